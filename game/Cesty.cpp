@@ -1,0 +1,40 @@
+#include "game/Cesty.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace Cesty {
+
+namespace {
+QString &nastavenyKoren() {
+  static QString koren;
+  return koren;
+}
+} // namespace
+
+QString Koren() {
+  const QString &koren = nastavenyKoren();
+  return koren.isEmpty() ? QCoreApplication::applicationDirPath() : koren;
+}
+
+void NastavKoren(const QString &slozka) { nastavenyKoren() = slozka; }
+
+QString Cesta(QStringView relativni) {
+  QString rel = relativni.toString();
+  rel.replace(QLatin1Char('\\'), QLatin1Char('/'));
+  return QDir(Koren()).filePath(rel);
+}
+
+QString SouborLevelu(int level) {
+  return Cesta(QStringLiteral("maps\\level_%1.map").arg(level));
+}
+
+QString ObrazekCihly(int kod) {
+  return Cesta(QStringLiteral("images\\Block_%1.bmp").arg(kod));
+}
+
+QString ObrazekPlosiny() { return Cesta(u"images/plosina.bmp"); }
+QString ObrazekKulicky() { return Cesta(u"images/micek.bmp"); }
+QString SlozkaLevelu() { return Cesta(u"maps"); }
+
+} // namespace Cesty

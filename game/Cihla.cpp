@@ -1,0 +1,30 @@
+#include "game/Cihla.h"
+
+#include "game/Bitmapa.h"
+#include "game/Cesty.h"
+#include "game/Cihlobij.h"
+#include "game/Plosina.h"
+
+Tcihla::Tcihla(TPlocha &plocha, TPlosina &plosina)
+    : TObraz(plocha), plosina_(plosina) {
+  setSize(Cihlobij::SirkaCihly, Cihlobij::VyskaCihly);
+}
+
+bool Tcihla::Zobraz(int x, int y, QString &chyba) {
+  const QImage obrazek = NactiBitmapu(Cesty::ObrazekCihly(Typ), chyba);
+  if (obrazek.isNull())
+    return false;
+  moveTo(x, y);
+  setPicture(obrazek);
+  // The pointer's X is relative to the brick; the paddle wants field X.
+  setOnMouseMove(
+      [this](int mysX, int mysY) { plosina_.PohybMysi(mysX + X, mysY); });
+  setVisible(true);
+  return true;
+}
+
+bool Tcihla::Pevna() const {
+  if (Typ == Cihlobij::KodNeznicitelna)
+    return true;
+  return Typ >= 1 && Typ <= Cihlobij::KodCtyriRany && Zasahy != 0;
+}

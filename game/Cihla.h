@@ -1,0 +1,32 @@
+#pragma once
+
+#include "game/Obraz.h"
+
+#include <QString>
+
+#include <cstdint>
+
+class TPlosina;
+
+// A brick of the grid: 50 × 25, created at the field's top-left corner, empty
+// and visible; a non-empty cell's brick is then shown at its cell.
+class Tcihla : public TObraz {
+public:
+  Tcihla(TPlocha &plocha, TPlosina &plosina);
+
+  // Loads the picture of its code and shows it at (x, y), steering the paddle
+  // from then on. False, with the reason, when the picture cannot be loaded.
+  bool Zobraz(int x, int y, QString &chyba);
+
+  // Whether the ball bounces off it: a breakable brick until its last hit, an
+  // indestructible one always.
+  bool Pevna() const;
+
+  int X = 0;
+  int Y = 0;
+  std::uint8_t Zasahy = 0;
+  std::int32_t Typ = 0;
+
+private:
+  TPlosina &plosina_;
+};

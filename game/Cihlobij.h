@@ -1,0 +1,45 @@
+#pragma once
+
+// What the whole game shares: sizes, the brick grid, cell codes and data paths.
+
+#include <cstdint>
+
+namespace Cihlobij {
+
+// Playing field, in pixels, origin at the top-left of the window's client area.
+inline constexpr int SirkaPole = 800;
+inline constexpr int VyskaPole = 600;
+
+// Brick grid: 16 columns × 17 rows of 50 × 25 px cells, numbered from 1.
+inline constexpr int Sloupcu = 16;
+inline constexpr int Radku = 17;
+inline constexpr int SirkaCihly = 50;
+inline constexpr int VyskaCihly = 25;
+inline constexpr int PocetBunek = Sloupcu * Radku; // 272, held column-major
+
+// A level file is exactly this many signed 32-bit little-endian records.
+inline constexpr int VelikostZaznamu = 4; // bytes
+inline constexpr int VelikostLevelu =
+    PocetBunek * VelikostZaznamu; // 1088 bytes
+
+// Cell codes as stored in level files and painted by the editor.
+inline constexpr int KodPrazdna = 0;
+inline constexpr int KodCtyriRany = 4;
+inline constexpr int KodNeznicitelna = 5;
+inline constexpr int KodMax = 5;
+
+inline constexpr int HorniPlosiny = 550; // px: the paddle's fixed top
+inline constexpr int StredPole = 400;    // px: start positions centre on it
+inline constexpr int HraniceZtraty =
+    575; // px: a ball whose top is below it is lost
+inline constexpr int BodyZaCihlu = 20;     // score per destroyed brick
+inline constexpr int IntervalKroku = 5;    // ms between ball steps
+inline constexpr int ZakladniRychlost = 4; // px per step
+inline constexpr int ZivotyNaZacatku = 3;  // spare balls
+
+// Grid index (column, row from 1) to the position in a column-major array.
+constexpr int IndexBunky(int sloupec, int radek) {
+  return (sloupec - 1) * Radku + (radek - 1);
+}
+
+} // namespace Cihlobij

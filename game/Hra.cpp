@@ -1,0 +1,212 @@
+#include "game/Hra.h"
+
+#include "game/Bitmapa.h"
+#include "game/Cesty.h"
+#include "game/LevelSoubor.h"
+#include "game/OknoHry.h"
+#include "game/Plocha.h"
+
+using namespace Cihlobij;
+
+namespace {
+
+// Hits a brick takes before it breaks; indestructible ones never count down.
+std::uint8_t zasahyPriNacteni(int kod) {
+  if (kod == KodCtyriRany)
+    return 4;
+  return (kod >= 1 && kod < KodCtyriRany) ? 1 : 0;
+}
+
+bool rozbitelna(int kod) { return kod >= 1 && kod <= KodCtyriRany; }
+
+} // namespace
+
+std::unique_ptr<THra> THra::Vytvor(TOknoHry &okno, QString &chyba) {
+  const QImage plosina = NactiBitmapu(Cesty::ObrazekPlosiny(), chyba);
+  if (plosina.isNull())
+    return nullptr;
+  const QImage kulicka = NactiBitmapu(Cesty::ObrazekKulicky(), chyba);
+  if (kulicka.isNull())
+    return nullptr;
+  return std::unique_ptr<THra>(new THra(okno, plosina, kulicka));
+}
+
+THra::THra(TOknoHry &okno, const QImage &plosina, const QImage &kulicka)
+    : okno_(okno) {
+  okno_.napisHodnotu(THodnota::Zivoty, Zivoty);
+  VytvorPozadi();
+  Plosina = std::make_unique<TPlosina>(okno_.plocha(), *this, plosina);
+  Kulicka = std::make_unique<TKulicka>(okno_.plocha(), *this, kulicka);
+}
+
+// Bricks first: they lie above the paddle and ball.
+THra::~THra() {
+  UvolniCihly();
+  Kulicka.reset();
+  Plosina.reset();
+  Pozadi.reset();
+}
+
+void THra::VytvorPozadi() {
+  Pozadi = std::make_unique<TObraz>(okno_.plocha());
+  Pozadi->moveTo(0, 0);
+  Pozadi->setSize(SirkaPole, VyskaPole);
+  QImage cerna(SirkaPole, VyskaPole, QImage::Format_RGB32);
+  cerna.fill(Qt::black);
+  Pozadi->setPicture(cerna);
+  Pozadi->setOnMouseMove([this](int x, int y) { Plosina->PohybMysi(x, y); });
+}
+
+void THra::NactiLevel() {
+  ZbyvaCihel = 0;
+  LevelNacten = false;
+  SouborLevelu = Cesty::SouborLevelu(Level);
+  const TNactenyLevel level = LevelSoubor::Cti(SouborLevelu);
+  if (level.chyba == TChybaLevelu::NelzeOtevrit)
+    return UkonciPoChybe(QStringLiteral("Soubor se nepodarilo otevrit"), true);
+  if (level.chyba != TChybaLevelu::Zadna)
+    return UkonciPoChybe(level.popis, false);
+
+  // Build the whole level aside, so a picture that fails leaves no half level.
+  decltype(Cihly) nove;
+  int rozbitelnych = 0;
+  for (int c = 1; c <= Sloupcu; ++c) {
+    for (int r = 1; r <= Radku; ++r) {
+      const int k = IndexBunky(c, r);
+      auto cihla = std::make_unique<Tcihla>(okno_.plocha(), *Plosina);
+      cihla->Typ = level.kody[k];
+      cihla->Zasahy = zasahyPriNacteni(cihla->Typ);
+      cihla->X = (c - 1) * SirkaCihly;
+      cihla->Y = (r - 1) * VyskaCihly;
+      if (cihla->Typ != KodPrazdna) {
+        QString chyba;
+        if (!cihla->Zobraz(cihla->X, cihla->Y, chyba)) {
+          cihla.reset();
+          for (auto &hotova : nove)
+            hotova.reset();
+          return UkonciPoChybe(chyba, false);
+        }
+      }
+      if (rozbitelna(cihla->Typ))
+        ++rozbitelnych;
+      nove[k] = std::move(cihla);
+    }
+  }
+  Cihly = std::move(nove);
+  ZbyvaCihel = rozbitelnych;
+  LevelNacten = true;
+}
+
+// A level that cannot be played ends the game. Every later step and every
+// later release of the bricks still finds 272 live (empty) bricks.
+void THra::UkonciPoChybe(const QString &text, bool zprava) {
+  for (auto &cihla : Cihly)
+    cihla = std::make_unique<Tcihla>(okno_.plocha(), *Plosina);
+  KonecHry();
+  if (zprava)
+    okno_.zprava(text);
+  else
+    okno_.chyba(text);
+}
+
+void THra::UvolniCihly() {
+  for (auto &cihla : Cihly)
+    cihla.reset();
+}
+
+void THra::NovaHra() {
+  // Halted before the load: no step may run while bricks are replaced.
+  VypniCasovac();
+  Bezi = false;
+  if (Level >= 1)
+    UvolniCihly();
+  Level = 1;
+  okno_.napisHodnotu(THodnota::Level, Level);
+  Skore = 0;
+  okno_.napisHodnotu(THodnota::Skore, Skore);
+  Zivoty = ZivotyNaZacatku;
+  okno_.napisHodnotu(THodnota::Zivoty, Zivoty);
+  Konec = false;
+  okno_.ukazGameOver(false);
+  NactiLevel();
+  if (!LevelNacten)
+    return;
+  Kulicka->setVisible(true);
+  Plosina->setVisible(true);
+  NaStartovniPozice();
+  okno_.povolTlacitko(TTlacitko::Start, false);
+  okno_.povolTlacitko(TTlacitko::Pauza, false);
+  okno_.povolTlacitko(TTlacitko::Pokracuj, true);
+  okno_.zamer(TTlacitko::Pokracuj);
+}
+
+void THra::DalsiLevel() {
+  VypniCasovac();
+  Bezi = false;
+  ++Level;
+  okno_.napisHodnotu(THodnota::Level, Level);
+  UvolniCihly();
+  NactiLevel();
+  if (!LevelNacten)
+    return;
+  NaStartovniPozice();
+}
+
+void THra::ZtrataZivota() {
+  okno_.povolTlacitko(TTlacitko::Pauza, false);
+  okno_.povolTlacitko(TTlacitko::Pokracuj, true);
+  okno_.zamer(TTlacitko::Pokracuj);
+  --Zivoty;
+  if (Zivoty == -1) {
+    KonecHry();
+    return;
+  }
+  okno_.napisHodnotu(THodnota::Zivoty, Zivoty);
+  NaStartovniPozice();
+  VypniCasovac();
+  Bezi = false;
+}
+
+void THra::KonecHry() {
+  VypniCasovac();
+  Bezi = false;
+  Konec = true;
+  okno_.ukazGameOver(true);
+  okno_.povolTlacitko(TTlacitko::Start, true);
+  okno_.zamer(TTlacitko::Start);
+  okno_.povolTlacitko(TTlacitko::Pauza, false);
+  okno_.povolTlacitko(TTlacitko::Pokracuj, false);
+}
+
+void THra::Rozjed() {
+  if (Level == 0)
+    NovaHra();
+  // A game whose level could not be loaded has ended: nothing to set going.
+  if (!LevelNacten || Konec)
+    return;
+  Bezi = true;
+  Kulicka->Casovac.start();
+}
+
+void THra::Pozastav() {
+  Bezi = false;
+  VypniCasovac();
+}
+
+void THra::PrepniPauzu() {
+  if (Level == 0 || Konec)
+    return;
+  if (Bezi) {
+    Pozastav();
+  } else {
+    Bezi = true;
+    Kulicka->Casovac.start();
+  }
+}
+
+void THra::NaStartovniPozice() {
+  Plosina->setLeft(Plosina->StartX);
+  Kulicka->NaStart();
+}
+
+void THra::VypniCasovac() { Kulicka->Casovac.stop(); }

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <Qt>
+
+#include <functional>
+
+class TPlocha;
+
+// An image control on a field: a rectangle, a visibility flag, a picture drawn
+// at its own size from the top-left corner and cut off at the rectangle, and
+// optional pointer handlers. It joins its field on top of everything created
+// before it and leaves it when destroyed. A new control is visible and empty.
+class TObraz {
+public:
+  using PohybHandler = std::function<void(int x, int y)>;
+  using StiskHandler = std::function<void(Qt::MouseButton tlacitko)>;
+
+  explicit TObraz(TPlocha &plocha);
+  ~TObraz();
+  TObraz(const TObraz &) = delete;
+  TObraz &operator=(const TObraz &) = delete;
+
+  int left() const { return obdelnik_.left(); }
+  int top() const { return obdelnik_.top(); }
+  int width() const { return obdelnik_.width(); }
+  int height() const { return obdelnik_.height(); }
+  const QRect &obdelnik() const { return obdelnik_; }
+  bool visible() const { return viditelny_; }
+  const QImage &picture() const { return obrazek_; }
+
+  void setLeft(int left);
+  void setTop(int top);
+  void moveTo(int left, int top);
+  void setSize(int width, int height);
+  void setVisible(bool viditelny);
+  void setPicture(const QImage &obrazek);
+
+  // Pointer positions reach the handlers relative to this control.
+  void setOnMouseMove(PohybHandler handler) { naPohyb_ = std::move(handler); }
+  void setOnMouseDown(StiskHandler handler) { naStisk_ = std::move(handler); }
+  const PohybHandler &onMouseMove() const { return naPohyb_; }
+  const StiskHandler &onMouseDown() const { return naStisk_; }
+
+private:
+  void zmena(const QRect &oblast) const;
+
+  TPlocha &plocha_;
+  QRect obdelnik_;
+  bool viditelny_ = true;
+  QImage obrazek_;
+  PohybHandler naPohyb_;
+  StiskHandler naStisk_;
+};

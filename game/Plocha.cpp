@@ -1,0 +1,61 @@
+#include "game/Plocha.h"
+
+#include "game/Obraz.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+void TPlocha::pridej(TObraz *obraz) { obrazy_.push_back(obraz); }
+
+void TPlocha::odeber(TObraz *obraz) {
+  auto it = std::find(obrazy_.begin(), obrazy_.end(), obraz);
+  if (it != obrazy_.end())
+    obrazy_.erase(it);
+}
+
+void TPlocha::zmena(const QRect &oblast) const {
+  if (priZmene_ && !oblast.isEmpty())
+    priZmene_(oblast);
+}
+
+const TObraz *TPlocha::navrchu(QPoint bod) const {
+  for (auto it = obrazy_.rbegin(); it != obrazy_.rend(); ++it)
+    if ((*it)->visible() && (*it)->obdelnik().contains(bod))
+      return *it;
+  return nullptr;
+}
+
+bool TPlocha::pohybMysi(QPoint bod) const {
+  const TObraz *obraz = navrchu(bod);
+  if (!obraz)
+    return false;
+  if (obraz->onMouseMove())
+    obraz->onMouseMove()(bod.x() - obraz->left(), bod.y() - obraz->top());
+  return true;
+}
+
+bool TPlocha::stiskMysi(QPoint bod, Qt::MouseButton tlacitko) const {
+  const TObraz *obraz = navrchu(bod);
+  if (!obraz)
+    return false;
+  if (obraz->onMouseDown())
+    obraz->onMouseDown()(tlacitko);
+  return true;
+}
+
+void TPlocha::kresli(QPainter &malir, const QRect &oblast) const {
+  for (const TObraz *obraz : obrazy_) {
+    if (!obraz->visible() || obraz->picture().isNull())
+      continue;
+    // The picture keeps its own size and is cut off at the control's edges.
+    const QImage &obrazek = obraz->picture();
+    const QRect kresba(obraz->obdelnik().topLeft(),
+                       QSize(std::min(obraz->width(), obrazek.width()),
+                             std::min(obraz->height(), obrazek.height())));
+    if (!kresba.intersects(oblast))
+      continue;
+    malir.drawImage(kresba.topLeft(), obrazek,
+                    QRect(QPoint(0, 0), kresba.size()));
+  }
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QDialog>
+
+class QTextEdit;
+
+// "O programu": the program's name, its version and a short note, in an
+// editable text box that keeps the user's edits until the program ends.
+class TfrmAbout : public QDialog {
+public:
+  explicit TfrmAbout(QWidget *rodic);
+
+  QTextEdit *RichEdit1;
+};

@@ -1,0 +1,13 @@
+// Start-up: the main window (which creates the game), then the editor and the
+// About box, hidden; then the event loop until the main window closes.
+
+#include "ui/Main.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[]) {
+  QApplication aplikace(argc, argv);
+  TfrmMain frmMain;
+  frmMain.show();
+  return QApplication::exec();
+}

@@ -1,0 +1,191 @@
+#include "ui/Main.h"
+
+#include "editor/Editor.h"
+#include "game/Cihlobij.h"
+#include "game/Hra.h"
+#include "ui/About.h"
+#include "ui/PlochaWidget.h"
+#include "ui/Zpravy.h"
+
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPushButton>
+
+namespace {
+
+constexpr int SirkaKlienta = 907; // the field and the column of controls
+constexpr int OknoLeft = 30;
+constexpr int OknoTop = 50;
+
+QLabel *popisek(QWidget *rodic, const QString &text, int left, int top,
+                int width = 0, int height = 0) {
+  auto *label = new QLabel(text, rodic);
+  label->move(left, top);
+  if (width > 0)
+    label->resize(width, height);
+  else
+    label->adjustSize();
+  return label;
+}
+
+QPushButton *tlacitko(QWidget *rodic, const QString &text, int top) {
+  auto *button = new QPushButton(text, rodic);
+  button->setGeometry(808, top, 75, 25);
+  // A focused button is pressed by Enter as well as by the space bar.
+  button->setAutoDefault(true);
+  return button;
+}
+
+} // namespace
+
+TfrmMain::TfrmMain() {
+  setWindowTitle(QStringLiteral("Cihlobij"));
+  QFont pismo(QStringLiteral("MS Sans Serif"));
+  pismo.setPixelSize(14);
+  setFont(pismo);
+
+  auto *klient = new QWidget(this);
+  klient->setFixedSize(SirkaKlienta, Cihlobij::VyskaPole);
+  setCentralWidget(klient);
+  Pole = new TPlochaWidget(plocha_, klient);
+  Pole->setGeometry(0, 0, Cihlobij::SirkaPole, Cihlobij::VyskaPole);
+  VytvorMenu();
+  VytvorOvladani(klient);
+  FormCreate();
+
+  frmeditor = new Tfrmeditor(this);
+  frmAbout = new TfrmAbout(this);
+  Bstart->setFocus();
+}
+
+TfrmMain::~TfrmMain() { hra_.reset(); }
+
+void TfrmMain::VytvorMenu() {
+  Hra1 = menuBar()->addMenu(QStringLiteral("&Hra"));
+  Novhra1 = Hra1->addAction(QStringLiteral("&Nová hra"), this,
+                            &TfrmMain::Novhra1Click);
+  Novhra1->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
+  Editor1 =
+      Hra1->addAction(QStringLiteral("&Editor"), this, &TfrmMain::Editor1Click);
+  Editor1->setShortcut(QKeySequence(QStringLiteral("Ctrl+E")));
+  Pause1 =
+      Hra1->addAction(QStringLiteral("&Pause"), this, &TfrmMain::Pause1Click);
+  Pause1->setShortcut(QKeySequence(QStringLiteral("Ctrl+P")));
+  Konec1 =
+      Hra1->addAction(QStringLiteral("Konec"), this, &TfrmMain::Konec1Click);
+  Konec1->setShortcut(QKeySequence(Qt::Key_F10));
+  Npovda1 = menuBar()->addMenu(QStringLiteral("Nápo&věda"));
+  Oprogramu = Npovda1->addAction(QStringLiteral("O programu"), this,
+                                 &TfrmMain::OprogramuClick);
+  Oprogramu->setShortcut(QKeySequence(Qt::Key_F1));
+}
+
+void TfrmMain::VytvorOvladani(QWidget *klient) {
+  Label1 = popisek(klient, QStringLiteral("Level: "), 808, 8, 39, 16);
+  Label2 = popisek(klient, QString(), 848, 8);
+  Label3 = popisek(klient, QStringLiteral("Score: "), 808, 32, 42, 16);
+  Label4 = popisek(klient, QString(), 856, 32);
+  lblGameOver = popisek(klient, QStringLiteral("Game Over"), 808, 232, 97, 24);
+  QFont velke = font();
+  velke.setPixelSize(18);
+  lblGameOver->setFont(velke);
+  QPalette cervena = lblGameOver->palette();
+  cervena.setColor(QPalette::WindowText, Qt::red);
+  lblGameOver->setPalette(cervena);
+  lblGameOver->hide();
+  Label5 = popisek(klient, QStringLiteral("Zivoty:"), 808, 56, 39, 16);
+  Label6 = popisek(klient, QString(), 851, 56);
+
+  Bstart = ::tlacitko(klient, QStringLiteral("Start"), 96);
+  BPauza = ::tlacitko(klient, QStringLiteral("Pauza"), 144);
+  Bpokracuj = ::tlacitko(klient, QStringLiteral("Pokracuj"), 192);
+  setTabOrder(Bstart, BPauza);
+  setTabOrder(BPauza, Bpokracuj);
+  connect(Bstart, &QPushButton::clicked, this, &TfrmMain::BstartClick);
+  connect(BPauza, &QPushButton::clicked, this, &TfrmMain::BPauzaClick);
+  connect(Bpokracuj, &QPushButton::clicked, this, &TfrmMain::BpokracujClick);
+}
+
+// Place and size the window, then create the game. A game that cannot be
+// created is reported; the window opens all the same.
+void TfrmMain::FormCreate() {
+  move(OknoLeft, OknoTop);
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  QString proc;
+  hra_ = THra::Vytvor(*this, proc);
+  if (!hra_)
+    chyba(proc);
+}
+
+void TfrmMain::BstartClick() {
+  if (hra_)
+    hra_->NovaHra();
+}
+
+void TfrmMain::BPauzaClick() {
+  if (!hra_)
+    return;
+  Bpokracuj->setEnabled(true);
+  BPauza->setEnabled(false);
+  Bpokracuj->setFocus();
+  hra_->Pozastav();
+}
+
+void TfrmMain::BpokracujClick() {
+  if (!hra_)
+    return;
+  BPauza->setEnabled(true);
+  Bpokracuj->setEnabled(false);
+  BPauza->setFocus();
+  hra_->Rozjed();
+}
+
+void TfrmMain::Novhra1Click() { BstartClick(); }
+
+void TfrmMain::Pause1Click() {
+  if (hra_)
+    hra_->PrepniPauzu();
+}
+
+void TfrmMain::Editor1Click() { frmeditor->exec(); }
+
+void TfrmMain::Konec1Click() { close(); }
+
+void TfrmMain::OprogramuClick() { frmAbout->exec(); }
+
+QPushButton *TfrmMain::tlacitko(TTlacitko tlacitko) const {
+  switch (tlacitko) {
+  case TTlacitko::Start:
+    return Bstart;
+  case TTlacitko::Pauza:
+    return BPauza;
+  case TTlacitko::Pokracuj:
+    break;
+  }
+  return Bpokracuj;
+}
+
+void TfrmMain::napisHodnotu(THodnota hodnota, int cislo) {
+  QLabel *label = hodnota == THodnota::Level   ? Label2
+                  : hodnota == THodnota::Skore ? Label4
+                                               : Label6;
+  label->setText(QString::number(cislo));
+  label->adjustSize();
+}
+
+void TfrmMain::ukazGameOver(bool ukazat) { lblGameOver->setVisible(ukazat); }
+
+void TfrmMain::povolTlacitko(TTlacitko t, bool povolit) {
+  tlacitko(t)->setEnabled(povolit);
+}
+
+void TfrmMain::zamer(TTlacitko t) { tlacitko(t)->setFocus(); }
+
+void TfrmMain::zprava(const QString &text) {
+  Zpravy::Ukaz(this, Zpravy::Druh::Zprava, text);
+}
+
+void TfrmMain::chyba(const QString &text) {
+  Zpravy::Ukaz(this, Zpravy::Druh::Chyba, text);
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "game/OknoHry.h"
+#include "game/Plocha.h"
+
+#include <QMainWindow>
+
+#include <memory>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
+class TfrmAbout;
+class Tfrmeditor;
+class THra;
+class TPlochaWidget;
+
+// The main window: the playing field, the status labels, the three play
+// buttons and the menu. Creating it creates the game.
+class TfrmMain : public QMainWindow, public TOknoHry {
+public:
+  TfrmMain();
+  ~TfrmMain() override;
+
+  // Null when the game could not be created; its commands then do nothing.
+  THra *Hra() const { return hra_.get(); }
+
+  void BstartClick();
+  void BPauzaClick();
+  void BpokracujClick();
+  void Novhra1Click();
+  void Pause1Click();
+  void Editor1Click();
+  void Konec1Click();
+  void OprogramuClick();
+
+  TPlocha &plocha() override { return plocha_; }
+  void napisHodnotu(THodnota hodnota, int cislo) override;
+  void ukazGameOver(bool ukazat) override;
+  void povolTlacitko(TTlacitko tlacitko, bool povolit) override;
+  void zamer(TTlacitko tlacitko) override;
+  void zprava(const QString &text) override;
+  void chyba(const QString &text) override;
+
+  QMenu *Hra1;
+  QAction *Novhra1;
+  QAction *Editor1;
+  QAction *Pause1;
+  QAction *Konec1;
+  QMenu *Npovda1;
+  QAction *Oprogramu;
+  QLabel *Label1;
+  QLabel *Label2;
+  QLabel *Label3;
+  QLabel *Label4;
+  QLabel *lblGameOver;
+  QLabel *Label5;
+  QLabel *Label6;
+  QPushButton *BPauza;
+  QPushButton *Bstart;
+  QPushButton *Bpokracuj;
+  TPlochaWidget *Pole;
+  Tfrmeditor *frmeditor;
+  TfrmAbout *frmAbout;
+
+private:
+  void VytvorMenu();
+  void VytvorOvladani(QWidget *klient);
+  void FormCreate();
+  QPushButton *tlacitko(TTlacitko tlacitko) const;
+
+  TPlocha plocha_; // outlives the game, whose controls lie on it
+  std::unique_ptr<THra> hra_;
+};

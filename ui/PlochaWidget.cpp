@@ -1,0 +1,32 @@
+#include "ui/PlochaWidget.h"
+
+#include "game/Plocha.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+TPlochaWidget::TPlochaWidget(TPlocha &plocha, QWidget *rodic)
+    : QWidget(rodic), plocha_(plocha) {
+  setMouseTracking(true);
+  setFocusPolicy(Qt::NoFocus);
+  plocha_.setOnChange([this](const QRect &oblast) { update(oblast); });
+}
+
+TPlochaWidget::~TPlochaWidget() { plocha_.setOnChange({}); }
+
+void TPlochaWidget::paintEvent(QPaintEvent *event) {
+  QPainter malir(this);
+  plocha_.kresli(malir, event->rect());
+}
+
+// Where no control lies, the event goes on to the window, whose own handler
+// does nothing with it.
+void TPlochaWidget::mouseMoveEvent(QMouseEvent *event) {
+  if (!plocha_.pohybMysi(event->position().toPoint()))
+    event->ignore();
+}
+
+void TPlochaWidget::mousePressEvent(QMouseEvent *event) {
+  if (!plocha_.stiskMysi(event->position().toPoint(), event->button()))
+    event->ignore();
+}
