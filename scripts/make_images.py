@@ -54,9 +54,6 @@ class Picture:
     def set(self, x, y, rgb):
         self.px[y][x] = rgb
 
-    def get(self, x, y):
-        return self.px[y][x]
-
     def rect(self, x0, y0, x1, y1, rgb):
         """Fills the inclusive rectangle x0..x1, y0..y1."""
         for y in range(y0, y1 + 1):

@@ -1,0 +1,94 @@
+#include "Pripravky.h"
+
+#include "game/Cesty.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+TMapa Mapa(std::initializer_list<std::string_view> radky) {
+  TMapa mapa{};
+  int r = 1;
+  for (std::string_view radek : radky) {
+    for (int c = 1; c <= static_cast<int>(radek.size()); ++c) {
+      const char znak = radek[c - 1];
+      mapa[Cihlobij::IndexBunky(c, r)] = znak == '.' ? 0 : znak - '0';
+    }
+    ++r;
+  }
+  return mapa;
+}
+
+TDataHry::TDataHry(QSize kulicka, QSize plosina)
+    : puvodniKoren_(Cesty::Koren()) {
+  QDir(dir_.path()).mkpath(QStringLiteral("images"));
+  QDir(dir_.path()).mkpath(QStringLiteral("maps"));
+  zapisObrazek(QStringLiteral("images/micek.bmp"), kulicka, Qt::white);
+  zapisObrazek(QStringLiteral("images/plosina.bmp"), plosina, Qt::gray);
+  const QColor barvy[] = {Qt::blue, Qt::darkGreen, Qt::red, Qt::green,
+                          Qt::white};
+  for (int kod = 1; kod <= 5; ++kod)
+    zapisObrazek(QStringLiteral("images/Block_%1.bmp").arg(kod), {50, 25},
+                 barvy[kod - 1]);
+  Cesty::NastavKoren(dir_.path());
+}
+
+TDataHry::~TDataHry() { Cesty::NastavKoren(puvodniKoren_); }
+
+QString TDataHry::cesta(const QString &relativni) const {
+  return QDir(dir_.path()).filePath(relativni);
+}
+
+void TDataHry::zapisLevel(int cislo, const TMapa &mapa) {
+  zapisSoubor(QStringLiteral("maps/level_%1.map").arg(cislo),
+              LevelSoubor::Zapis(mapa));
+}
+
+void TDataHry::zapisSoubor(const QString &relativni, const QByteArray &data) {
+  QFile soubor(cesta(relativni));
+  ASSERT_TRUE(soubor.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  ASSERT_EQ(soubor.write(data), data.size());
+}
+
+void TDataHry::zapisObrazek(const QString &relativni, QSize velikost,
+                            QColor barva) {
+  QImage obrazek(velikost, QImage::Format_RGB32);
+  obrazek.fill(barva);
+  ASSERT_TRUE(obrazek.save(cesta(relativni), "BMP"));
+}
+
+void TDataHry::smaz(const QString &relativni) {
+  QFileInfo info(cesta(relativni));
+  if (info.isDir())
+    QDir(info.filePath()).removeRecursively();
+  else
+    QFile::remove(info.filePath());
+}
+
+void TOknoNaZkousku::napisHodnotu(THodnota hodnota, int cislo) {
+  hodnoty[hodnota] = QString::number(cislo);
+}
+
+void TOknoNaZkousku::povolTlacitko(TTlacitko tlacitko, bool povolit) {
+  povolena[tlacitko] = povolit;
+}
+
+void TOknoNaZkousku::zprava(const QString &text) {
+  zpravy << text;
+  if (priBoxu)
+    priBoxu();
+}
+
+void TOknoNaZkousku::chyba(const QString &text) {
+  chyby << text;
+  if (priBoxu)
+    priBoxu();
+}
+
+QString TOknoNaZkousku::hodnota(THodnota h) const {
+  const auto it = hodnoty.find(h);
+  return it == hodnoty.end() ? QString() : it->second;
+}

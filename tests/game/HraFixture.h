@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Pripravky.h"
+
+#include "game/Hra.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// A game over a data folder of its own, with a window that records.
+class HraFixture : public ::testing::Test {
+protected:
+  HraFixture() : data() {}
+
+  // Level 1 holds the given grid; then a new game.
+  void novaHraS(const TMapa &level1) {
+    data.zapisLevel(1, level1);
+    vytvorHru();
+    hra->NovaHra();
+  }
+
+  void vytvorHru() {
+    QString chyba;
+    hra = THra::Vytvor(okno, chyba);
+    ASSERT_TRUE(hra) << chyba.toStdString();
+  }
+
+  // Ball at (left, top) with the given direction.
+  void kulicka(int left, int top, int dx, int dy) {
+    hra->Kulicka->moveTo(left, top);
+    hra->Kulicka->DX = dx;
+    hra->Kulicka->DY = dy;
+  }
+
+  bool bezi() const { return hra->Kulicka->Casovac.isActive(); }
+
+  TDataHry data;
+  TOknoNaZkousku okno;
+  std::unique_ptr<THra> hra;
+};

@@ -1,0 +1,125 @@
+#include "game/HraFixture.h"
+
+namespace {
+
+struct StartovniPozice {
+  QSize kulicka;
+  QSize plosina;
+  QPoint startKulicky;
+  int startPlosiny;
+};
+
+class StartPodleObrazku : public ::testing::TestWithParam<StartovniPozice> {};
+
+TEST_P(StartPodleObrazku, CentresOnTheFieldAndRestsOnThePaddleLine) {
+  const StartovniPozice &p = GetParam();
+  TDataHry data(p.kulicka, p.plosina);
+  data.zapisLevel(1, Mapa({"1"}));
+  TOknoNaZkousku okno;
+  QString chyba;
+  auto hra = THra::Vytvor(okno, chyba);
+  ASSERT_TRUE(hra);
+
+  hra->NovaHra();
+
+  EXPECT_EQ(hra->Kulicka->obdelnik(), QRect(p.startKulicky, p.kulicka));
+  EXPECT_EQ(hra->Plosina->obdelnik(),
+            QRect(QPoint(p.startPlosiny, 550), p.plosina));
+  EXPECT_EQ(hra->Kulicka->DX, 4);
+  EXPECT_EQ(hra->Kulicka->DY, -4);
+  EXPECT_TRUE(hra->Kulicka->visible());
+  EXPECT_TRUE(hra->Plosina->visible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Velikosti, StartPodleObrazku,
+    ::testing::Values(StartovniPozice{{16, 16}, {100, 20}, {392, 534}, 350},
+                      StartovniPozice{{15, 16}, {100, 20}, {393, 534}, 350},
+                      StartovniPozice{{10, 10}, {101, 7}, {395, 540}, 350},
+                      StartovniPozice{{10, 30}, {64, 20}, {395, 520}, 368}));
+
+TEST(ChybejiciObrazek, PaddleOrBallPictureThatCannotBeLoadedIsNamed) {
+  for (const char *soubor : {"images/plosina.bmp", "images/micek.bmp"}) {
+    TDataHry data;
+    data.smaz(soubor);
+    TOknoNaZkousku okno;
+    QString chyba;
+    EXPECT_FALSE(THra::Vytvor(okno, chyba));
+    EXPECT_TRUE(chyba.contains(soubor)) << chyba.toStdString();
+    EXPECT_TRUE(okno.plocha_.obrazy().empty());
+  }
+}
+
+// Pointer moves as the field delivers them: to the topmost shown control.
+class Rizeni : public HraFixture {
+protected:
+  void SetUp() override {
+    novaHraS(Mapa({"..1", "", "...5"}));
+    hra->Rozjed();
+  }
+  int posun(int x, int y) {
+    okno.plocha_.pohybMysi(QPoint(x, y));
+    return hra->Plosina->left();
+  }
+};
+
+TEST_F(Rizeni, PaddleLeftFollowsThePointerInsideTheWalls) {
+  struct Pripad {
+    int x;
+    int left;
+  };
+  // Paddle 100 wide, starting at 350.
+  for (const Pripad &p : {Pripad{0, 350}, Pripad{700, 350}, Pripad{699, 699},
+                          Pripad{1, 1}, Pripad{400, 400}}) {
+    hra->Plosina->setLeft(350);
+    EXPECT_EQ(posun(p.x, 580), p.left) << "pointer at " << p.x;
+    EXPECT_EQ(hra->Plosina->top(), 550);
+  }
+}
+
+TEST_F(Rizeni, ShownBricksPassThePointerOnInFieldCoordinates) {
+  EXPECT_EQ(posun(110, 10), 110) << "column 3 brick, 10 px in";
+  EXPECT_EQ(posun(170, 60), 170) << "indestructible brick in column 4";
+}
+
+TEST_F(Rizeni, EmptyCellBricksAtTheTopLeftStopSteeringThere) {
+  hra->Plosina->setLeft(200);
+  EXPECT_EQ(posun(30, 10), 200);
+  EXPECT_EQ(posun(49, 24), 200);
+  EXPECT_EQ(posun(50, 24), 50);
+  EXPECT_EQ(posun(30, 25), 30);
+}
+
+TEST_F(Rizeni, PaddleAndBallDoNotSteer) {
+  hra->Plosina->setLeft(200);
+  EXPECT_EQ(posun(250, 560), 200) << "over the paddle";
+  hra->Kulicka->moveTo(600, 300);
+  EXPECT_EQ(posun(605, 305), 200) << "over the ball";
+  EXPECT_EQ(posun(599, 305), 599);
+}
+
+TEST_F(Rizeni, NothingMovesThePaddleWhileTheBallIsHalted) {
+  hra->Pozastav();
+  EXPECT_EQ(posun(100, 300), 350);
+  hra->Rozjed();
+  hra->Kulicka->moveTo(300, 590);
+  hra->ZtrataZivota();
+  EXPECT_EQ(posun(100, 300), 350);
+}
+
+TEST_F(Rizeni, AShownBrickOfCellOneOneIsCoveredByEmptyCellBricks) {
+  novaHraS(Mapa({"1"}));
+  hra->Rozjed();
+  hra->Plosina->setLeft(200);
+  EXPECT_EQ(posun(20, 10), 200);
+}
+
+TEST_F(Rizeni, AFullGridLeavesTheTopLeftBrickSteering) {
+  TMapa plna;
+  plna.fill(1);
+  novaHraS(plna);
+  hra->Rozjed();
+  EXPECT_EQ(posun(20, 10), 20);
+}
+
+} // namespace

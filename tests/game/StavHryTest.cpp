@@ -1,0 +1,347 @@
+#include "game/HraFixture.h"
+
+#include "game/OknoHry.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+using T = TTlacitko;
+
+enum class Stav { ZadnaHra, Zastavena, Bezici, Konec };
+enum class Udalost { NovaHra, Rozjed, Pozastav, PrepniPauzu };
+
+struct Prechod {
+  const char *nazev;
+  Stav z;
+  Udalost udalost;
+  int level;
+  bool bezi;
+  bool gameOver;
+  bool start, pauza, pokracuj; // enabled
+  T fokus;
+};
+
+class PrechodyHry : public HraFixture,
+                    public ::testing::WithParamInterface<Prechod> {
+protected:
+  void priprav(Stav stav) {
+    data.zapisLevel(1, Mapa({"1111", "..4."}));
+    vytvorHru();
+    if (stav == Stav::ZadnaHra)
+      return;
+    hra->NovaHra();
+    if (stav == Stav::Zastavena)
+      return;
+    hra->Rozjed();
+    if (stav == Stav::Bezici)
+      return;
+    hra->Zivoty = 0;
+    hra->ZtrataZivota();
+  }
+
+  void proved(Udalost udalost) {
+    switch (udalost) {
+    case Udalost::NovaHra:
+      return hra->NovaHra();
+    case Udalost::Rozjed:
+      return hra->Rozjed();
+    case Udalost::Pozastav:
+      return hra->Pozastav();
+    case Udalost::PrepniPauzu:
+      return hra->PrepniPauzu();
+    }
+  }
+};
+
+TEST_P(PrechodyHry, LeadToTheStateAndButtonsOfTheTable) {
+  const Prechod &p = GetParam();
+  priprav(p.z);
+
+  proved(p.udalost);
+
+  EXPECT_EQ(hra->Level, p.level);
+  EXPECT_EQ(hra->Bezi, p.bezi);
+  EXPECT_EQ(bezi(), p.bezi) << "the timer runs exactly while Bezi is set";
+  EXPECT_EQ(okno.gameOver, p.gameOver);
+  EXPECT_EQ(okno.povoleno(T::Start), p.start);
+  EXPECT_EQ(okno.povoleno(T::Pauza), p.pauza);
+  EXPECT_EQ(okno.povoleno(T::Pokracuj), p.pokracuj);
+  EXPECT_EQ(okno.fokus, p.fokus);
+  EXPECT_TRUE(okno.zpravy.isEmpty());
+  EXPECT_TRUE(okno.chyby.isEmpty());
+}
+
+// Rozjed and Pozastav leave the buttons to the main window's handlers, so
+// here they keep what the state before set.
+INSTANTIATE_TEST_SUITE_P(
+    Tabulka, PrechodyHry,
+    ::testing::Values(
+        Prechod{"NoGameNew", Stav::ZadnaHra, Udalost::NovaHra, 1, false, false,
+                false, false, true, T::Pokracuj},
+        Prechod{"NoGameResumeStartsAndRuns", Stav::ZadnaHra, Udalost::Rozjed, 1,
+                true, false, false, false, true, T::Pokracuj},
+        Prechod{"NoGamePause", Stav::ZadnaHra, Udalost::Pozastav, 0, false,
+                false, true, true, true, T::Start},
+        Prechod{"NoGameMenuPauseDoesNothing", Stav::ZadnaHra,
+                Udalost::PrepniPauzu, 0, false, false, true, true, true,
+                T::Start},
+        Prechod{"HaltedResume", Stav::Zastavena, Udalost::Rozjed, 1, true,
+                false, false, false, true, T::Pokracuj},
+        Prechod{"HaltedMenuPauseRuns", Stav::Zastavena, Udalost::PrepniPauzu, 1,
+                true, false, false, false, true, T::Pokracuj},
+        Prechod{"HaltedPause", Stav::Zastavena, Udalost::Pozastav, 1, false,
+                false, false, false, true, T::Pokracuj},
+        Prechod{"HaltedNew", Stav::Zastavena, Udalost::NovaHra, 1, false, false,
+                false, false, true, T::Pokracuj},
+        Prechod{"RunningPause", Stav::Bezici, Udalost::Pozastav, 1, false,
+                false, false, false, true, T::Pokracuj},
+        Prechod{"RunningMenuPauseHalts", Stav::Bezici, Udalost::PrepniPauzu, 1,
+                false, false, false, false, true, T::Pokracuj},
+        Prechod{"RunningResume", Stav::Bezici, Udalost::Rozjed, 1, true, false,
+                false, false, true, T::Pokracuj},
+        Prechod{"RunningNew", Stav::Bezici, Udalost::NovaHra, 1, false, false,
+                false, false, true, T::Pokracuj},
+        Prechod{"GameOverNew", Stav::Konec, Udalost::NovaHra, 1, false, false,
+                false, false, true, T::Pokracuj},
+        Prechod{"GameOverMenuPauseDoesNothing", Stav::Konec,
+                Udalost::PrepniPauzu, 1, false, true, true, false, false,
+                T::Start}),
+    [](const auto &info) { return std::string(info.param.nazev); });
+
+class StavHry : public HraFixture {};
+
+TEST_F(StavHry, StartsWithNoGameThreeLivesAndNothingOnTheField) {
+  data.zapisLevel(1, Mapa({"1"}));
+  vytvorHru();
+  EXPECT_EQ(hra->Level, 0);
+  EXPECT_EQ(hra->Zivoty, 3);
+  EXPECT_EQ(okno.hodnota(THodnota::Zivoty), "3");
+  EXPECT_EQ(okno.hodnota(THodnota::Level), "");
+  EXPECT_EQ(okno.hodnota(THodnota::Skore), "");
+  EXPECT_FALSE(hra->Plosina->visible());
+  EXPECT_FALSE(hra->Kulicka->visible());
+  EXPECT_FALSE(bezi());
+  EXPECT_EQ(hra->Kulicka->Casovac.interval(), 5);
+  // Background, paddle and ball, in that order from the bottom.
+  ASSERT_EQ(okno.plocha_.obrazy().size(), 3u);
+  EXPECT_EQ(okno.plocha_.obrazy()[0], hra->Pozadi.get());
+  EXPECT_EQ(okno.plocha_.obrazy()[1], hra->Plosina.get());
+  EXPECT_EQ(okno.plocha_.obrazy()[2], hra->Kulicka.get());
+}
+
+TEST_F(StavHry, NewGameDuringPlayStartsOverAtLevelOne) {
+  data.zapisLevel(2, Mapa({"2"}));
+  novaHraS(Mapa({"1"}));
+  hra->Rozjed();
+  hra->DalsiLevel();
+  hra->Skore = 140;
+  hra->Zivoty = 1;
+  hra->Kulicka->moveTo(10, 10);
+
+  hra->NovaHra();
+
+  EXPECT_EQ(hra->Level, 1);
+  EXPECT_EQ(hra->Skore, 0);
+  EXPECT_EQ(hra->Zivoty, 3);
+  EXPECT_EQ(okno.hodnota(THodnota::Level), "1");
+  EXPECT_EQ(okno.hodnota(THodnota::Skore), "0");
+  EXPECT_EQ(okno.hodnota(THodnota::Zivoty), "3");
+  EXPECT_EQ(hra->Kulicka->obdelnik().topLeft(), QPoint(395, 540));
+  EXPECT_EQ(hra->Plosina->left(), 350);
+  EXPECT_EQ(hra->Cihla(1, 1).Typ, 1);
+  EXPECT_EQ(okno.plocha_.obrazy().size(), 3u + 272u)
+      << "the previous level's bricks are gone";
+}
+
+TEST_F(StavHry, LivesCountDownToZeroAndTheFourthLostBallEndsTheGame) {
+  novaHraS(Mapa({"1"}));
+  for (const char *zbyva : {"2", "1", "0"}) {
+    hra->Rozjed();
+    hra->Kulicka->moveTo(300, 590);
+    hra->ZtrataZivota();
+    EXPECT_EQ(okno.hodnota(THodnota::Zivoty), zbyva);
+    EXPECT_FALSE(hra->Bezi);
+    EXPECT_FALSE(bezi());
+    EXPECT_FALSE(okno.gameOver);
+    EXPECT_FALSE(okno.povoleno(T::Pauza));
+    EXPECT_TRUE(okno.povoleno(T::Pokracuj));
+    EXPECT_EQ(okno.fokus, T::Pokracuj);
+    EXPECT_EQ(hra->Kulicka->obdelnik().topLeft(), QPoint(395, 540));
+  }
+  hra->Rozjed();
+  hra->Kulicka->moveTo(300, 590);
+  hra->Plosina->moveTo(20, 550);
+
+  hra->ZtrataZivota();
+
+  EXPECT_EQ(hra->Zivoty, -1);
+  EXPECT_EQ(okno.hodnota(THodnota::Zivoty), "0");
+  EXPECT_TRUE(okno.gameOver);
+  EXPECT_FALSE(bezi());
+  EXPECT_TRUE(okno.povoleno(T::Start));
+  EXPECT_FALSE(okno.povoleno(T::Pauza));
+  EXPECT_FALSE(okno.povoleno(T::Pokracuj));
+  EXPECT_EQ(okno.fokus, T::Start);
+  EXPECT_EQ(hra->Kulicka->obdelnik().topLeft(), QPoint(300, 590))
+      << "game over leaves ball and paddle where they are";
+  EXPECT_EQ(hra->Plosina->left(), 20);
+  EXPECT_TRUE(hra->Cihla(1, 1).visible());
+}
+
+TEST_F(StavHry, LoadBuildsOneBrickPerCellAndCountsOnlyBreakableOnes) {
+  novaHraS(Mapa({"12345", ".....", "....4"}));
+
+  EXPECT_EQ(hra->ZbyvaCihel, 5) << "codes 1 to 4 count, code 5 never leaves";
+  const int zasahy[] = {1, 1, 1, 4, 0};
+  for (int c = 1; c <= 5; ++c) {
+    const Tcihla &cihla = hra->Cihla(c, 1);
+    EXPECT_EQ(cihla.Typ, c);
+    EXPECT_EQ(cihla.Zasahy, zasahy[c - 1]);
+    EXPECT_EQ(cihla.obdelnik(), QRect((c - 1) * 50, 0, 50, 25));
+    EXPECT_TRUE(cihla.visible());
+    EXPECT_FALSE(cihla.picture().isNull());
+  }
+  const Tcihla &prazdna = hra->Cihla(7, 9);
+  EXPECT_EQ(prazdna.Typ, 0);
+  EXPECT_EQ(prazdna.X, 300);
+  EXPECT_EQ(prazdna.Y, 200);
+  EXPECT_EQ(prazdna.obdelnik(), QRect(0, 0, 50, 25))
+      << "an empty cell's brick stays at the top-left corner";
+  EXPECT_TRUE(prazdna.visible());
+  EXPECT_TRUE(prazdna.picture().isNull());
+  EXPECT_EQ(hra->SouborLevelu, data.cesta("maps/level_1.map"));
+}
+
+TEST_F(StavHry, ALevelOfOnlyEmptyCellsLoadsWithNothingToClear) {
+  novaHraS(TMapa{});
+  EXPECT_TRUE(hra->LevelNacten);
+  EXPECT_EQ(hra->ZbyvaCihel, 0);
+  EXPECT_TRUE(okno.zpravy.isEmpty());
+}
+
+// A level that cannot be played ends the game safely, whatever is wrong.
+struct ChybnyLevel {
+  const char *nazev;
+  std::function<void(TDataHry &)> pokaz;
+  bool zprava; // the plain message rather than the error box
+  const char *text;
+};
+
+class ChybaNacteni : public HraFixture,
+                     public ::testing::WithParamInterface<ChybnyLevel> {};
+
+TEST_P(ChybaNacteni, EndsTheGameWithEmptyBricksAndSaysWhy) {
+  const ChybnyLevel &p = GetParam();
+  data.zapisLevel(1, Mapa({"1", ".2", "..3"}));
+  data.zapisLevel(2, Mapa({"4", ".5"}));
+  p.pokaz(data);
+  vytvorHru();
+  hra->NovaHra();
+  hra->Rozjed();
+  bool casovacPriBoxu = true;
+  okno.priBoxu = [&] { casovacPriBoxu = bezi(); };
+
+  hra->DalsiLevel();
+
+  const QStringList &hlaseni = p.zprava ? okno.zpravy : okno.chyby;
+  ASSERT_EQ(okno.zpravy.size() + okno.chyby.size(), 1);
+  ASSERT_EQ(hlaseni.size(), 1);
+  EXPECT_TRUE(hlaseni[0].contains(QString::fromUtf8(p.text)))
+      << hlaseni[0].toStdString();
+  EXPECT_FALSE(casovacPriBoxu) << "no ball step while the box is open";
+  EXPECT_FALSE(bezi());
+  EXPECT_FALSE(hra->Bezi);
+  EXPECT_FALSE(hra->LevelNacten);
+  EXPECT_EQ(hra->ZbyvaCihel, 0);
+  EXPECT_EQ(okno.hodnota(THodnota::Level), "2");
+  EXPECT_TRUE(okno.gameOver);
+  EXPECT_TRUE(okno.povoleno(T::Start));
+  EXPECT_FALSE(okno.povoleno(T::Pauza));
+  EXPECT_FALSE(okno.povoleno(T::Pokracuj));
+  EXPECT_EQ(okno.fokus, T::Start);
+  for (const auto &cihla : hra->Cihly) {
+    ASSERT_TRUE(cihla);
+    EXPECT_EQ(cihla->Typ, 0);
+    EXPECT_TRUE(cihla->picture().isNull());
+  }
+  EXPECT_EQ(okno.plocha_.obrazy().size(), 3u + 272u)
+      << "no brick of a half-built level is left behind";
+
+  // Nothing can set the ended game going, and a new game frees the stand-ins.
+  hra->PrepniPauzu();
+  hra->Rozjed();
+  hra->Kulicka->Krok();
+  EXPECT_FALSE(bezi());
+  data.smaz("maps/level_2.map");
+  data.zapisLevel(2, Mapa({"4"}));
+  hra->NovaHra();
+  EXPECT_TRUE(hra->LevelNacten);
+  EXPECT_EQ(okno.plocha_.obrazy().size(), 3u + 272u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pripady, ChybaNacteni,
+    ::testing::Values(
+        ChybnyLevel{"MissingFile",
+                    [](TDataHry &d) { d.smaz("maps/level_2.map"); }, true,
+                    "Soubor se nepodarilo otevrit"},
+        ChybnyLevel{"FolderInsteadOfFile",
+                    [](TDataHry &d) {
+                      d.smaz("maps/level_2.map");
+                      QDir().mkpath(d.cesta("maps/level_2.map"));
+                    },
+                    true, "Soubor se nepodarilo otevrit"},
+        ChybnyLevel{"ShortFile",
+                    [](TDataHry &d) {
+                      d.zapisSoubor("maps/level_2.map",
+                                    LevelSoubor::Zapis(Mapa({"4"})).left(1087));
+                    },
+                    false, "level_2.map"},
+        ChybnyLevel{"BadCode",
+                    [](TDataHry &d) {
+                      TMapa m = Mapa({"4"});
+                      m[17] = 7;
+                      d.zapisLevel(2, m);
+                    },
+                    false, "18"},
+        ChybnyLevel{"MissingBrickPicture",
+                    [](TDataHry &d) { d.smaz("images/Block_5.bmp"); }, false,
+                    "Block_5.bmp"},
+        ChybnyLevel{"TruncatedBrickPicture",
+                    [](TDataHry &d) {
+                      QFile f(d.cesta("images/Block_4.bmp"));
+                      ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+                      f.resize(f.size() - 200);
+                    },
+                    false, "Block_4.bmp"}),
+    [](const auto &info) { return std::string(info.param.nazev); });
+
+TEST_F(StavHry, AFirstGameWhoseLevelIsMissingCannotBeSetGoing) {
+  vytvorHru();
+
+  hra->Rozjed();
+
+  EXPECT_EQ(okno.zpravy, QStringList{"Soubor se nepodarilo otevrit"});
+  EXPECT_EQ(hra->Level, 1);
+  EXPECT_FALSE(hra->Bezi);
+  EXPECT_FALSE(bezi());
+  EXPECT_TRUE(okno.gameOver);
+  EXPECT_FALSE(hra->Kulicka->visible());
+}
+
+TEST_F(StavHry, NewGameHaltsTheBallBeforeLoading) {
+  novaHraS(Mapa({"1"}));
+  hra->Rozjed();
+  data.smaz("maps/level_1.map");
+  bool casovacPriBoxu = true;
+  okno.priBoxu = [&] { casovacPriBoxu = bezi(); };
+
+  hra->NovaHra();
+
+  EXPECT_EQ(okno.zpravy.size(), 1);
+  EXPECT_FALSE(casovacPriBoxu);
+}
+
+} // namespace
