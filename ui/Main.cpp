@@ -12,21 +12,25 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int SirkaKlienta = 907; // the field and the column of controls
 constexpr int OknoLeft = 30;
 constexpr int OknoTop = 50;
 
-QLabel *popisek(QWidget *rodic, const QString &text, int left, int top,
-                int width = 0, int height = 0) {
+QLabel *popisek(QWidget *rodic, const QString &text, int left, int top) {
   auto *label = new QLabel(text, rodic);
   label->move(left, top);
-  if (width > 0)
-    label->resize(width, height);
-  else
-    label->adjustSize();
+  label->adjustSize();
   return label;
+}
+
+// Captions keep their whole text in whatever font stands in for the
+// window's; a value then starts where its caption ends, or further right.
+int vedle(const QLabel *popis, int left) {
+  return std::max(left, popis->x() + popis->width());
 }
 
 QPushButton *tlacitko(QWidget *rodic, const QString &text, int top) {
@@ -82,20 +86,21 @@ void TfrmMain::VytvorMenu() {
 }
 
 void TfrmMain::VytvorOvladani(QWidget *klient) {
-  Label1 = popisek(klient, QStringLiteral("Level: "), 808, 8, 39, 16);
-  Label2 = popisek(klient, QString(), 848, 8);
-  Label3 = popisek(klient, QStringLiteral("Score: "), 808, 32, 42, 16);
-  Label4 = popisek(klient, QString(), 856, 32);
-  lblGameOver = popisek(klient, QStringLiteral("Game Over"), 808, 232, 97, 24);
+  Label1 = popisek(klient, QStringLiteral("Level: "), 808, 8);
+  Label2 = popisek(klient, QString(), vedle(Label1, 848), 8);
+  Label3 = popisek(klient, QStringLiteral("Score: "), 808, 32);
+  Label4 = popisek(klient, QString(), vedle(Label3, 856), 32);
+  lblGameOver = popisek(klient, QStringLiteral("Game Over"), 808, 232);
   QFont velke = font();
   velke.setPixelSize(18);
   lblGameOver->setFont(velke);
+  lblGameOver->adjustSize();
   QPalette cervena = lblGameOver->palette();
   cervena.setColor(QPalette::WindowText, Qt::red);
   lblGameOver->setPalette(cervena);
   lblGameOver->hide();
-  Label5 = popisek(klient, QStringLiteral("Zivoty:"), 808, 56, 39, 16);
-  Label6 = popisek(klient, QString(), 851, 56);
+  Label5 = popisek(klient, QStringLiteral("Zivoty:"), 808, 56);
+  Label6 = popisek(klient, QString(), vedle(Label5, 851), 56);
 
   Bstart = ::tlacitko(klient, QStringLiteral("Start"), 96);
   BPauza = ::tlacitko(klient, QStringLiteral("Pauza"), 144);
