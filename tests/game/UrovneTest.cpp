@@ -1,0 +1,47 @@
+#include "Pripravky.h"
+
+#include "game/Autopilot.h"
+#include "game/Cesty.h"
+#include "game/Hra.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+
+namespace {
+
+// About ten times the longest shipped level; a ball caught for ever in a
+// loop between indestructible bricks runs into it.
+constexpr long MezKroku = 500'000;
+
+TEST(DodaneUrovne, EveryShippedLevelIsClearedByAutoplay) {
+  const QStringList soubory = QDir(Cesty::SlozkaLevelu())
+                                  .entryList({QStringLiteral("level_*.map")},
+                                             QDir::Files);
+  ASSERT_GE(soubory.size(), 10)
+      << "shipped levels in " << Cesty::SlozkaLevelu().toStdString();
+  for (int level = 1; level <= soubory.size(); ++level) {
+    ASSERT_TRUE(QFile::exists(Cesty::SouborLevelu(level)))
+        << "levels are numbered without gaps; missing " << level;
+    TOknoNaZkousku okno;
+    QString chyba;
+    auto hra = THra::Vytvor(okno, chyba);
+    ASSERT_TRUE(hra) << chyba.toStdString();
+    hra->Level = level - 1;
+    hra->DalsiLevel();
+    ASSERT_TRUE(hra->LevelNacten) << okno.chyby.join(' ').toStdString();
+    TAutopilot autopilot(*hra, static_cast<std::uint32_t>(level));
+
+    const long kroku = autopilot.DohrajLevel(MezKroku);
+
+    EXPECT_GT(kroku, 0) << "level " << level << " not cleared: "
+                        << hra->ZbyvaCihel << " bricks left, " << hra->Zivoty
+                        << " lives";
+    std::cout << "level " << level << ": " << kroku << " steps, "
+              << 3 - hra->Zivoty << " balls lost\n";
+  }
+}
+
+} // namespace
