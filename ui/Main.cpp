@@ -63,7 +63,12 @@ TfrmMain::TfrmMain() {
   Bstart->setFocus();
 }
 
-TfrmMain::~TfrmMain() { hra_.reset(); }
+// The game's controls and the field widget both use plocha_, which as a
+// member goes before the window's children do.
+TfrmMain::~TfrmMain() {
+  hra_.reset();
+  delete Pole;
+}
 
 void TfrmMain::VytvorMenu() {
   Hra1 = menuBar()->addMenu(QStringLiteral("&Hra"));

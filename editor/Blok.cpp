@@ -1,0 +1,10 @@
+#include "editor/Blok.h"
+
+#include "game/Cihlobij.h"
+
+TBlock::TBlock(TPlocha &plocha, int sloupec, int radek)
+    : TObraz(plocha), Sloupec(sloupec), Radek(radek) {
+  using namespace Cihlobij;
+  moveTo((sloupec - 1) * SirkaCihly, (radek - 1) * VyskaCihly);
+  setSize(SirkaCihly, VyskaCihly);
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "game/LevelSoubor.h"
+
+#include <QString>
+
+struct TNovyLevel {
+  int cislo = 0; // the number it was saved under, or was meant to be
+  QString cesta; // that level's file
+  QString chyba; // why saving failed, naming the file; empty on success
+};
+
+// Saves a level as a new file under the first free level number. An existing
+// file is never replaced, and a failed save leaves nothing behind: the level
+// is written whole to a temporary file beside the levels and only then given
+// its name.
+namespace NovyLevel {
+
+// The first number from `od` with no file at its path; a folder does not
+// count as a file.
+int PrvniVolneCislo(int od = 1);
+
+TNovyLevel Uloz(const TMapa &kody);
+
+} // namespace NovyLevel

@@ -1,0 +1,182 @@
+#include "EditorProstredi.h"
+
+#include "game/Cihlobij.h"
+#include "game/LevelSoubor.h"
+#include "game/NovyLevel.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QMap>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+class EditorUkladani : public TEditorProstredi {
+protected:
+  QByteArray precti(const QString &jmeno) const {
+    QFile soubor(vMapach(jmeno));
+    return soubor.open(QIODevice::ReadOnly) ? soubor.readAll() : QByteArray();
+  }
+
+  void zapis(const QString &jmeno, const QByteArray &obsah) const {
+    QFile soubor(vMapach(jmeno));
+    ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
+    ASSERT_EQ(soubor.write(obsah), obsah.size());
+  }
+
+  // Every entry below the data folder, hidden ones too, with its content.
+  QMap<QString, QByteArray> obsahSlozky() const {
+    QMap<QString, QByteArray> obsah;
+    QDirIterator it(slozka.path(),
+                    QDir::AllEntries | QDir::Hidden | QDir::System |
+                        QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+      const QString cesta = it.next();
+      QFile soubor(cesta);
+      obsah[cesta] = it.fileInfo().isDir() || !soubor.open(QIODevice::ReadOnly)
+                         ? QByteArray("<slozka>")
+                         : soubor.readAll();
+    }
+    return obsah;
+  }
+
+  std::vector<QString> texty(Zpravy::Druh druh) const {
+    std::vector<QString> vysledek;
+    for (const TZprava &zprava : zpravy)
+      if (zprava.druh == druh)
+        vysledek.push_back(zprava.text);
+    return vysledek;
+  }
+
+  static std::vector<QString> hlaseniOUlozeni(int cislo) {
+    return {QStringLiteral("Level uspesne ulozen pod nazvem level_%1.map")
+                .arg(cislo)};
+  }
+};
+
+const QByteArray Nuly(Cihlobij::VelikostLevelu, '\0');
+
+struct TBunka {
+  int sloupec, radek, kod;
+  int zaznam; // its record in the file, counted from 0
+};
+
+// Corners, column ends and a middle cell, with every code.
+const std::vector<TBunka> Obrazec = {
+    {1, 1, 1, 0},   {1, 17, 2, 16},  {2, 1, 3, 17},
+    {8, 9, 4, 127}, {16, 1, 5, 255}, {16, 17, 5, 271},
+};
+
+} // namespace
+
+TEST_F(EditorUkladani, SavingFillsTheFirstGapInTheNumbersThenTakesTheNext) {
+  for (const char *jmeno : {"level_1.map", "level_2.map", "level_4.map"})
+    zapis(QString::fromLatin1(jmeno), QByteArray(jmeno));
+  const auto predtim = obsahSlozky();
+
+  editor.btnUlozClick();
+  EXPECT_EQ(texty(Zpravy::Druh::Zprava), hlaseniOUlozeni(3));
+  editor.btnUlozClick();
+  EXPECT_EQ(texty(Zpravy::Druh::Chyba), std::vector<QString>{});
+
+  EXPECT_EQ(precti(QStringLiteral("level_3.map")), Nuly);
+  EXPECT_EQ(precti(QStringLiteral("level_5.map")), Nuly);
+  auto potom = obsahSlozky();
+  potom.remove(vMapach(QStringLiteral("level_3.map")));
+  potom.remove(vMapach(QStringLiteral("level_5.map")));
+  EXPECT_EQ(potom, predtim) << "other files were touched";
+}
+
+TEST_F(EditorUkladani, RecordsAreTheCellCodesColumnMajorWithZeroUpperBytes) {
+  for (const TBunka &bunka : Obrazec)
+    namaluj(bunka.sloupec, bunka.radek, bunka.kod);
+
+  editor.btnUlozClick();
+
+  const QByteArray data = precti(QStringLiteral("level_1.map"));
+  ASSERT_EQ(data.size(), Cihlobij::VelikostLevelu);
+  QByteArray ocekavane = Nuly;
+  for (const TBunka &bunka : Obrazec)
+    ocekavane[bunka.zaznam * 4] = static_cast<char>(bunka.kod);
+  EXPECT_EQ(data.toHex(' '), ocekavane.toHex(' '));
+}
+
+TEST_F(EditorUkladani, AnUntouchedGridAndTheGridRightAfterASaveSaveAsZeros) {
+  editor.btnUlozClick();
+  namaluj(4, 4, 2);
+  editor.btnUlozClick();
+  editor.btnUlozClick();
+
+  EXPECT_EQ(precti(QStringLiteral("level_1.map")), Nuly);
+  EXPECT_NE(precti(QStringLiteral("level_2.map")), Nuly);
+  EXPECT_EQ(precti(QStringLiteral("level_3.map")), Nuly);
+  EXPECT_EQ(editor.VybranyTyp, 2) << "the chosen brick stays chosen";
+  EXPECT_EQ(editor.ImVybr->picture(), paleta(2).picture());
+}
+
+TEST_F(EditorUkladani, ALevelSavedInTheEditorLoadsInTheGameWithTheSameCodes) {
+  for (const TBunka &bunka : Obrazec)
+    namaluj(bunka.sloupec, bunka.radek, bunka.kod);
+  const std::vector<int> namalovane = kody();
+
+  editor.btnUlozClick();
+
+  const TNactenyLevel level = LevelSoubor::Cti(Cesty::SouborLevelu(1));
+  ASSERT_EQ(level.chyba, TChybaLevelu::Zadna) << level.popis.toStdString();
+  EXPECT_EQ(std::vector<int>(level.kody.begin(), level.kody.end()), namalovane);
+}
+
+struct TSelhani {
+  std::string nazev;
+  std::function<void(const QString &slozka)> priprav;
+};
+
+class EditorUkladaniSelhava : public EditorUkladani,
+                              public ::testing::WithParamInterface<TSelhani> {};
+
+TEST_P(EditorUkladaniSelhava, KeepsTheGridAndTheFilesAndNamesThePath) {
+  GetParam().priprav(slozka.path());
+  for (const TBunka &bunka : Obrazec)
+    namaluj(bunka.sloupec, bunka.radek, bunka.kod);
+  const std::vector<int> namalovane = kody();
+  const QImage obrazek = editor.Bunka(1, 1).picture();
+  const auto predtim = obsahSlozky();
+
+  editor.btnUlozClick();
+
+  EXPECT_EQ(texty(Zpravy::Druh::Zprava), std::vector<QString>{});
+  const auto chyby = texty(Zpravy::Druh::Chyba);
+  ASSERT_EQ(chyby.size(), 1u);
+  EXPECT_TRUE(chyby[0].contains(
+      QDir::toNativeSeparators(vMapach(QStringLiteral("level_1.map")))))
+      << chyby[0].toStdString();
+  EXPECT_EQ(kody(), namalovane);
+  EXPECT_EQ(editor.Bunka(1, 1).picture(), obrazek);
+  EXPECT_EQ(editor.VybranyTyp, Obrazec.back().kod);
+  EXPECT_EQ(obsahSlozky(), predtim);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , EditorUkladaniSelhava,
+    ::testing::Values(
+        TSelhani{"WithoutAMapsFolder",
+                 [](const QString &slozka) {
+                   ASSERT_TRUE(QDir(slozka).rmdir(QStringLiteral("maps")));
+                 }},
+        TSelhani{"WhenMapsIsAFile",
+                 [](const QString &slozka) {
+                   ASSERT_TRUE(QDir(slozka).rmdir(QStringLiteral("maps")));
+                   QFile soubor(QDir(slozka).filePath(QStringLiteral("maps")));
+                   ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
+                 }},
+        TSelhani{"WhenTheFreeNumberIsAFolder",
+                 [](const QString &slozka) {
+                   ASSERT_TRUE(QDir(slozka).mkpath(
+                       QStringLiteral("maps/level_1.map/obsah")));
+                 }}),
+    [](const ::testing::TestParamInfo<TSelhani> &info) {
+      return info.param.nazev;
+    });
