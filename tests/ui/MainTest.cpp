@@ -1,0 +1,258 @@
+#include "Pripravky.h"
+
+#include "game/Hra.h"
+#include "ui/About.h"
+#include "ui/Main.h"
+#include "ui/PlochaWidget.h"
+#include "ui/Zpravy.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QTimer>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// The real main window over a data folder of our own, shown, with message
+// boxes collected.
+class HlavniOkno : public ::testing::Test {
+protected:
+  void SetUp() override {
+    data.zapisLevel(1, Mapa({"1...5", ".2", "..3", "...4"}));
+    data.zapisLevel(2, Mapa({"2"}));
+    Zpravy::Zachytavej([this](Zpravy::Druh druh, const QString &text) {
+      (druh == Zpravy::Druh::Chyba ? chyby : zpravy) << text;
+    });
+  }
+  void TearDown() override { Zpravy::Zachytavej({}); }
+
+  void otevri() {
+    okno = std::make_unique<TfrmMain>();
+    okno->show();
+    okno->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+  }
+
+  QWidget *fokus() const { return okno->focusWidget(); }
+  THra &hra() const { return *okno->Hra(); }
+  bool bezi() const { return hra().Kulicka->Casovac.isActive(); }
+
+  // As typed: to the widget with the keyboard focus.
+  void klavesa(Qt::Key klavesa, Qt::KeyboardModifiers mod = Qt::NoModifier) {
+    QWidget *cil = okno->focusWidget();
+    QTest::keyClick(cil ? cil : okno.get(), klavesa, mod);
+  }
+
+  // Answers the next modal window with its title, closing it.
+  QString zavriModalni(const std::function<void()> &otevreni) {
+    QString titulek;
+    QTimer::singleShot(0, [&] {
+      if (QWidget *modalni = QApplication::activeModalWidget()) {
+        titulek = modalni->windowTitle();
+        modalni->close();
+      }
+    });
+    otevreni();
+    return titulek;
+  }
+
+  TDataHry data;
+  std::unique_ptr<TfrmMain> okno;
+  QStringList zpravy;
+  QStringList chyby;
+};
+
+TEST_F(HlavniOkno, OpensWithItsControlsWhereTheyBelong) {
+  otevri();
+  EXPECT_EQ(okno->windowTitle(), "Cihlobij");
+  EXPECT_EQ(okno->Pole->geometry(), QRect(0, 0, 800, 600));
+  EXPECT_EQ(okno->centralWidget()->size(), QSize(907, 600));
+  struct Tlacitko {
+    QPushButton *tlacitko;
+    const char *text;
+    int top;
+  };
+  for (const Tlacitko &t : {Tlacitko{okno->Bstart, "Start", 96},
+                            Tlacitko{okno->BPauza, "Pauza", 144},
+                            Tlacitko{okno->Bpokracuj, "Pokracuj", 192}}) {
+    EXPECT_EQ(t.tlacitko->text(), t.text);
+    EXPECT_EQ(t.tlacitko->geometry(), QRect(808, t.top, 75, 25));
+    EXPECT_TRUE(t.tlacitko->isEnabled());
+  }
+  EXPECT_EQ(okno->Label1->text(), "Level: ");
+  EXPECT_EQ(okno->Label3->text(), "Score: ");
+  EXPECT_EQ(okno->Label5->text(), "Zivoty:");
+  EXPECT_EQ(okno->Label2->text(), "");
+  EXPECT_EQ(okno->Label4->text(), "");
+  EXPECT_EQ(okno->Label6->text(), "3");
+  EXPECT_EQ(okno->lblGameOver->text(), "Game Over");
+  EXPECT_TRUE(okno->lblGameOver->isHidden());
+  EXPECT_EQ(okno->lblGameOver->palette().color(QPalette::WindowText),
+            QColor(Qt::red));
+  EXPECT_EQ(okno->Label1->pos(), QPoint(808, 8));
+  EXPECT_GE(okno->Label2->x(), 848);
+  EXPECT_GE(okno->Label2->x(), okno->Label1->geometry().right())
+      << "a value never covers its caption";
+  EXPECT_EQ(fokus(), okno->Bstart);
+  EXPECT_EQ(okno->Bstart->nextInFocusChain(), okno->BPauza);
+  EXPECT_EQ(okno->BPauza->nextInFocusChain(), okno->Bpokracuj);
+}
+
+TEST_F(HlavniOkno, MenuHasItsCaptionsAndShortcuts) {
+  otevri();
+  const QList<QAction *> lista = okno->menuBar()->actions();
+  ASSERT_EQ(lista.size(), 2);
+  EXPECT_EQ(lista[0]->text(), "&Hra");
+  EXPECT_EQ(lista[1]->text(), "Nápo&věda");
+  struct Polozka {
+    QAction *akce;
+    const char *text;
+    QKeySequence zkratka;
+  };
+  for (const Polozka &p :
+       {Polozka{okno->Novhra1, "&Nová hra", QKeySequence("Ctrl+N")},
+        Polozka{okno->Editor1, "&Editor", QKeySequence("Ctrl+E")},
+        Polozka{okno->Pause1, "&Pause", QKeySequence("Ctrl+P")},
+        Polozka{okno->Konec1, "Konec", QKeySequence(Qt::Key_F10)},
+        Polozka{okno->Oprogramu, "O programu", QKeySequence(Qt::Key_F1)}}) {
+    EXPECT_EQ(p.akce->text(), QString::fromUtf8(p.text));
+    EXPECT_EQ(p.akce->shortcut(), p.zkratka) << p.text;
+  }
+  EXPECT_EQ(okno->Hra1->actions(),
+            (QList<QAction *>{okno->Novhra1, okno->Editor1, okno->Pause1,
+                              okno->Konec1}));
+}
+
+TEST_F(HlavniOkno, StartShowsTheLevelAndTheFieldDrawsIt) {
+  otevri();
+  QTest::mouseClick(okno->Bstart, Qt::LeftButton);
+
+  EXPECT_EQ(okno->Label2->text(), "1");
+  EXPECT_EQ(okno->Label4->text(), "0");
+  const QImage pole = okno->Pole->grab().toImage();
+  EXPECT_EQ(pole.pixelColor(25, 12), QColor(Qt::blue));
+  EXPECT_EQ(pole.pixelColor(75, 37), QColor(Qt::darkGreen));
+  EXPECT_EQ(pole.pixelColor(225, 12), QColor(Qt::white));
+  EXPECT_EQ(pole.pixelColor(75, 12), QColor(Qt::black));
+  EXPECT_EQ(pole.pixelColor(400, 545), QColor(Qt::white)) << "the ball";
+  EXPECT_EQ(pole.pixelColor(400, 560), QColor(Qt::gray)) << "the paddle";
+  EXPECT_EQ(fokus(), okno->Bpokracuj);
+  EXPECT_FALSE(okno->Bstart->isEnabled());
+  EXPECT_FALSE(okno->BPauza->isEnabled());
+  EXPECT_TRUE(okno->Bpokracuj->isEnabled());
+}
+
+// The buttons' own handlers, with the focus they leave.
+TEST_F(HlavniOkno, ButtonsFollowTheTableAndMoveTheFocus) {
+  otevri();
+  struct Krok {
+    const char *co;
+    std::function<void()> akce;
+    bool start, pauza, pokracuj, bezi;
+    QPushButton *TfrmMain::*fokus;
+  };
+  const std::vector<Krok> kroky = {
+      {"Pauza before any game", [&] { okno->BPauza->click(); }, true, false,
+       true, false, &TfrmMain::Bpokracuj},
+      {"Pokracuj with no game begun", [&] { okno->Bpokracuj->click(); }, false,
+       false, true, true, &TfrmMain::Bpokracuj},
+      {"Ctrl+P halts", [&] { klavesa(Qt::Key_P, Qt::ControlModifier); }, false,
+       false, true, false, &TfrmMain::Bpokracuj},
+      {"Pokracuj with a game begun", [&] { okno->Bpokracuj->click(); }, false,
+       true, false, true, &TfrmMain::BPauza},
+      {"Pauza", [&] { okno->BPauza->click(); }, false, false, true, false,
+       &TfrmMain::Bpokracuj},
+      {"Ctrl+P resumes, buttons untouched",
+       [&] { klavesa(Qt::Key_P, Qt::ControlModifier); }, false, false, true,
+       true, &TfrmMain::Bpokracuj},
+      {"Ctrl+N starts over", [&] { klavesa(Qt::Key_N, Qt::ControlModifier); },
+       false, false, true, false, &TfrmMain::Bpokracuj},
+      {"Space presses the focused button", [&] { klavesa(Qt::Key_Space); },
+       false, true, false, true, &TfrmMain::BPauza},
+      {"Enter presses the focused button", [&] { klavesa(Qt::Key_Return); },
+       false, false, true, false, &TfrmMain::Bpokracuj},
+  };
+  for (const Krok &k : kroky) {
+    SCOPED_TRACE(k.co);
+    k.akce();
+    EXPECT_EQ(okno->Bstart->isEnabled(), k.start);
+    EXPECT_EQ(okno->BPauza->isEnabled(), k.pauza);
+    EXPECT_EQ(okno->Bpokracuj->isEnabled(), k.pokracuj);
+    EXPECT_EQ(hra().Bezi, k.bezi);
+    EXPECT_EQ(bezi(), k.bezi);
+    EXPECT_EQ(fokus(), (*okno).*k.fokus);
+  }
+  EXPECT_EQ(hra().Level, 1);
+}
+
+TEST_F(HlavniOkno, F1ShowsTheAboutBoxWithNameVersionAndNote) {
+  otevri();
+  EXPECT_EQ(zavriModalni([&] { klavesa(Qt::Key_F1); }), "O programu");
+  const QStringList radky =
+      okno->frmAbout->RichEdit1->toPlainText().split('\n');
+  ASSERT_EQ(radky.size(), 5);
+  EXPECT_EQ(radky[0], "Cihlobij");
+  EXPECT_TRUE(radky[1].contains(QStringLiteral(CIHLOBIJ_VERZE)));
+  EXPECT_EQ(radky[2], "");
+  EXPECT_FALSE(radky[3].isEmpty());
+  EXPECT_FALSE(radky[4].isEmpty());
+  EXPECT_FALSE(okno->frmAbout->RichEdit1->isReadOnly());
+}
+
+TEST_F(HlavniOkno, CtrlEOpensTheEditorOverTheRunningGame) {
+  otevri();
+  okno->Bpokracuj->click();
+  bool beziPodEditorem = false;
+  const QString titulek = zavriModalni([&] {
+    QTimer::singleShot(0, [&] { beziPodEditorem = bezi(); });
+    klavesa(Qt::Key_E, Qt::ControlModifier);
+  });
+  EXPECT_EQ(titulek, "Editor");
+  EXPECT_TRUE(beziPodEditorem);
+  EXPECT_TRUE(bezi());
+}
+
+TEST_F(HlavniOkno, F10ClosesTheWindow) {
+  otevri();
+  klavesa(Qt::Key_F10);
+  EXPECT_FALSE(okno->isVisible());
+}
+
+TEST_F(HlavniOkno,
+       WithoutItsPicturesTheWindowOpensAndTheGameCommandsDoNothing) {
+  data.smaz("images/micek.bmp");
+  otevri();
+  ASSERT_EQ(chyby.size(), 1);
+  EXPECT_TRUE(chyby[0].contains("micek.bmp"));
+  EXPECT_EQ(okno->Hra(), nullptr);
+
+  okno->Bstart->click();
+  okno->BPauza->click();
+  okno->Bpokracuj->click();
+  klavesa(Qt::Key_N, Qt::ControlModifier);
+  klavesa(Qt::Key_P, Qt::ControlModifier);
+
+  EXPECT_EQ(okno->Label2->text(), "");
+  EXPECT_EQ(okno->Label6->text(), "");
+  EXPECT_TRUE(okno->Bstart->isEnabled());
+  EXPECT_EQ(zavriModalni([&] { klavesa(Qt::Key_F1); }), "O programu");
+}
+
+TEST_F(HlavniOkno, PointerMovesOverTheFieldSteerThePaddle) {
+  otevri();
+  okno->Bpokracuj->click();
+  QMouseEvent pohyb(QEvent::MouseMove, QPointF(123, 500), QPointF(123, 500),
+                    Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(okno->Pole, &pohyb);
+  EXPECT_EQ(hra().Plosina->left(), 123);
+}
+
+} // namespace
