@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-TMapa Mapa(std::initializer_list<std::string_view> radky) {
+TMapa Mapa(const std::vector<std::string_view> &radky) {
   TMapa mapa{};
   int r = 1;
   for (std::string_view radek : radky) {

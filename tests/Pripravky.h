@@ -17,10 +17,14 @@
 #include <map>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 // A level from up to 17 rows of 16 characters, row 1 first: '.' is an empty
 // cell, a digit its code. Rows not given are empty.
-TMapa Mapa(std::initializer_list<std::string_view> radky);
+TMapa Mapa(const std::vector<std::string_view> &radky);
+inline TMapa Mapa(std::initializer_list<std::string_view> radky) {
+  return Mapa(std::vector<std::string_view>(radky));
+}
 
 // A data folder with pictures and levels, which the game reads while the
 // object lives.
