@@ -1,0 +1,29 @@
+#!/usr/bin/env python3
+"""Writes the fuzz target's starting inputs into corpus/ beside this script."""
+import pathlib
+import struct
+
+here = pathlib.Path(__file__).resolve().parent
+out = here / "corpus"
+level = (here / "../../data/maps/level_1.map").read_bytes()
+assert len(level) == 1088
+
+
+def with_code(record, code):
+    data = bytearray(level)
+    data[record * 4:record * 4 + 4] = struct.pack("<i", code)
+    return bytes(data)
+
+
+files = {
+    "valid_level.map": level,
+    "short_1087.map": level[:1087],
+    "code_6_last.map": with_code(271, 6),
+    "code_minus1_first.map": with_code(0, -1),
+    "all_code_5.map": struct.pack("<i", 5) * 272,
+    "longer_1500.map": level + bytes(range(256)) + b"\xff" * 156,
+    "empty.map": b"",
+}
+out.mkdir(exist_ok=True)
+for name, data in files.items():
+    (out / name).write_bytes(data)
