@@ -28,9 +28,11 @@ QLabel *popisek(QWidget *rodic, const QString &text, int left, int top) {
 }
 
 // Captions keep their whole text in whatever font stands in for the
-// window's; a value then starts where its caption ends, or further right.
-int vedle(const QLabel *popis, int left) {
-  return std::max(left, popis->x() + popis->width());
+// window's. A value keeps its place, or moves right to keep the gap the
+// layout left after a caption of the given width.
+int vedle(const QLabel *popis, int sirkaPopisu, int left) {
+  const int mezera = left - (popis->x() + sirkaPopisu);
+  return std::max(left, popis->x() + popis->width() + mezera);
 }
 
 QPushButton *tlacitko(QWidget *rodic, const QString &text, int top) {
@@ -92,9 +94,9 @@ void TfrmMain::VytvorMenu() {
 
 void TfrmMain::VytvorOvladani(QWidget *klient) {
   Label1 = popisek(klient, QStringLiteral("Level: "), 808, 8);
-  Label2 = popisek(klient, QString(), vedle(Label1, 848), 8);
+  Label2 = popisek(klient, QString(), vedle(Label1, 39, 848), 8);
   Label3 = popisek(klient, QStringLiteral("Score: "), 808, 32);
-  Label4 = popisek(klient, QString(), vedle(Label3, 856), 32);
+  Label4 = popisek(klient, QString(), vedle(Label3, 42, 856), 32);
   lblGameOver = popisek(klient, QStringLiteral("Game Over"), 808, 232);
   QFont velke = font();
   velke.setPixelSize(18);
@@ -105,7 +107,7 @@ void TfrmMain::VytvorOvladani(QWidget *klient) {
   lblGameOver->setPalette(cervena);
   lblGameOver->hide();
   Label5 = popisek(klient, QStringLiteral("Zivoty:"), 808, 56);
-  Label6 = popisek(klient, QString(), vedle(Label5, 851), 56);
+  Label6 = popisek(klient, QString(), vedle(Label5, 39, 851), 56);
 
   Bstart = ::tlacitko(klient, QStringLiteral("Start"), 96);
   BPauza = ::tlacitko(klient, QStringLiteral("Pauza"), 144);
