@@ -31,8 +31,8 @@ private:
 
   THra &hra_;
   std::uint32_t stav_;
-  int podil_ = 50;    // where on the paddle, in percent of its width
-  int predDY_ = 0;    // to notice the bounce off the paddle
+  int podil_ = 50; // where on the paddle, in percent of its width
+  int predDY_ = 0; // to notice the bounce off the paddle
   int kontaktu_ = 0;
   int minoutKazdy_ = 0;
   bool minout_ = false;

@@ -1,7 +1,5 @@
 #include "game/Cihla.h"
 
-#include "game/Bitmapa.h"
-#include "game/Cesty.h"
 #include "game/Cihlobij.h"
 #include "game/Plosina.h"
 
@@ -10,17 +8,13 @@ Tcihla::Tcihla(TPlocha &plocha, TPlosina &plosina)
   setSize(Cihlobij::SirkaCihly, Cihlobij::VyskaCihly);
 }
 
-bool Tcihla::Zobraz(int x, int y, QString &chyba) {
-  const QImage obrazek = NactiBitmapu(Cesty::ObrazekCihly(Typ), chyba);
-  if (obrazek.isNull())
-    return false;
+void Tcihla::Zobraz(int x, int y, const QImage &obrazek) {
   moveTo(x, y);
   setPicture(obrazek);
   // The pointer's X is relative to the brick; the paddle wants field X.
   setOnMouseMove(
       [this](int mysX, int mysY) { plosina_.PohybMysi(mysX + X, mysY); });
   setVisible(true);
-  return true;
 }
 
 bool Tcihla::Pevna() const {

@@ -2,7 +2,7 @@
 
 #include "game/Obraz.h"
 
-#include <QString>
+#include <QImage>
 
 #include <cstdint>
 
@@ -14,9 +14,9 @@ class Tcihla : public TObraz {
 public:
   Tcihla(TPlocha &plocha, TPlosina &plosina);
 
-  // Loads the picture of its code and shows it at (x, y), steering the paddle
-  // from then on. False, with the reason, when the picture cannot be loaded.
-  bool Zobraz(int x, int y, QString &chyba);
+  // Shows the brick at (x, y) with the picture of its code, steering the
+  // paddle from then on.
+  void Zobraz(int x, int y, const QImage &obrazek);
 
   // Whether the ball bounces off it: a breakable brick until its last hit, an
   // indestructible one always.

@@ -51,9 +51,8 @@ void THra::VytvorPozadi() {
   Pozadi = std::make_unique<TObraz>(okno_.plocha());
   Pozadi->moveTo(0, 0);
   Pozadi->setSize(SirkaPole, VyskaPole);
-  QImage cerna(SirkaPole, VyskaPole, QImage::Format_RGB32);
-  cerna.fill(Qt::black);
-  Pozadi->setPicture(cerna);
+  // One colour, not an 800 × 600 picture of it: the same look for 1.9 MB less.
+  Pozadi->setBarva(Qt::black);
   Pozadi->setOnMouseMove([this](int x, int y) { Plosina->PohybMysi(x, y); });
 }
 
@@ -69,6 +68,8 @@ void THra::NactiLevel() {
 
   // Build the whole level aside, so a picture that fails leaves no half level.
   decltype(Cihly) nove;
+  // Each code's picture is read once per load and shared by its bricks.
+  std::array<QImage, KodMax + 1> obrazky;
   int rozbitelnych = 0;
   for (int c = 1; c <= Sloupcu; ++c) {
     for (int r = 1; r <= Radku; ++r) {
@@ -79,13 +80,17 @@ void THra::NactiLevel() {
       cihla->X = (c - 1) * SirkaCihly;
       cihla->Y = (r - 1) * VyskaCihly;
       if (cihla->Typ != KodPrazdna) {
+        QImage &obrazek = obrazky[cihla->Typ];
         QString chyba;
-        if (!cihla->Zobraz(cihla->X, cihla->Y, chyba)) {
+        if (obrazek.isNull())
+          obrazek = NactiBitmapu(Cesty::ObrazekCihly(cihla->Typ), chyba);
+        if (obrazek.isNull()) {
           cihla.reset();
           for (auto &hotova : nove)
             hotova.reset();
           return UkonciPoChybe(chyba, false);
         }
+        cihla->Zobraz(cihla->X, cihla->Y, obrazek);
       }
       if (rozbitelna(cihla->Typ))
         ++rozbitelnych;

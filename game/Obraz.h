@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QRect>
 #include <Qt>
@@ -29,6 +30,8 @@ public:
   const QRect &obdelnik() const { return obdelnik_; }
   bool visible() const { return viditelny_; }
   const QImage &picture() const { return obrazek_; }
+  // A picture of one colour that fills the whole control; invalid if none.
+  const QColor &barva() const { return barva_; }
 
   void setLeft(int left);
   void setTop(int top);
@@ -36,6 +39,7 @@ public:
   void setSize(int width, int height);
   void setVisible(bool viditelny);
   void setPicture(const QImage &obrazek);
+  void setBarva(const QColor &barva);
 
   // Pointer positions reach the handlers relative to this control.
   void setOnMouseMove(PohybHandler handler) { naPohyb_ = std::move(handler); }
@@ -50,6 +54,7 @@ private:
   QRect obdelnik_;
   bool viditelny_ = true;
   QImage obrazek_;
+  QColor barva_;
   PohybHandler naPohyb_;
   StiskHandler naStisk_;
 };

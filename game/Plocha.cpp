@@ -20,9 +20,14 @@ void TPlocha::zmena(const QRect &oblast) const {
 }
 
 const TObraz *TPlocha::navrchu(QPoint bod) const {
-  for (auto it = obrazy_.rbegin(); it != obrazy_.rend(); ++it)
-    if ((*it)->visible() && (*it)->obdelnik().contains(bod))
+  // Bounds compared inline: an out-of-line QRect::contains for each of the
+  // ~275 controls was most of the cost of a pointer move over a level.
+  for (auto it = obrazy_.rbegin(); it != obrazy_.rend(); ++it) {
+    const QRect &r = (*it)->obdelnik();
+    if ((*it)->visible() && bod.x() >= r.left() && bod.x() <= r.right() &&
+        bod.y() >= r.top() && bod.y() <= r.bottom())
       return *it;
+  }
   return nullptr;
 }
 
@@ -46,7 +51,13 @@ bool TPlocha::stiskMysi(QPoint bod, Qt::MouseButton tlacitko) const {
 
 void TPlocha::kresli(QPainter &malir, const QRect &oblast) const {
   for (const TObraz *obraz : obrazy_) {
-    if (!obraz->visible() || obraz->picture().isNull())
+    if (!obraz->visible())
+      continue;
+    if (obraz->barva().isValid()) {
+      malir.fillRect(obraz->obdelnik() & oblast, obraz->barva());
+      continue;
+    }
+    if (obraz->picture().isNull())
       continue;
     // The picture keeps its own size and is cut off at the control's edges.
     const QImage &obrazek = obraz->picture();

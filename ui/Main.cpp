@@ -126,6 +126,9 @@ void TfrmMain::FormCreate() {
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   QString proc;
   hra_ = THra::Vytvor(*this, proc);
+  // The game's background covers the whole field, so nothing under the field
+  // needs painting on every step of the ball.
+  Pole->setAttribute(Qt::WA_OpaquePaintEvent, hra_ != nullptr);
   if (!hra_)
     chyba(proc);
 }
