@@ -1,0 +1,90 @@
+// The game side of side_by_side.sh: the real main window, shown, with a new
+// game running on the ball's own timer while the autopilot steers the paddle
+// through the pointer routing after every tick; a lost ball, a cleared level
+// or a game over is resumed at once. Then, at rest, level changes are timed in
+// the real window. Measured exactly as the reference program is.
+
+#include "Mereni.h"
+
+#include "game/Autopilot.h"
+#include "game/Hra.h"
+#include "ui/Main.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+// The level with the most bricks, loaded from the one before it.
+constexpr int LevelZmeny = 11;
+constexpr int ZmenLevelu = 20;
+
+double median(std::vector<double> hodnoty) {
+  std::sort(hodnoty.begin(), hodnoty.end());
+  return hodnoty.empty() ? -1 : hodnoty[hodnoty.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+  Mereni::Vypis("t_main_ms", Mereni::MsOdStartu());
+  QApplication aplikace(argc, argv);
+  Mereni::Vypis("t_aplikace_ms", Mereni::MsOdStartu());
+  Mereni::TTiky tiky;
+  TfrmMain frm;
+  Mereni::Vypis("t_okno_ms", Mereni::MsOdStartu());
+  THra *hra = frm.Hra();
+  if (!hra) {
+    std::fprintf(stderr, "the game could not be created\n");
+    return 1;
+  }
+  TAutopilot autopilot(*hra);
+  long obnoveni = 0;
+  // After the game's own connection, so after its step.
+  QObject::connect(&hra->Kulicka->Casovac, &QTimer::timeout, &frm, [&] {
+    tiky.tik();
+    if (!hra->Bezi) {
+      if (hra->Konec)
+        frm.BstartClick();
+      frm.BpokracujClick();
+      tiky.preruseni();
+      ++obnoveni;
+    }
+    autopilot.Rid();
+  });
+
+  const auto zmenyLevelu = [&] {
+    Mereni::Vypis("obnoveni", static_cast<double>(obnoveni));
+    std::vector<double> zmena;
+    std::vector<double> sKreslenim;
+    for (int i = 0; i < ZmenLevelu; ++i) {
+      hra->Level = LevelZmeny - 1;
+      QElapsedTimer t;
+      t.start();
+      hra->DalsiLevel();
+      zmena.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
+      // Delivers the posted repaint: the changed areas are painted and shown.
+      QCoreApplication::processEvents();
+      sKreslenim.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
+    }
+    Mereni::Vypis("level_ms", median(zmena));
+    Mereni::Vypis("level_kresleni_ms", median(sKreslenim));
+    Mereni::Vypis("level_cihel", static_cast<double>(hra->ZbyvaCihel));
+    Mereni::Vypis("okno",
+                  QStringLiteral("%1x%2").arg(frm.width()).arg(frm.height()));
+  };
+  // The user's own commands: a new game, set going; the pause button.
+  Mereni::TPrubeh prubeh({[&] {
+                            frm.BstartClick();
+                            frm.BpokracujClick();
+                          },
+                          [&] { frm.BPauzaClick(); }, zmenyLevelu},
+                         tiky);
+  frm.show();
+  Mereni::Vypis("t_show_ms", Mereni::MsOdStartu());
+  return QApplication::exec();
+}
