@@ -85,6 +85,7 @@ void THra::NactiLevel() {
         if (obrazek.isNull())
           obrazek = NactiBitmapu(Cesty::ObrazekCihly(cihla->Typ), chyba);
         if (obrazek.isNull()) {
+          // Gone before the error box opens, so it never shows half a level.
           cihla.reset();
           for (auto &hotova : nove)
             hotova.reset();
