@@ -8,6 +8,22 @@
 
 #include <memory>
 
+// A new game over pictures of the given sizes, level 1 holding one brick.
+struct THraSObrazky {
+  explicit THraSObrazky(QSize kulicka, QSize plosina = {100, 20})
+      : data(kulicka, plosina) {
+    data.zapisLevel(1, Mapa({"1"}));
+    QString chyba;
+    hra = THra::Vytvor(okno, chyba);
+    if (hra)
+      hra->NovaHra();
+  }
+
+  TDataHry data;
+  TOknoNaZkousku okno;
+  std::unique_ptr<THra> hra; // null if the pictures could not be loaded
+};
+
 // A game over a data folder of its own, with a window that records.
 class HraFixture : public ::testing::Test {
 protected:

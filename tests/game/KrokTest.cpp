@@ -189,13 +189,9 @@ TEST_F(KrokHry, ATallBallIsReflectedByTheBottomWallUntilItsTopPasses575) {
   };
   for (const Pripad &p :
        {Pripad{570, false}, Pripad{575, false}, Pripad{576, true}}) {
-    TDataHry vysoka({10, 30});
-    vysoka.zapisLevel(1, Mapa({"1"}));
-    TOknoNaZkousku o;
-    QString chyba;
-    auto h = THra::Vytvor(o, chyba);
+    THraSObrazky vysoka({10, 30});
+    const auto &h = vysoka.hra;
     ASSERT_TRUE(h);
-    h->NovaHra();
     h->Plosina->setLeft(1);
     h->Kulicka->moveTo(600, p.top);
     h->Kulicka->DY = 4;

@@ -13,14 +13,9 @@ class StartPodleObrazku : public ::testing::TestWithParam<StartovniPozice> {};
 
 TEST_P(StartPodleObrazku, CentresOnTheFieldAndRestsOnThePaddleLine) {
   const StartovniPozice &p = GetParam();
-  TDataHry data(p.kulicka, p.plosina);
-  data.zapisLevel(1, Mapa({"1"}));
-  TOknoNaZkousku okno;
-  QString chyba;
-  auto hra = THra::Vytvor(okno, chyba);
+  const THraSObrazky hraSObrazky(p.kulicka, p.plosina);
+  const auto &hra = hraSObrazky.hra;
   ASSERT_TRUE(hra);
-
-  hra->NovaHra();
 
   EXPECT_EQ(hra->Kulicka->obdelnik(), QRect(p.startKulicky, p.kulicka));
   EXPECT_EQ(hra->Plosina->obdelnik(),

@@ -17,9 +17,9 @@ namespace {
 constexpr long MezKroku = 500'000;
 
 TEST(DodaneUrovne, EveryShippedLevelIsClearedByAutoplay) {
-  const QStringList soubory = QDir(Cesty::SlozkaLevelu())
-                                  .entryList({QStringLiteral("level_*.map")},
-                                             QDir::Files);
+  const QStringList soubory =
+      QDir(Cesty::SlozkaLevelu())
+          .entryList({QStringLiteral("level_*.map")}, QDir::Files);
   ASSERT_GE(soubory.size(), 10)
       << "shipped levels in " << Cesty::SlozkaLevelu().toStdString();
   for (int level = 1; level <= soubory.size(); ++level) {
@@ -36,9 +36,9 @@ TEST(DodaneUrovne, EveryShippedLevelIsClearedByAutoplay) {
 
     const long kroku = autopilot.DohrajLevel(MezKroku);
 
-    EXPECT_GT(kroku, 0) << "level " << level << " not cleared: "
-                        << hra->ZbyvaCihel << " bricks left, " << hra->Zivoty
-                        << " lives";
+    EXPECT_GT(kroku, 0) << "level " << level
+                        << " not cleared: " << hra->ZbyvaCihel
+                        << " bricks left, " << hra->Zivoty << " lives";
     std::cout << "level " << level << ": " << kroku << " steps, "
               << 3 - hra->Zivoty << " balls lost\n";
   }
