@@ -62,7 +62,7 @@ struct THraNaLevelu {
     hra->Level = level - 1;
     hra->DalsiLevel();
   }
-  bool pripravena() const { return hra && hra->LevelNacten; }
+  bool pripravena() const { return hra && hra->LevelVeHre(); }
 
   TOknoLavice okno;
   std::unique_ptr<THra> hra;
@@ -101,7 +101,7 @@ void BM_Krok(benchmark::State &state) {
     return;
   }
   THra &hra = *h.hra;
-  hra.Bezi = true;
+  hra.Rozjed();
   int c = 0;
   int r = 0;
   if (!najdiBunku(hra, scena, c, r)) {
@@ -158,7 +158,7 @@ void BM_DalsiLevel(benchmark::State &state) {
     hra.Level = level - 1;
     hra.DalsiLevel();
   }
-  if (!hra.LevelNacten)
+  if (!hra.LevelVeHre())
     state.SkipWithError(qPrintable(h.okno.posledni));
   int cihel = 0;
   for (const auto &cihla : hra.Cihly)

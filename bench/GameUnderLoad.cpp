@@ -47,8 +47,8 @@ int main(int argc, char *argv[]) {
   // After the game's own connection, so after its step.
   QObject::connect(&hra->Kulicka->Casovac, &QTimer::timeout, &frm, [&] {
     tiky.tik();
-    if (!hra->Bezi) {
-      if (hra->Konec)
+    if (!hra->Bezi()) {
+      if (hra->Stav() == TStavHry::Konec)
         frm.BstartClick();
       frm.BpokracujClick();
       tiky.preruseni();

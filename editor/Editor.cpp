@@ -3,8 +3,8 @@
 #include "editor/Blok.h"
 #include "editor/ObrazkyPalety.h"
 #include "game/NovyLevel.h"
-#include "ui/PlochaWidget.h"
-#include "ui/Zpravy.h"
+#include "widgets/PlochaWidget.h"
+#include "widgets/Zpravy.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -44,13 +44,13 @@ Tfrmeditor::Tfrmeditor(QWidget *rodic) : QDialog(rodic) {
   barvy.setColor(QPalette::Window, barvy.color(QPalette::Button));
   setPalette(barvy);
 
-  Pole = new TPlochaWidget(plocha_, this);
+  Pole = new TPlochaWidget(this);
   Pole->setGeometry(0, 0, SirkaKlienta, VyskaKlienta);
   Im1 = paleta(98, 444, 1, &Tfrmeditor::Im1Click);
   Label2 = popisek(QStringLiteral("Jedna rána:"), 10, 444, 87);
   Im2 = paleta(98, 483, 2, &Tfrmeditor::Im2Click);
   Label3 = popisek(QStringLiteral("Vybraná cihla:"), 542, 444, 105);
-  ImVybr = std::make_unique<TObraz>(plocha_);
+  ImVybr = std::make_unique<TObraz>(Pole->plocha());
   ImVybr->moveTo(660, 444);
   ImVybr->setSize(SirkaCihly, VyskaCihly);
   Im3 = paleta(98, 522, 3, &Tfrmeditor::Im3Click);
@@ -67,12 +67,14 @@ Tfrmeditor::Tfrmeditor(QWidget *rodic) : QDialog(rodic) {
   FormCreate();
 }
 
-// The view lets go of the field before the controls on it are destroyed.
-Tfrmeditor::~Tfrmeditor() { delete Pole; }
+// Out of line, where TBlock is complete.
+Tfrmeditor::~Tfrmeditor() = default;
+
+const TPlocha &Tfrmeditor::plocha() const { return Pole->plocha(); }
 
 std::unique_ptr<TObraz> Tfrmeditor::paleta(int left, int top, int kod,
                                            void (Tfrmeditor::*klik)()) {
-  auto obraz = std::make_unique<TObraz>(plocha_);
+  auto obraz = std::make_unique<TObraz>(Pole->plocha());
   obraz->moveTo(left, top);
   obraz->setSize(SirkaCihly, VyskaCihly);
   obraz->setPicture(ObrazkyPalety::Cihla(kod));
@@ -115,7 +117,7 @@ void Tfrmeditor::FormCreate() {
   for (int c = 1; c <= Sloupcu; ++c)
     for (int r = 1; r <= Radku; ++r) {
       auto &bunka = Bunky[IndexBunky(c, r)];
-      bunka = std::make_unique<TBlock>(plocha_, c, r);
+      bunka = std::make_unique<TBlock>(Pole->plocha(), c, r);
       VymazBunku(c, r);
       bunka->setOnMouseDown([this, b = bunka.get()](Qt::MouseButton t) {
         BunkaMouseDown(*b, t);

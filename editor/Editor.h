@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/Cihlobij.h"
-#include "game/Plocha.h"
 
 #include <QDialog>
 
@@ -13,6 +12,7 @@ class QLabel;
 class QPushButton;
 class TBlock;
 class TObraz;
+class TPlocha;
 class TPlochaWidget;
 
 // The level editor: bricks chosen in the palette are painted onto the 16 × 17
@@ -39,12 +39,8 @@ public:
   // Column and row count from 1.
   TBlock &Bunka(int sloupec, int radek) const;
   // The grid and the palette pictures lie on it and take presses through it.
-  const TPlocha &plocha() const { return plocha_; }
+  const TPlocha &plocha() const;
 
-private:
-  TPlocha plocha_; // first, so that it outlives every control on it
-
-public:
   TPlochaWidget *Pole;
   std::unique_ptr<TObraz> Im1;
   QLabel *Label2;

@@ -69,9 +69,9 @@ void TAutopilot::Rid() {
 long TAutopilot::DohrajLevel(long nejvyseKroku) {
   const int level = hra_.Level;
   for (long krok = 1; krok <= nejvyseKroku; ++krok) {
-    if (hra_.Konec)
+    if (hra_.Stav() == TStavHry::Konec)
       return -1;
-    if (!hra_.Bezi)
+    if (!hra_.Bezi())
       hra_.Rozjed();
     Rid();
     hra_.Kulicka->Krok();

@@ -6,16 +6,13 @@
 
 #include <cstdint>
 
-class TPlosina;
-
 // A brick of the grid: 50 × 25, created at the field's top-left corner, empty
 // and visible; a non-empty cell's brick is then shown at its cell.
 class Tcihla : public TObraz {
 public:
-  Tcihla(TPlocha &plocha, TPlosina &plosina);
+  explicit Tcihla(TPlocha &plocha);
 
-  // Shows the brick at (x, y) with the picture of its code, steering the
-  // paddle from then on.
+  // Shows the brick at (x, y) with the picture of its code.
   void Zobraz(int x, int y, const QImage &obrazek);
 
   // Whether the ball bounces off it: a breakable brick until its last hit, an
@@ -26,7 +23,4 @@ public:
   int Y = 0;
   std::uint8_t Zasahy = 0;
   std::int32_t Typ = 0;
-
-private:
-  TPlosina &plosina_;
 };

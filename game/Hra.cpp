@@ -39,26 +39,25 @@ THra::THra(TOknoHry &okno, const QImage &plosina, const QImage &kulicka)
   Kulicka = std::make_unique<TKulicka>(okno_.plocha(), *this, kulicka);
 }
 
-// Bricks first: they lie above the paddle and ball.
-THra::~THra() {
-  UvolniCihly();
-  Kulicka.reset();
-  Plosina.reset();
-  Pozadi.reset();
-}
-
 void THra::VytvorPozadi() {
   Pozadi = std::make_unique<TObraz>(okno_.plocha());
   Pozadi->moveTo(0, 0);
   Pozadi->setSize(SirkaPole, VyskaPole);
   // One colour, not an 800 × 600 picture of it: the same look for 1.9 MB less.
   Pozadi->setBarva(Qt::black);
-  Pozadi->setOnMouseMove([this](int x, int y) { Plosina->PohybMysi(x, y); });
+  RidiPlosinu(*Pozadi);
+}
+
+// Pointer moves over the background and over shown bricks steer the paddle,
+// which wants them in field coordinates.
+void THra::RidiPlosinu(TObraz &obraz) {
+  obraz.setOnMouseMove([this, &obraz](int x, int y) {
+    Plosina->PohybMysi(x + obraz.left(), y + obraz.top());
+  });
 }
 
 void THra::NactiLevel() {
   ZbyvaCihel = 0;
-  LevelNacten = false;
   SouborLevelu = Cesty::SouborLevelu(Level);
   const TNactenyLevel level = LevelSoubor::Cti(SouborLevelu);
   if (level.chyba == TChybaLevelu::NelzeOtevrit)
@@ -74,7 +73,7 @@ void THra::NactiLevel() {
   for (int c = 1; c <= Sloupcu; ++c) {
     for (int r = 1; r <= Radku; ++r) {
       const int k = IndexBunky(c, r);
-      auto cihla = std::make_unique<Tcihla>(okno_.plocha(), *Plosina);
+      auto cihla = std::make_unique<Tcihla>(okno_.plocha());
       cihla->Typ = level.kody[k];
       cihla->Zasahy = zasahyPriNacteni(cihla->Typ);
       cihla->X = (c - 1) * SirkaCihly;
@@ -92,6 +91,7 @@ void THra::NactiLevel() {
           return UkonciPoChybe(chyba, false);
         }
         cihla->Zobraz(cihla->X, cihla->Y, obrazek);
+        RidiPlosinu(*cihla);
       }
       if (rozbitelna(cihla->Typ))
         ++rozbitelnych;
@@ -100,14 +100,13 @@ void THra::NactiLevel() {
   }
   Cihly = std::move(nove);
   ZbyvaCihel = rozbitelnych;
-  LevelNacten = true;
 }
 
 // A level that cannot be played ends the game. Every later step and every
 // later release of the bricks still finds 272 live (empty) bricks.
 void THra::UkonciPoChybe(const QString &text, bool zprava) {
   for (auto &cihla : Cihly)
-    cihla = std::make_unique<Tcihla>(okno_.plocha(), *Plosina);
+    cihla = std::make_unique<Tcihla>(okno_.plocha());
   KonecHry();
   if (zprava)
     okno_.zprava(text);
@@ -122,8 +121,7 @@ void THra::UvolniCihly() {
 
 void THra::NovaHra() {
   // Halted before the load: no step may run while bricks are replaced.
-  VypniCasovac();
-  Bezi = false;
+  Zastav(TStavHry::Ceka);
   if (Level >= 1)
     UvolniCihly();
   Level = 1;
@@ -132,10 +130,9 @@ void THra::NovaHra() {
   okno_.napisHodnotu(THodnota::Skore, Skore);
   Zivoty = ZivotyNaZacatku;
   okno_.napisHodnotu(THodnota::Zivoty, Zivoty);
-  Konec = false;
   okno_.ukazGameOver(false);
   NactiLevel();
-  if (!LevelNacten)
+  if (stav_ == TStavHry::Konec)
     return;
   Kulicka->setVisible(true);
   Plosina->setVisible(true);
@@ -147,13 +144,12 @@ void THra::NovaHra() {
 }
 
 void THra::DalsiLevel() {
-  VypniCasovac();
-  Bezi = false;
+  Zastav(TStavHry::Ceka);
   ++Level;
   okno_.napisHodnotu(THodnota::Level, Level);
   UvolniCihly();
   NactiLevel();
-  if (!LevelNacten)
+  if (stav_ == TStavHry::Konec)
     return;
   NaStartovniPozice();
 }
@@ -169,14 +165,11 @@ void THra::ZtrataZivota() {
   }
   okno_.napisHodnotu(THodnota::Zivoty, Zivoty);
   NaStartovniPozice();
-  VypniCasovac();
-  Bezi = false;
+  Zastav(TStavHry::Ceka);
 }
 
 void THra::KonecHry() {
-  VypniCasovac();
-  Bezi = false;
-  Konec = true;
+  Zastav(TStavHry::Konec);
   okno_.ukazGameOver(true);
   okno_.povolTlacitko(TTlacitko::Start, true);
   okno_.zamer(TTlacitko::Start);
@@ -185,29 +178,26 @@ void THra::KonecHry() {
 }
 
 void THra::Rozjed() {
-  if (Level == 0)
+  if (stav_ == TStavHry::ZadnaHra)
     NovaHra();
   // A game whose level could not be loaded has ended: nothing to set going.
-  if (!LevelNacten || Konec)
-    return;
-  Bezi = true;
-  Kulicka->Casovac.start();
+  if (LevelVeHre())
+    PustMicek();
 }
 
 void THra::Pozastav() {
-  Bezi = false;
-  VypniCasovac();
+  Kulicka->Casovac.stop();
+  if (stav_ == TStavHry::Bezi)
+    stav_ = TStavHry::Pozastavena;
 }
 
 void THra::PrepniPauzu() {
-  if (Level == 0 || Konec)
+  if (!LevelVeHre())
     return;
-  if (Bezi) {
+  if (Bezi())
     Pozastav();
-  } else {
-    Bezi = true;
-    Kulicka->Casovac.start();
-  }
+  else
+    PustMicek();
 }
 
 void THra::NaStartovniPozice() {
@@ -215,4 +205,13 @@ void THra::NaStartovniPozice() {
   Kulicka->NaStart();
 }
 
-void THra::VypniCasovac() { Kulicka->Casovac.stop(); }
+// The timer runs exactly while the ball is in play.
+void THra::Zastav(TStavHry stav) {
+  Kulicka->Casovac.stop();
+  stav_ = stav;
+}
+
+void THra::PustMicek() {
+  stav_ = TStavHry::Bezi;
+  Kulicka->Casovac.start();
+}

@@ -13,6 +13,15 @@
 
 class TOknoHry;
 
+// Where a game stands; one state decides what each command and step may do.
+enum class TStavHry {
+  ZadnaHra,    // nothing begun yet: no level on the field
+  Ceka,        // a level is on the field and the ball waits at its start
+  Pozastavena, // the player halted the ball in play
+  Bezi,        // the ball is in play
+  Konec,       // over: "Game Over", or a level that could not be loaded
+};
+
 // The game: level, score, lives, the bricks of the current level and whether
 // the ball is in play. It loads levels, starts, advances and ends games, and
 // pauses and resumes play.
@@ -20,7 +29,6 @@ class THra {
 public:
   // Nullptr, with the reason, when the paddle or ball picture cannot be loaded.
   static std::unique_ptr<THra> Vytvor(TOknoHry &okno, QString &chyba);
-  ~THra();
   THra(const THra &) = delete;
   THra &operator=(const THra &) = delete;
 
@@ -42,6 +50,15 @@ public:
   }
   TOknoHry &Okno() { return okno_; }
 
+  TStavHry Stav() const { return stav_; }
+  // The ball is in play; the paddle follows the pointer only then.
+  bool Bezi() const { return stav_ == TStavHry::Bezi; }
+  // A level read whole is on the field and the game goes on: only then may
+  // the ball take a step.
+  bool LevelVeHre() const {
+    return stav_ != TStavHry::ZadnaHra && stav_ != TStavHry::Konec;
+  }
+
   std::unique_ptr<TObraz> Pozadi;
   int Level = 0;
   int ZbyvaCihel = 0; // breakable bricks left; indestructible ones never leave
@@ -51,17 +68,17 @@ public:
   int Zivoty = Cihlobij::ZivotyNaZacatku;
   std::array<std::unique_ptr<Tcihla>, Cihlobij::PocetBunek>
       Cihly; // column-major
-  bool Bezi = false;
   QString SouborLevelu;
-  bool LevelNacten = false; // the bricks are a level read whole, not a stand-in
-  bool Konec = false;       // "Game Over" is shown
 
 private:
   THra(TOknoHry &okno, const QImage &plosina, const QImage &kulicka);
   void VytvorPozadi();
+  void RidiPlosinu(TObraz &obraz);
   void NaStartovniPozice();
-  void VypniCasovac();
+  void Zastav(TStavHry stav);
+  void PustMicek();
   void UkonciPoChybe(const QString &text, bool zprava);
 
   TOknoHry &okno_;
+  TStavHry stav_ = TStavHry::ZadnaHra;
 };

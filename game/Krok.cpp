@@ -14,37 +14,37 @@
 using namespace Cihlobij;
 
 void TKulicka::Krok() {
-  if (!hra_.LevelNacten)
+  if (!hra_.LevelVeHre())
     return;
-  const std::uint8_t kod = Kolize();
+  const TKontakt kod = Kolize();
   // A next level that failed to load has ended the game: the step ends here.
-  if (!hra_.LevelNacten)
+  if (!hra_.LevelVeHre())
     return;
   switch (kod) {
-  case Vpravo:
-  case Vlevo:
+  case TKontakt::Zadny:
+    break;
+  case TKontakt::Vpravo:
+  case TKontakt::Vlevo:
     DX = -DX;
     break;
-  case Nahore:
+  case TKontakt::Nahore:
     DY = -DY;
     break;
-  case Dole:
+  case TKontakt::Dole:
     // Read after Kolize: a cleared level has put the ball back at its start.
     if (top() <= HraniceZtraty)
       DY = -DY;
     else
       hra_.ZtrataZivota();
     break;
-  case Plosina:
+  case TKontakt::Plosina:
     PravidloPlosiny();
-    break;
-  default:
     break;
   }
   moveTo(left() + DX, top() + DY);
 }
 
-std::uint8_t TKulicka::Kolize() {
+TKontakt TKulicka::Kolize() {
   const int L = left();
   const int T = top();
   const int W = width();
@@ -55,18 +55,18 @@ std::uint8_t TKulicka::Kolize() {
 
   // Walls, then the paddle; a later match replaces an earlier one. The paddle
   // is met on the next bottom, but overlapped with the current left.
-  std::uint8_t kod = Zadny;
+  TKontakt kod = TKontakt::Zadny;
   if (nx + W > SirkaPole)
-    kod = Vpravo;
+    kod = TKontakt::Vpravo;
   if (nx < 0)
-    kod = Vlevo;
+    kod = TKontakt::Vlevo;
   if (ny + H > VyskaPole)
-    kod = Dole;
+    kod = TKontakt::Dole;
   if (ny < 0)
-    kod = Nahore;
+    kod = TKontakt::Nahore;
   if (ny + H > HorniPlosiny && ny + H < HorniPlosiny + plosina.height() &&
       plosina.left() < L + W && plosina.left() + plosina.width() > L)
-    kod = Plosina;
+    kod = TKontakt::Plosina;
 
   // The one cell probed lies at the next position's leading corner; the right
   // and bottom corners are one pixel outside the ball. Division truncates.
@@ -84,8 +84,8 @@ std::uint8_t TKulicka::Kolize() {
     return kod;
 
   // Overlapping the brick's columns already means a horizontal face.
-  const std::uint8_t svisle = DY < 0 ? Nahore : Dole;
-  const std::uint8_t bocni = DX > 0 ? Vpravo : Vlevo;
+  const TKontakt svisle = DY < 0 ? TKontakt::Nahore : TKontakt::Dole;
+  const TKontakt bocni = DX > 0 ? TKontakt::Vpravo : TKontakt::Vlevo;
   const bool prekryva = DX > 0 ? cihla.X < L + W : cihla.X + SirkaCihly > L;
   kod = prekryva ? svisle : bocni;
 

@@ -9,20 +9,20 @@
 
 class THra;
 
+// What the ball touches at its next position; see Kolize.
+enum class TKontakt : std::uint8_t {
+  Zadny = 0,
+  Vpravo = 1, // right wall, or a brick's left face
+  Nahore = 2, // top wall, or a brick's bottom face
+  Vlevo = 3,  // left wall, or a brick's right face
+  Dole = 4,   // bottom wall, or a brick's top face
+  Plosina = 5,
+};
+
 // The ball, its start, its direction and the timer whose every tick is one
 // step of the ball.
 class TKulicka : public TObraz {
 public:
-  // What the ball touches at its next position; see Kolize.
-  enum Kontakt : std::uint8_t {
-    Zadny = 0,
-    Vpravo = 1, // right wall, or a brick's left face
-    Nahore = 2, // top wall, or a brick's bottom face
-    Vlevo = 3,  // left wall, or a brick's right face
-    Dole = 4,   // bottom wall, or a brick's top face
-    Plosina = 5,
-  };
-
   TKulicka(TPlocha &plocha, THra &hra, const QImage &obrazek);
 
   // Back to the start, moving up and to the right.
@@ -30,7 +30,7 @@ public:
 
   // One tick: ask Kolize what lies ahead, turn, move.
   void Krok();
-  std::uint8_t Kolize();
+  TKontakt Kolize();
 
   int StartX;
   int StartY;

@@ -14,7 +14,7 @@ TPlosina::TPlosina(TPlocha &plocha, const THra &hra, const QImage &obrazek)
 }
 
 void TPlosina::PohybMysi(int X, int /*Y*/) {
-  if (!hra_.Bezi || X <= 0)
+  if (!hra_.Bezi() || X <= 0)
     return;
   if (X < hra_.Pozadi->left() + Cihlobij::SirkaPole - width())
     moveTo(X, StartY);

@@ -4,8 +4,8 @@
 #include "game/Cihlobij.h"
 #include "game/Hra.h"
 #include "ui/About.h"
-#include "ui/PlochaWidget.h"
-#include "ui/Zpravy.h"
+#include "widgets/PlochaWidget.h"
+#include "widgets/Zpravy.h"
 
 #include <QLabel>
 #include <QLayout>
@@ -27,9 +27,10 @@ QLabel *popisek(QWidget *rodic, const QString &text, int left, int top) {
   return label;
 }
 
-// Captions keep their whole text in whatever font stands in for the
-// window's. A value keeps its place, or moves right to keep the gap the
-// layout left after a caption of the given width.
+// Captions are sized to their text in whatever font stands in for the
+// window's. A value stays at its designed left unless its caption came out
+// wider than the designed width; then it moves right by the difference, so
+// the caption never runs into it.
 int vedle(const QLabel *popis, int sirkaPopisu, int left) {
   const int mezera = left - (popis->x() + sirkaPopisu);
   return std::max(left, popis->x() + popis->width() + mezera);
@@ -54,7 +55,7 @@ TfrmMain::TfrmMain() {
   auto *klient = new QWidget(this);
   klient->setFixedSize(SirkaKlienta, Cihlobij::VyskaPole);
   setCentralWidget(klient);
-  Pole = new TPlochaWidget(plocha_, klient);
+  Pole = new TPlochaWidget(klient);
   Pole->setGeometry(0, 0, Cihlobij::SirkaPole, Cihlobij::VyskaPole);
   VytvorMenu();
   VytvorOvladani(klient);
@@ -65,12 +66,8 @@ TfrmMain::TfrmMain() {
   Bstart->setFocus();
 }
 
-// The game's controls and the field widget both use plocha_, which as a
-// member goes before the window's children do.
-TfrmMain::~TfrmMain() {
-  hra_.reset();
-  delete Pole;
-}
+// Out of line, where THra is complete.
+TfrmMain::~TfrmMain() = default;
 
 void TfrmMain::VytvorMenu() {
   Hra1 = menuBar()->addMenu(QStringLiteral("&Hra"));
@@ -168,6 +165,8 @@ void TfrmMain::Editor1Click() { frmeditor->exec(); }
 void TfrmMain::Konec1Click() { close(); }
 
 void TfrmMain::OprogramuClick() { frmAbout->exec(); }
+
+TPlocha &TfrmMain::plocha() { return Pole->plocha(); }
 
 QPushButton *TfrmMain::tlacitko(TTlacitko tlacitko) const {
   switch (tlacitko) {

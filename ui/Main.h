@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/OknoHry.h"
-#include "game/Plocha.h"
 
 #include <QMainWindow>
 
@@ -35,7 +34,7 @@ public:
   void Konec1Click();
   void OprogramuClick();
 
-  TPlocha &plocha() override { return plocha_; }
+  TPlocha &plocha() override;
   void napisHodnotu(THodnota hodnota, int cislo) override;
   void ukazGameOver(bool ukazat) override;
   void povolTlacitko(TTlacitko tlacitko, bool povolit) override;
@@ -70,6 +69,5 @@ private:
   void FormCreate();
   QPushButton *tlacitko(TTlacitko tlacitko) const;
 
-  TPlocha plocha_; // outlives the game, whose controls lie on it
   std::unique_ptr<THra> hra_;
 };

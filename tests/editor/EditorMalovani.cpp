@@ -1,7 +1,7 @@
 #include "EditorProstredi.h"
 
 #include "game/Cihlobij.h"
-#include "ui/PlochaWidget.h"
+#include "widgets/PlochaWidget.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -3,7 +3,8 @@
 #include "editor/Blok.h"
 #include "editor/Editor.h"
 #include "game/Cesty.h"
-#include "ui/Zpravy.h"
+#include "game/Plocha.h"
+#include "widgets/Zpravy.h"
 
 #include <QDir>
 #include <QTemporaryDir>

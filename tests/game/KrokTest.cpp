@@ -39,7 +39,7 @@ protected:
 
 TEST_P(KrokKulicky, AnswersTheContactCode) {
   priprav();
-  EXPECT_EQ(hra->Kulicka->Kolize(), GetParam().kod);
+  EXPECT_EQ(static_cast<int>(hra->Kulicka->Kolize()), GetParam().kod);
 }
 
 TEST_P(KrokKulicky, TurnsMovesAndBreaksAsWorkedOut) {
@@ -143,7 +143,7 @@ TEST_F(KrokHry, ALevelIsClearedWhenOnlyIndestructibleBricksAreLeft) {
   EXPECT_EQ(hra->Skore, 20);
   EXPECT_EQ(hra->Zivoty, 1);
   EXPECT_EQ(okno.hodnota(THodnota::Level), "2");
-  EXPECT_FALSE(hra->Bezi);
+  EXPECT_FALSE(hra->Bezi());
   EXPECT_FALSE(bezi());
   EXPECT_EQ(hra->Plosina->left(), 350);
   EXPECT_EQ(hra->Cihla(1, 1).Typ, 2);

@@ -130,7 +130,7 @@ private:
                    " bricks destroyed");
     if (okno_.napsaneSkore != hra_.Skore)
       return Chyba("the label shows score ", okno_.napsaneSkore);
-    if (!hra_.Konec && hra_.Zivoty < 0)
+    if (hra_.Stav() != TStavHry::Konec && hra_.Zivoty < 0)
       return Chyba("playing on with ", hra_.Zivoty, " lives");
 
     const TKulicka &k = *hra_.Kulicka;
@@ -149,7 +149,8 @@ private:
     const int nejmeneLeft = -(SirkaCihly + k.width() + 4 * BokemZaKrok);
     const int nejviceLeft = SirkaPole + 4 * BokemZaKrok;
     const int nejmeneTop = -(VyskaCihly - 1);
-    const int nejviceDole = VyskaPole + (hra_.Konec ? NejvyseSvisle : 0);
+    const int nejviceDole =
+        VyskaPole + (hra_.Stav() == TStavHry::Konec ? NejvyseSvisle : 0);
     const int dole = k.top() + k.height();
     if (k.left() < nejmeneLeft || k.left() > nejviceLeft ||
         k.top() < nejmeneTop || dole > nejviceDole)
@@ -211,17 +212,17 @@ TEST(Vytrvalost,
   int levelZmeny = 0;
   int ztraceno = 0;
   for (long krok = 1; krok <= KrokuCelkem; ++krok) {
-    if (hra->Level == 0 || hra->Konec) {
+    if (!hra->LevelVeHre()) {
       hra->NovaHra();
       if (zacatek > 1) {
         hra->Level = zacatek - 1;
         hra->DalsiLevel();
       }
-      ASSERT_TRUE(hra->LevelNacten) << okno.chyby.join(' ').toStdString();
+      ASSERT_TRUE(hra->LevelVeHre()) << okno.chyby.join(' ').toStdString();
       ASSERT_TRUE(dozor.NovaHra() && dozor.PoKroku(krok - 1));
       odZmeny = 0;
     }
-    if (!hra->Bezi)
+    if (!hra->Bezi())
       hra->Rozjed();
     if (hra->Level != levelZmeny) {
       levelZmeny = hra->Level;
@@ -237,7 +238,7 @@ TEST(Vytrvalost,
 
     ASSERT_TRUE(dozor.PoKroku(krok));
     ztraceno += zivoty - hra->Zivoty;
-    if (hra->Konec)
+    if (hra->Stav() == TStavHry::Konec)
       zacatek = hra->Level >= pocet ? 1 : hra->Level + 1;
   }
 

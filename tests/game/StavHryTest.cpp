@@ -9,13 +9,13 @@ namespace {
 
 using T = TTlacitko;
 
-enum class Stav { ZadnaHra, Zastavena, Bezici, Konec };
 enum class Udalost { NovaHra, Rozjed, Pozastav, PrepniPauzu };
 
 struct Prechod {
   const char *nazev;
-  Stav z;
+  TStavHry z;
   Udalost udalost;
+  TStavHry po;
   int level;
   bool bezi;
   bool gameOver;
@@ -26,17 +26,19 @@ struct Prechod {
 class PrechodyHry : public HraFixture,
                     public ::testing::WithParamInterface<Prechod> {
 protected:
-  void priprav(Stav stav) {
+  void priprav(TStavHry stav) {
     data.zapisLevel(1, Mapa({"1111", "..4."}));
     vytvorHru();
-    if (stav == Stav::ZadnaHra)
+    if (stav == TStavHry::ZadnaHra)
       return;
     hra->NovaHra();
-    if (stav == Stav::Zastavena)
+    if (stav == TStavHry::Ceka)
       return;
     hra->Rozjed();
-    if (stav == Stav::Bezici)
+    if (stav == TStavHry::Bezi)
       return;
+    if (stav == TStavHry::Pozastavena)
+      return hra->Pozastav();
     hra->Zivoty = 0;
     hra->ZtrataZivota();
   }
@@ -58,11 +60,13 @@ protected:
 TEST_P(PrechodyHry, LeadToTheStateAndButtonsOfTheTable) {
   const Prechod &p = GetParam();
   priprav(p.z);
+  ASSERT_EQ(hra->Stav(), p.z);
 
   proved(p.udalost);
 
+  EXPECT_EQ(hra->Stav(), p.po);
   EXPECT_EQ(hra->Level, p.level);
-  EXPECT_EQ(hra->Bezi, p.bezi);
+  EXPECT_EQ(hra->Bezi(), p.bezi);
   EXPECT_EQ(bezi(), p.bezi) << "the timer runs exactly while Bezi is set";
   EXPECT_EQ(okno.gameOver, p.gameOver);
   EXPECT_EQ(okno.povoleno(T::Start), p.start);
@@ -78,36 +82,51 @@ TEST_P(PrechodyHry, LeadToTheStateAndButtonsOfTheTable) {
 INSTANTIATE_TEST_SUITE_P(
     Tabulka, PrechodyHry,
     ::testing::Values(
-        Prechod{"NoGameNew", Stav::ZadnaHra, Udalost::NovaHra, 1, false, false,
-                false, false, true, T::Pokracuj},
-        Prechod{"NoGameResumeStartsAndRuns", Stav::ZadnaHra, Udalost::Rozjed, 1,
-                true, false, false, false, true, T::Pokracuj},
-        Prechod{"NoGamePause", Stav::ZadnaHra, Udalost::Pozastav, 0, false,
-                false, true, true, true, T::Start},
-        Prechod{"NoGameMenuPauseDoesNothing", Stav::ZadnaHra,
-                Udalost::PrepniPauzu, 0, false, false, true, true, true,
+        Prechod{"NoGameNew", TStavHry::ZadnaHra, Udalost::NovaHra,
+                TStavHry::Ceka, 1, false, false, false, false, true,
+                T::Pokracuj},
+        Prechod{"NoGameResumeStartsAndRuns", TStavHry::ZadnaHra,
+                Udalost::Rozjed, TStavHry::Bezi, 1, true, false, false, false,
+                true, T::Pokracuj},
+        Prechod{"NoGamePause", TStavHry::ZadnaHra, Udalost::Pozastav,
+                TStavHry::ZadnaHra, 0, false, false, true, true, true,
                 T::Start},
-        Prechod{"HaltedResume", Stav::Zastavena, Udalost::Rozjed, 1, true,
-                false, false, false, true, T::Pokracuj},
-        Prechod{"HaltedMenuPauseRuns", Stav::Zastavena, Udalost::PrepniPauzu, 1,
-                true, false, false, false, true, T::Pokracuj},
-        Prechod{"HaltedPause", Stav::Zastavena, Udalost::Pozastav, 1, false,
-                false, false, false, true, T::Pokracuj},
-        Prechod{"HaltedNew", Stav::Zastavena, Udalost::NovaHra, 1, false, false,
-                false, false, true, T::Pokracuj},
-        Prechod{"RunningPause", Stav::Bezici, Udalost::Pozastav, 1, false,
-                false, false, false, true, T::Pokracuj},
-        Prechod{"RunningMenuPauseHalts", Stav::Bezici, Udalost::PrepniPauzu, 1,
-                false, false, false, false, true, T::Pokracuj},
-        Prechod{"RunningResume", Stav::Bezici, Udalost::Rozjed, 1, true, false,
-                false, false, true, T::Pokracuj},
-        Prechod{"RunningNew", Stav::Bezici, Udalost::NovaHra, 1, false, false,
-                false, false, true, T::Pokracuj},
-        Prechod{"GameOverNew", Stav::Konec, Udalost::NovaHra, 1, false, false,
-                false, false, true, T::Pokracuj},
-        Prechod{"GameOverMenuPauseDoesNothing", Stav::Konec,
-                Udalost::PrepniPauzu, 1, false, true, true, false, false,
-                T::Start}),
+        Prechod{"NoGameMenuPauseDoesNothing", TStavHry::ZadnaHra,
+                Udalost::PrepniPauzu, TStavHry::ZadnaHra, 0, false, false, true,
+                true, true, T::Start},
+        Prechod{"HaltedResume", TStavHry::Ceka, Udalost::Rozjed, TStavHry::Bezi,
+                1, true, false, false, false, true, T::Pokracuj},
+        Prechod{"HaltedMenuPauseRuns", TStavHry::Ceka, Udalost::PrepniPauzu,
+                TStavHry::Bezi, 1, true, false, false, false, true,
+                T::Pokracuj},
+        Prechod{"HaltedPause", TStavHry::Ceka, Udalost::Pozastav,
+                TStavHry::Ceka, 1, false, false, false, false, true,
+                T::Pokracuj},
+        Prechod{"HaltedNew", TStavHry::Ceka, Udalost::NovaHra, TStavHry::Ceka,
+                1, false, false, false, false, true, T::Pokracuj},
+        Prechod{"RunningPause", TStavHry::Bezi, Udalost::Pozastav,
+                TStavHry::Pozastavena, 1, false, false, false, false, true,
+                T::Pokracuj},
+        Prechod{"RunningMenuPauseHalts", TStavHry::Bezi, Udalost::PrepniPauzu,
+                TStavHry::Pozastavena, 1, false, false, false, false, true,
+                T::Pokracuj},
+        Prechod{"RunningResume", TStavHry::Bezi, Udalost::Rozjed,
+                TStavHry::Bezi, 1, true, false, false, false, true,
+                T::Pokracuj},
+        Prechod{"RunningNew", TStavHry::Bezi, Udalost::NovaHra, TStavHry::Ceka,
+                1, false, false, false, false, true, T::Pokracuj},
+        Prechod{"GameOverNew", TStavHry::Konec, Udalost::NovaHra,
+                TStavHry::Ceka, 1, false, false, false, false, true,
+                T::Pokracuj},
+        Prechod{"GameOverMenuPauseDoesNothing", TStavHry::Konec,
+                Udalost::PrepniPauzu, TStavHry::Konec, 1, false, true, true,
+                false, false, T::Start},
+        Prechod{"PausedResume", TStavHry::Pozastavena, Udalost::Rozjed,
+                TStavHry::Bezi, 1, true, false, false, false, true,
+                T::Pokracuj},
+        Prechod{"PausedMenuPauseRuns", TStavHry::Pozastavena,
+                Udalost::PrepniPauzu, TStavHry::Bezi, 1, true, false, false,
+                false, true, T::Pokracuj}),
     [](const auto &info) { return std::string(info.param.nazev); });
 
 class StavHry : public HraFixture {};
@@ -162,7 +181,7 @@ TEST_F(StavHry, LivesCountDownToZeroAndTheFourthLostBallEndsTheGame) {
     hra->Kulicka->moveTo(300, 590);
     hra->ZtrataZivota();
     EXPECT_EQ(okno.hodnota(THodnota::Zivoty), zbyva);
-    EXPECT_FALSE(hra->Bezi);
+    EXPECT_FALSE(hra->Bezi());
     EXPECT_FALSE(bezi());
     EXPECT_FALSE(okno.gameOver);
     EXPECT_FALSE(okno.povoleno(T::Pauza));
@@ -216,7 +235,7 @@ TEST_F(StavHry, LoadBuildsOneBrickPerCellAndCountsOnlyBreakableOnes) {
 
 TEST_F(StavHry, ALevelOfOnlyEmptyCellsLoadsWithNothingToClear) {
   novaHraS(TMapa{});
-  EXPECT_TRUE(hra->LevelNacten);
+  EXPECT_TRUE(hra->LevelVeHre());
   EXPECT_EQ(hra->ZbyvaCihel, 0);
   EXPECT_TRUE(okno.zpravy.isEmpty());
 }
@@ -252,8 +271,8 @@ TEST_P(ChybaNacteni, EndsTheGameWithEmptyBricksAndSaysWhy) {
       << hlaseni[0].toStdString();
   EXPECT_FALSE(casovacPriBoxu) << "no ball step while the box is open";
   EXPECT_FALSE(bezi());
-  EXPECT_FALSE(hra->Bezi);
-  EXPECT_FALSE(hra->LevelNacten);
+  EXPECT_FALSE(hra->Bezi());
+  EXPECT_FALSE(hra->LevelVeHre());
   EXPECT_EQ(hra->ZbyvaCihel, 0);
   EXPECT_EQ(okno.hodnota(THodnota::Level), "2");
   EXPECT_TRUE(okno.gameOver);
@@ -277,7 +296,7 @@ TEST_P(ChybaNacteni, EndsTheGameWithEmptyBricksAndSaysWhy) {
   data.smaz("maps/level_2.map");
   data.zapisLevel(2, Mapa({"4"}));
   hra->NovaHra();
-  EXPECT_TRUE(hra->LevelNacten);
+  EXPECT_TRUE(hra->LevelVeHre());
   EXPECT_EQ(okno.plocha_.obrazy().size(), 3u + 272u);
 }
 
@@ -325,7 +344,7 @@ TEST_F(StavHry, AFirstGameWhoseLevelIsMissingCannotBeSetGoing) {
 
   EXPECT_EQ(okno.zpravy, QStringList{"Soubor se nepodarilo otevrit"});
   EXPECT_EQ(hra->Level, 1);
-  EXPECT_FALSE(hra->Bezi);
+  EXPECT_FALSE(hra->Bezi());
   EXPECT_FALSE(bezi());
   EXPECT_TRUE(okno.gameOver);
   EXPECT_FALSE(hra->Kulicka->visible());

@@ -31,7 +31,7 @@ TEST(DodaneUrovne, EveryShippedLevelIsClearedByAutoplay) {
     ASSERT_TRUE(hra) << chyba.toStdString();
     hra->Level = level - 1;
     hra->DalsiLevel();
-    ASSERT_TRUE(hra->LevelNacten) << okno.chyby.join(' ').toStdString();
+    ASSERT_TRUE(hra->LevelVeHre()) << okno.chyby.join(' ').toStdString();
     TAutopilot autopilot(*hra, static_cast<std::uint32_t>(level));
 
     const long kroku = autopilot.DohrajLevel(MezKroku);

@@ -3,8 +3,8 @@
 #include "game/Hra.h"
 #include "ui/About.h"
 #include "ui/Main.h"
-#include "ui/PlochaWidget.h"
-#include "ui/Zpravy.h"
+#include "widgets/PlochaWidget.h"
+#include "widgets/Zpravy.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -186,7 +186,7 @@ TEST_F(HlavniOkno, ButtonsFollowTheTableAndMoveTheFocus) {
     EXPECT_EQ(okno->Bstart->isEnabled(), k.start);
     EXPECT_EQ(okno->BPauza->isEnabled(), k.pauza);
     EXPECT_EQ(okno->Bpokracuj->isEnabled(), k.pokracuj);
-    EXPECT_EQ(hra().Bezi, k.bezi);
+    EXPECT_EQ(hra().Bezi(), k.bezi);
     EXPECT_EQ(bezi(), k.bezi);
     EXPECT_EQ(fokus(), (*okno).*k.fokus);
   }

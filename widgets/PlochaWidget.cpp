@@ -1,18 +1,13 @@
-#include "ui/PlochaWidget.h"
-
-#include "game/Plocha.h"
+#include "widgets/PlochaWidget.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
-TPlochaWidget::TPlochaWidget(TPlocha &plocha, QWidget *rodic)
-    : QWidget(rodic), plocha_(plocha) {
+TPlochaWidget::TPlochaWidget(QWidget *rodic) : QWidget(rodic) {
   setMouseTracking(true);
   setFocusPolicy(Qt::NoFocus);
   plocha_.setOnChange([this](const QRect &oblast) { update(oblast); });
 }
-
-TPlochaWidget::~TPlochaWidget() { plocha_.setOnChange({}); }
 
 void TPlochaWidget::paintEvent(QPaintEvent *event) {
   QPainter malir(this);

@@ -1,4 +1,4 @@
-#include "ui/Zpravy.h"
+#include "widgets/Zpravy.h"
 
 #include <QMessageBox>
 
