@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test.
+# Installs what is missing, builds, and runs every test, by label.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 scripts/build.sh
 
-echo "== unit and headless tests"
-QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure
+echo "== unit tests"
+ctest --test-dir build -L unit -j2 --output-on-failure
+
+echo "== slow tests (long autoplay)"
+ctest --test-dir build -L slow -j2 --output-on-failure
 
 echo "== fuzzing the level reader"
 scripts/fuzz.sh 20
@@ -14,14 +17,13 @@ scripts/fuzz.sh 20
 # Everything again with AddressSanitizer and UBSan (optimised: on two cores the
 # longer build is paid back by the faster autoplay tests). Any report fails
 # the test that made it.
-echo "== unit and headless tests under AddressSanitizer and UBSan"
+echo "== unit and slow tests under AddressSanitizer and UBSan"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCIHLOBIJ_SANITIZE=ON >/dev/null
 cmake --build build-asan -j2
-QT_QPA_PLATFORM=offscreen \
-  ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:print_stacktrace=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1" \
+ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:print_stacktrace=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1" \
   UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" \
-  ctest --test-dir build-asan --output-on-failure
+  ctest --test-dir build-asan -L 'unit|slow' -j2 --output-on-failure
 
 echo "== end-to-end tests in a private X server"
-tests/e2e/run.sh build/bin
+ctest --test-dir build -L e2e --output-on-failure
