@@ -39,7 +39,7 @@ class TOknoLavice : public TOknoHry {
 public:
   TPlocha &plocha() override { return plocha_; }
   void napisHodnotu(THodnota, int) override {}
-  void ukazGameOver(bool) override {}
+  void ukazKonec(TKonecHry) override {}
   void povolTlacitko(TTlacitko, bool) override {}
   void zamer(TTlacitko) override {}
   void zprava(const QString &text) override { posledni = text; }

@@ -75,7 +75,8 @@ long TAutopilot::DohrajLevel(long nejvyseKroku) {
       hra_.Rozjed();
     Rid();
     hra_.Kulicka->Krok();
-    if (hra_.Level != level)
+    // The last level cleared is a win, which keeps its number.
+    if (hra_.Level != level || hra_.Stav() == TStavHry::Vyhra)
       return krok;
   }
   return -1;

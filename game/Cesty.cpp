@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 namespace Cesty {
 
@@ -27,6 +28,11 @@ QString Cesta(QStringView relativni) {
 
 QString SouborLevelu(int level) {
   return Cesta(QStringLiteral("maps\\level_%1.map").arg(level));
+}
+
+bool LevelExistuje(int level) {
+  const QFileInfo info(SouborLevelu(level));
+  return info.exists() || info.isSymLink();
 }
 
 QString ObrazekCihly(int kod) {

@@ -16,6 +16,8 @@ void NastavKoren(const QString &slozka);
 QString Cesta(QStringView relativni);
 
 QString SouborLevelu(int level);
+// Whether anything at all goes by the level's file name, even a broken link.
+bool LevelExistuje(int level);
 QString ObrazekCihly(int kod);
 QString ObrazekPlosiny();
 QString ObrazekKulicky();

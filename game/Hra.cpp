@@ -17,8 +17,6 @@ std::uint8_t zasahyPriNacteni(int kod) {
   return (kod >= 1 && kod < KodCtyriRany) ? 1 : 0;
 }
 
-bool rozbitelna(int kod) { return kod >= 1 && kod <= KodCtyriRany; }
-
 } // namespace
 
 std::unique_ptr<THra> THra::Vytvor(TOknoHry &okno, QString &chyba) {
@@ -93,7 +91,7 @@ void THra::NactiLevel() {
         cihla->Zobraz(cihla->X, cihla->Y, obrazek);
         RidiPlosinu(*cihla);
       }
-      if (rozbitelna(cihla->Typ))
+      if (Rozbitelna(cihla->Typ))
         ++rozbitelnych;
       nove[k] = std::move(cihla);
     }
@@ -130,9 +128,11 @@ void THra::NovaHra() {
   okno_.napisHodnotu(THodnota::Skore, Skore);
   Zivoty = ZivotyNaZacatku;
   okno_.napisHodnotu(THodnota::Zivoty, Zivoty);
-  okno_.ukazGameOver(false);
+  okno_.ukazKonec(TKonecHry::Zadny);
   NactiLevel();
   if (stav_ == TStavHry::Konec)
+    return;
+  if (ZbyvaCihel == 0 && !NactiDalsiHratelny())
     return;
   Kulicka->setVisible(true);
   Plosina->setVisible(true);
@@ -145,13 +145,27 @@ void THra::NovaHra() {
 
 void THra::DalsiLevel() {
   Zastav(TStavHry::Ceka);
-  ++Level;
-  okno_.napisHodnotu(THodnota::Level, Level);
-  UvolniCihly();
-  NactiLevel();
-  if (stav_ == TStavHry::Konec)
-    return;
-  NaStartovniPozice();
+  if (NactiDalsiHratelny())
+    NaStartovniPozice();
+}
+
+// A level with nothing to break could never be cleared, so it is passed over
+// without score. False when the game has ended instead: on a level that
+// could not be loaded, or with no level left to play, which is a win.
+bool THra::NactiDalsiHratelny() {
+  do {
+    if (!Cesty::LevelExistuje(Level + 1)) {
+      Vyhra();
+      return false;
+    }
+    ++Level;
+    okno_.napisHodnotu(THodnota::Level, Level);
+    UvolniCihly();
+    NactiLevel();
+    if (stav_ == TStavHry::Konec)
+      return false;
+  } while (ZbyvaCihel == 0);
+  return true;
 }
 
 void THra::ZtrataZivota() {
@@ -168,9 +182,20 @@ void THra::ZtrataZivota() {
   Zastav(TStavHry::Ceka);
 }
 
-void THra::KonecHry() {
-  Zastav(TStavHry::Konec);
-  okno_.ukazGameOver(true);
+void THra::KonecHry() { Skonci(TStavHry::Konec, TKonecHry::GameOver); }
+
+// The field stays as the last level left it; Level keeps the number of the
+// last level there is.
+void THra::Vyhra() {
+  Skonci(TStavHry::Vyhra, TKonecHry::Vyhra);
+  okno_.zprava(
+      QStringLiteral("Gratulujeme! Dohráli jste všechny levely se skóre %1.")
+          .arg(Skore));
+}
+
+void THra::Skonci(TStavHry stav, TKonecHry konec) {
+  Zastav(stav);
+  okno_.ukazKonec(konec);
   okno_.povolTlacitko(TTlacitko::Start, true);
   okno_.zamer(TTlacitko::Start);
   okno_.povolTlacitko(TTlacitko::Pauza, false);

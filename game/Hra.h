@@ -4,6 +4,7 @@
 #include "game/Cihlobij.h"
 #include "game/Kulicka.h"
 #include "game/Obraz.h"
+#include "game/OknoHry.h"
 #include "game/Plosina.h"
 
 #include <QString>
@@ -20,6 +21,7 @@ enum class TStavHry {
   Pozastavena, // the player halted the ball in play
   Bezi,        // the ball is in play
   Konec,       // over: "Game Over", or a level that could not be loaded
+  Vyhra,       // over: every level cleared
 };
 
 // The game: level, score, lives, the bricks of the current level and whether
@@ -56,7 +58,8 @@ public:
   // A level read whole is on the field and the game goes on: only then may
   // the ball take a step.
   bool LevelVeHre() const {
-    return stav_ != TStavHry::ZadnaHra && stav_ != TStavHry::Konec;
+    return stav_ != TStavHry::ZadnaHra && stav_ != TStavHry::Konec &&
+           stav_ != TStavHry::Vyhra;
   }
 
   std::unique_ptr<TObraz> Pozadi;
@@ -74,6 +77,9 @@ private:
   THra(TOknoHry &okno, const QImage &plosina, const QImage &kulicka);
   void VytvorPozadi();
   void RidiPlosinu(TObraz &obraz);
+  bool NactiDalsiHratelny();
+  void Vyhra();
+  void Skonci(TStavHry stav, TKonecHry konec);
   void NaStartovniPozice();
   void Zastav(TStavHry stav);
   void PustMicek();

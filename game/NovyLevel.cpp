@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <unistd.h>
@@ -65,8 +66,13 @@ int PrvniVolneCislo(int od) {
 }
 
 TNovyLevel Uloz(const TMapa &kody) {
-  const QByteArray data = LevelSoubor::Zapis(kody);
   TNovyLevel novy;
+  if (std::none_of(kody.begin(), kody.end(), Cihlobij::Rozbitelna)) {
+    novy.chyba = QStringLiteral("Level nelze uložit: nemá žádnou cihlu, "
+                                "kterou by šlo rozbít, takže by nešel dohrát.");
+    return novy;
+  }
+  const QByteArray data = LevelSoubor::Zapis(kody);
   // Another program may save a level between the look and the rename; the
   // level then goes under the next free number.
   for (novy.cislo = PrvniVolneCislo();;

@@ -13,7 +13,8 @@ struct TNovyLevel {
 // Saves a level as a new file under the first free level number. An existing
 // file is never replaced, and a failed save leaves nothing behind: the level
 // is written whole to a temporary file beside the levels and only then given
-// its name.
+// its name. A level without a brick to break could never be cleared, so it
+// is refused.
 namespace NovyLevel {
 
 // The first number from `od` with no file at its path; a folder does not

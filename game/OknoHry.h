@@ -7,6 +7,9 @@ class TPlocha;
 // The value labels of the main window that the game writes numbers into.
 enum class THodnota { Level, Skore, Zivoty };
 
+// How a game ended, as the window shows it.
+enum class TKonecHry { Zadny, GameOver, Vyhra };
+
 // The main window's three play buttons.
 enum class TTlacitko { Start, Pauza, Pokracuj };
 
@@ -17,7 +20,7 @@ class TOknoHry {
 public:
   virtual TPlocha &plocha() = 0;
   virtual void napisHodnotu(THodnota hodnota, int cislo) = 0;
-  virtual void ukazGameOver(bool ukazat) = 0;
+  virtual void ukazKonec(TKonecHry konec) = 0; // "Game Over", a win or none
   virtual void povolTlacitko(TTlacitko tlacitko, bool povolit) = 0;
   virtual void zamer(TTlacitko tlacitko) = 0;   // keyboard focus
   virtual void zprava(const QString &text) = 0; // modal message box

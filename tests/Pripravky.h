@@ -50,7 +50,10 @@ class TOknoNaZkousku : public TOknoHry {
 public:
   TPlocha &plocha() override { return plocha_; }
   void napisHodnotu(THodnota hodnota, int cislo) override;
-  void ukazGameOver(bool ukazat) override { gameOver = ukazat; }
+  void ukazKonec(TKonecHry konec) override {
+    gameOver = konec == TKonecHry::GameOver;
+    vyhra = konec == TKonecHry::Vyhra;
+  }
   void povolTlacitko(TTlacitko tlacitko, bool povolit) override;
   void zamer(TTlacitko tlacitko) override { fokus = tlacitko; }
   void zprava(const QString &text) override;
@@ -62,6 +65,7 @@ public:
   TPlocha plocha_;
   std::map<THodnota, QString> hodnoty;
   bool gameOver = false;
+  bool vyhra = false;
   std::map<TTlacitko, bool> povolena{{TTlacitko::Start, true},
                                      {TTlacitko::Pauza, true},
                                      {TTlacitko::Pokracuj, true}};

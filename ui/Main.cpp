@@ -7,6 +7,7 @@
 #include "widgets/PlochaWidget.h"
 #include "widgets/Zpravy.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
@@ -19,6 +20,9 @@ namespace {
 constexpr int SirkaKlienta = 907; // the field and the column of controls
 constexpr int OknoLeft = 30;
 constexpr int OknoTop = 50;
+constexpr int LevySloupec = 808; // px: where the column of controls starts
+constexpr int PismoOkna = 14;    // px
+constexpr int PismoKonce = 18;   // px: the end-of-game label's largest size
 
 QLabel *popisek(QWidget *rodic, const QString &text, int left, int top) {
   auto *label = new QLabel(text, rodic);
@@ -36,6 +40,21 @@ int vedle(const QLabel *popis, int sirkaPopisu, int left) {
   return std::max(left, popis->x() + popis->width() + mezera);
 }
 
+// The column beside the field is narrow: a text gets the largest size, up to
+// the given one, at which it ends inside the window in whatever font stands
+// in.
+void vejdiSe(QLabel *label, int nejvetsi) {
+  QFont pismo = label->font();
+  for (int velikost = nejvetsi; velikost > 1; --velikost) {
+    pismo.setPixelSize(velikost);
+    if (label->x() + QFontMetrics(pismo).horizontalAdvance(label->text()) <=
+        SirkaKlienta)
+      break;
+  }
+  label->setFont(pismo);
+  label->adjustSize();
+}
+
 QPushButton *tlacitko(QWidget *rodic, const QString &text, int top) {
   auto *button = new QPushButton(text, rodic);
   button->setGeometry(808, top, 75, 25);
@@ -49,7 +68,7 @@ QPushButton *tlacitko(QWidget *rodic, const QString &text, int top) {
 TfrmMain::TfrmMain() {
   setWindowTitle(QStringLiteral("Cihlobij"));
   QFont pismo(QStringLiteral("MS Sans Serif"));
-  pismo.setPixelSize(14);
+  pismo.setPixelSize(PismoOkna);
   setFont(pismo);
 
   auto *klient = new QWidget(this);
@@ -94,14 +113,8 @@ void TfrmMain::VytvorOvladani(QWidget *klient) {
   Label2 = popisek(klient, QString(), vedle(Label1, 39, 848), 8);
   Label3 = popisek(klient, QStringLiteral("Score: "), 808, 32);
   Label4 = popisek(klient, QString(), vedle(Label3, 42, 856), 32);
-  lblGameOver = popisek(klient, QStringLiteral("Game Over"), 808, 232);
-  QFont velke = font();
-  velke.setPixelSize(18);
-  lblGameOver->setFont(velke);
-  lblGameOver->adjustSize();
-  QPalette cervena = lblGameOver->palette();
-  cervena.setColor(QPalette::WindowText, Qt::red);
-  lblGameOver->setPalette(cervena);
+  lblGameOver = popisek(klient, QString(), LevySloupec, 232);
+  napisKonec(TKonecHry::GameOver);
   lblGameOver->hide();
   Label5 = popisek(klient, QStringLiteral("Zivoty:"), 808, 56);
   Label6 = popisek(klient, QString(), vedle(Label5, 39, 851), 56);
@@ -126,8 +139,14 @@ void TfrmMain::FormCreate() {
   // The game's background covers the whole field, so nothing under the field
   // needs painting on every step of the ball.
   Pole->setAttribute(Qt::WA_OpaquePaintEvent, hra_ != nullptr);
-  if (!hra_)
-    chyba(proc);
+  if (hra_)
+    return;
+  // Nothing to play: only the commands that still work are offered.
+  for (QPushButton *tlacitko : {Bstart, BPauza, Bpokracuj})
+    tlacitko->setEnabled(false);
+  Novhra1->setEnabled(false);
+  Pause1->setEnabled(false);
+  chyba(proc);
 }
 
 void TfrmMain::BstartClick() {
@@ -185,10 +204,24 @@ void TfrmMain::napisHodnotu(THodnota hodnota, int cislo) {
                   : hodnota == THodnota::Skore ? Label4
                                                : Label6;
   label->setText(QString::number(cislo));
-  label->adjustSize();
+  vejdiSe(label, PismoOkna);
 }
 
-void TfrmMain::ukazGameOver(bool ukazat) { lblGameOver->setVisible(ukazat); }
+void TfrmMain::ukazKonec(TKonecHry konec) {
+  if (konec != TKonecHry::Zadny)
+    napisKonec(konec);
+  lblGameOver->setVisible(konec != TKonecHry::Zadny);
+}
+
+void TfrmMain::napisKonec(TKonecHry konec) {
+  const bool vyhra = konec == TKonecHry::Vyhra;
+  lblGameOver->setText(vyhra ? QStringLiteral("Vítězství!")
+                             : QStringLiteral("Game Over"));
+  QPalette barvy = lblGameOver->palette();
+  barvy.setColor(QPalette::WindowText, vyhra ? Qt::darkGreen : Qt::red);
+  lblGameOver->setPalette(barvy);
+  vejdiSe(lblGameOver, PismoKonce);
+}
 
 void TfrmMain::povolTlacitko(TTlacitko t, bool povolit) {
   tlacitko(t)->setEnabled(povolit);

@@ -36,7 +36,7 @@ public:
 
   TPlocha &plocha() override;
   void napisHodnotu(THodnota hodnota, int cislo) override;
-  void ukazGameOver(bool ukazat) override;
+  void ukazKonec(TKonecHry konec) override;
   void povolTlacitko(TTlacitko tlacitko, bool povolit) override;
   void zamer(TTlacitko tlacitko) override;
   void zprava(const QString &text) override;
@@ -68,6 +68,7 @@ private:
   void VytvorOvladani(QWidget *klient);
   void FormCreate();
   QPushButton *tlacitko(TTlacitko tlacitko) const;
+  void napisKonec(TKonecHry konec);
 
   std::unique_ptr<THra> hra_;
 };

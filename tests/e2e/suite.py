@@ -404,15 +404,25 @@ def edit(s, g):
 
 def enter_saves(s, g):
     """"Uloz level" holds the focus whenever the editor opens, so Enter saves
-    at once: here the grid the last save left empty, as the next number."""
+    at once: here the grid the last save left empty, which is refused, since
+    a level with nothing to break could never be cleared."""
     key(g.win, 'ctrl+e')
     wins = wait_for(lambda: named('Editor'), REACT)
     if not s.check('Ctrl+E opens the editor again', len(wins) == 1,
                    'shown windows: %s' % wins):
         return
     e = Editor(s, g, wins[0])
+    before = set(os.listdir(g.maps))
     key(e.win, 'Return')
-    e.save_checks(4, {})
+    boxes = wait_for(lambda: named('Cihlobij', exclude=(g.win.id,)), REACT)
+    s.check('Enter on the empty grid shows a message box', len(boxes) == 1,
+            'shown windows: %s' % boxes)
+    if boxes:
+        key(boxes[0], 'Return')
+        wait_for(lambda: not named('Cihlobij', exclude=(g.win.id,)), REACT)
+    added = set(os.listdir(g.maps)) - before
+    s.check('the empty grid is refused: no level file appears', not added,
+            'new files: %s' % sorted(added))
     key(e.win, 'Escape')
     wait_for(lambda: not named('Editor'), REACT)
 

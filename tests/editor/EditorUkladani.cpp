@@ -1,4 +1,5 @@
 #include "EditorProstredi.h"
+#include "Pripravky.h"
 
 #include "game/Cihlobij.h"
 #include "game/LevelSoubor.h"
@@ -58,6 +59,7 @@ protected:
 };
 
 const QByteArray Nuly(Cihlobij::VelikostLevelu, '\0');
+const QByteArray JednaCihla = LevelSoubor::Zapis(Mapa({"1"}));
 
 struct TBunka {
   int sloupec, radek, kod;
@@ -77,13 +79,15 @@ TEST_F(EditorUkladani, SavingFillsTheFirstGapInTheNumbersThenTakesTheNext) {
     zapis(QString::fromLatin1(jmeno), QByteArray(jmeno));
   const auto predtim = obsahSlozky();
 
+  namaluj(1, 1, 1);
   editor.btnUlozClick();
   EXPECT_EQ(texty(Zpravy::Druh::Zprava), hlaseniOUlozeni(3));
+  namaluj(1, 1, 1);
   editor.btnUlozClick();
   EXPECT_EQ(texty(Zpravy::Druh::Chyba), std::vector<QString>{});
 
-  EXPECT_EQ(precti(QStringLiteral("level_3.map")), Nuly);
-  EXPECT_EQ(precti(QStringLiteral("level_5.map")), Nuly);
+  EXPECT_EQ(precti(QStringLiteral("level_3.map")), JednaCihla);
+  EXPECT_EQ(precti(QStringLiteral("level_5.map")), JednaCihla);
   auto potom = obsahSlozky();
   potom.remove(vMapach(QStringLiteral("level_3.map")));
   potom.remove(vMapach(QStringLiteral("level_5.map")));
@@ -104,17 +108,37 @@ TEST_F(EditorUkladani, RecordsAreTheCellCodesColumnMajorWithZeroUpperBytes) {
   EXPECT_EQ(data.toHex(' '), ocekavane.toHex(' '));
 }
 
-TEST_F(EditorUkladani, AnUntouchedGridAndTheGridRightAfterASaveSaveAsZeros) {
-  editor.btnUlozClick();
-  namaluj(4, 4, 2);
-  editor.btnUlozClick();
-  editor.btnUlozClick();
+// Such a level could never be cleared: the ball would run for ever.
+TEST_F(EditorUkladani, AGridWithNoBrickToBreakIsRefusedAndKept) {
+  const std::vector<std::function<void()>> mrizky = {
+      [] {},
+      [this] {
+        namaluj(4, 4, 5);
+        namaluj(16, 17, 5);
+      },
+      [this] {
+        namaluj(4, 4, 2);
+        editor.btnUlozClick();
+        zpravy.clear();
+      },
+  };
+  for (const auto &priprav : mrizky) {
+    priprav();
+    const std::vector<int> predtim = kody();
+    const auto soubory = obsahSlozky();
+    const std::uint8_t vybrana = editor.VybranyTyp;
 
-  EXPECT_EQ(precti(QStringLiteral("level_1.map")), Nuly);
-  EXPECT_NE(precti(QStringLiteral("level_2.map")), Nuly);
-  EXPECT_EQ(precti(QStringLiteral("level_3.map")), Nuly);
-  EXPECT_EQ(editor.VybranyTyp, 2) << "the chosen brick stays chosen";
-  EXPECT_EQ(editor.ImVybr->picture(), paleta(2).picture());
+    editor.btnUlozClick();
+
+    ASSERT_EQ(zpravy.size(), 1u);
+    EXPECT_EQ(zpravy[0].druh, Zpravy::Druh::Chyba);
+    EXPECT_TRUE(zpravy[0].text.contains(QStringLiteral("rozbít")))
+        << zpravy[0].text.toStdString();
+    EXPECT_EQ(kody(), predtim);
+    EXPECT_EQ(obsahSlozky(), soubory) << "no file was written";
+    EXPECT_EQ(editor.VybranyTyp, vybrana) << "the chosen brick stays chosen";
+    zpravy.clear();
+  }
 }
 
 TEST_F(EditorUkladani, ALevelSavedInTheEditorLoadsInTheGameWithTheSameCodes) {

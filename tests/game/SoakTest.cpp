@@ -238,7 +238,7 @@ TEST(Vytrvalost,
 
     ASSERT_TRUE(dozor.PoKroku(krok));
     ztraceno += zivoty - hra->Zivoty;
-    if (hra->Stav() == TStavHry::Konec)
+    if (!hra->LevelVeHre())
       zacatek = hra->Level >= pocet ? 1 : hra->Level + 1;
   }
 

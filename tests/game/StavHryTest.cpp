@@ -5,6 +5,9 @@
 #include <QDir>
 #include <QFile>
 
+#include <string_view>
+#include <vector>
+
 namespace {
 
 using T = TTlacitko;
@@ -233,13 +236,6 @@ TEST_F(StavHry, LoadBuildsOneBrickPerCellAndCountsOnlyBreakableOnes) {
   EXPECT_EQ(hra->SouborLevelu, data.cesta("maps/level_1.map"));
 }
 
-TEST_F(StavHry, ALevelOfOnlyEmptyCellsLoadsWithNothingToClear) {
-  novaHraS(TMapa{});
-  EXPECT_TRUE(hra->LevelVeHre());
-  EXPECT_EQ(hra->ZbyvaCihel, 0);
-  EXPECT_TRUE(okno.zpravy.isEmpty());
-}
-
 // A level that cannot be played ends the game safely, whatever is wrong.
 struct ChybnyLevel {
   const char *nazev;
@@ -303,9 +299,13 @@ TEST_P(ChybaNacteni, EndsTheGameWithEmptyBricksAndSaysWhy) {
 INSTANTIATE_TEST_SUITE_P(
     Pripady, ChybaNacteni,
     ::testing::Values(
-        ChybnyLevel{"MissingFile",
-                    [](TDataHry &d) { d.smaz("maps/level_2.map"); }, true,
-                    "Soubor se nepodarilo otevrit"},
+        ChybnyLevel{"BrokenLink",
+                    [](TDataHry &d) {
+                      d.smaz("maps/level_2.map");
+                      ASSERT_TRUE(QFile::link(d.cesta("nikde.map"),
+                                              d.cesta("maps/level_2.map")));
+                    },
+                    true, "Soubor se nepodarilo otevrit"},
         ChybnyLevel{"FolderInsteadOfFile",
                     [](TDataHry &d) {
                       d.smaz("maps/level_2.map");
@@ -335,6 +335,93 @@ INSTANTIATE_TEST_SUITE_P(
                       f.resize(f.size() - 200);
                     },
                     false, "Block_4.bmp"}),
+    [](const auto &info) { return std::string(info.param.nazev); });
+
+// The levels run out only where no entry at all has the next number.
+struct KonecLevelu {
+  const char *nazev;
+  std::vector<std::vector<std::string_view>> levely; // from level 1 on
+  bool novaHra; // the sequence plays out from Start rather than level 1
+  TStavHry stav;
+  int level;
+  int skore;
+};
+
+class PoslednimLevelem : public HraFixture,
+                         public ::testing::WithParamInterface<KonecLevelu> {};
+
+TEST_P(PoslednimLevelem, TheGameGoesOnOrEndsInAWin) {
+  const KonecLevelu &p = GetParam();
+  for (int n = 1; n <= static_cast<int>(p.levely.size()); ++n)
+    data.zapisLevel(n, Mapa(p.levely[n - 1]));
+  vytvorHru();
+  hra->NovaHra();
+  if (!p.novaHra) {
+    ASSERT_EQ(hra->Stav(), TStavHry::Ceka);
+    hra->Rozjed();
+    hra->Skore = 60;
+    hra->DalsiLevel();
+  }
+
+  EXPECT_EQ(hra->Stav(), p.stav);
+  EXPECT_EQ(hra->Level, p.level);
+  EXPECT_EQ(okno.hodnota(THodnota::Level), QString::number(p.level));
+  EXPECT_EQ(hra->Skore, p.skore) << "a level passed over scores nothing";
+  EXPECT_FALSE(okno.gameOver);
+  EXPECT_TRUE(okno.chyby.isEmpty());
+  EXPECT_FALSE(bezi());
+  if (p.stav != TStavHry::Vyhra) {
+    EXPECT_TRUE(okno.zpravy.isEmpty());
+    return;
+  }
+  EXPECT_TRUE(okno.vyhra);
+  EXPECT_EQ(okno.zpravy,
+            QStringList{QStringLiteral("Gratulujeme! Dohráli jste všechny "
+                                       "levely se skóre %1.")
+                            .arg(p.skore)});
+  EXPECT_TRUE(okno.povoleno(T::Start));
+  EXPECT_FALSE(okno.povoleno(T::Pauza));
+  EXPECT_FALSE(okno.povoleno(T::Pokracuj));
+  EXPECT_EQ(okno.fokus, T::Start);
+  // Nothing sets a won game going again but a new one.
+  const QPoint kde = hra->Kulicka->obdelnik().topLeft();
+  hra->Rozjed();
+  hra->PrepniPauzu();
+  hra->Kulicka->Krok();
+  EXPECT_FALSE(bezi());
+  EXPECT_EQ(hra->Kulicka->obdelnik().topLeft(), kde);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pripady, PoslednimLevelem,
+    ::testing::Values(
+        KonecLevelu{"LastLevelCleared", {{"1"}}, false, TStavHry::Vyhra, 1, 60},
+        KonecLevelu{
+            "NextLevelPlays", {{"1"}, {"2"}}, false, TStavHry::Ceka, 2, 60},
+        KonecLevelu{"IndestructibleOnlyLevelPassedOver",
+                    {{"1"}, {"55", "5"}, {"3"}},
+                    false,
+                    TStavHry::Ceka,
+                    3,
+                    60},
+        KonecLevelu{"SequenceEndingInEmptyLevelsIsAWin",
+                    {{"1"}, {}, {"5"}},
+                    false,
+                    TStavHry::Vyhra,
+                    3,
+                    60},
+        KonecLevelu{"EmptyFirstLevelPassedOverAtStart",
+                    {{}, {"2"}},
+                    true,
+                    TStavHry::Ceka,
+                    2,
+                    0},
+        KonecLevelu{"NothingToBreakAnywhereIsAWinAtStart",
+                    {{"5"}},
+                    true,
+                    TStavHry::Vyhra,
+                    1,
+                    0}),
     [](const auto &info) { return std::string(info.param.nazev); });
 
 TEST_F(StavHry, AFirstGameWhoseLevelIsMissingCannotBeSetGoing) {

@@ -242,8 +242,41 @@ TEST_F(HlavniOkno,
 
   EXPECT_EQ(okno->Label2->text(), "");
   EXPECT_EQ(okno->Label6->text(), "");
-  EXPECT_TRUE(okno->Bstart->isEnabled());
+  for (const QWidget *neni : std::initializer_list<const QWidget *>{
+           okno->Bstart, okno->BPauza, okno->Bpokracuj})
+    EXPECT_FALSE(neni->isEnabled()) << "a button that would do nothing";
+  EXPECT_FALSE(okno->Novhra1->isEnabled());
+  EXPECT_FALSE(okno->Pause1->isEnabled());
+  EXPECT_TRUE(okno->Editor1->isEnabled());
+  EXPECT_TRUE(okno->Konec1->isEnabled());
   EXPECT_EQ(zavriModalni([&] { klavesa(Qt::Key_F1); }), "O programu");
+}
+
+// Whatever font stands in for the window's, no text runs past the window's
+// edge or under the field, the end of a game included.
+TEST_F(HlavniOkno, EveryLabelAndButtonLiesInsideTheWindow) {
+  otevri();
+  QWidget *klient = okno->centralWidget();
+  for (TKonecHry konec : {TKonecHry::GameOver, TKonecHry::Vyhra}) {
+    okno->napisHodnotu(THodnota::Level, 99);
+    okno->napisHodnotu(THodnota::Skore, 99999);
+    okno->napisHodnotu(THodnota::Zivoty, -99);
+    okno->ukazKonec(konec);
+    for (const QWidget *w : klient->findChildren<QWidget *>()) {
+      if (w == okno->Pole || w->isHidden())
+        continue;
+      EXPECT_TRUE(QRect(800, 0, 107, 600).contains(w->geometry()))
+          << w->metaObject()->className() << " '"
+          << (qobject_cast<const QLabel *>(w)
+                  ? qobject_cast<const QLabel *>(w)->text().toStdString()
+                  : std::string())
+          << "' at " << w->x() << "+" << w->width();
+    }
+  }
+  EXPECT_EQ(okno->lblGameOver->text(), QStringLiteral("Vítězství!"));
+  EXPECT_NE(okno->lblGameOver->palette().color(QPalette::WindowText),
+            QColor(Qt::red))
+      << "a win is not shown as a loss";
 }
 
 TEST_F(HlavniOkno, PointerMovesOverTheFieldSteerThePaddle) {
