@@ -20,5 +20,5 @@ void Tcihla::Zobraz(int x, int y, const QImage &obrazek) {
 bool Tcihla::Pevna() const {
   if (Typ == Cihlobij::KodNeznicitelna)
     return true;
-  return Typ >= 1 && Typ <= Cihlobij::KodCtyriRany && Zasahy != 0;
+  return Cihlobij::Rozbitelna(Typ) && Zasahy != 0;
 }

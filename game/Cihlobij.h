@@ -28,6 +28,9 @@ inline constexpr int KodCtyriRany = 4;
 inline constexpr int KodNeznicitelna = 5;
 inline constexpr int KodMax = 5;
 
+// Codes 1 to 4 break; a level is cleared when the last of them goes.
+constexpr bool Rozbitelna(int kod) { return kod >= 1 && kod <= KodCtyriRany; }
+
 inline constexpr int HorniPlosiny = 550; // px: the paddle's fixed top
 inline constexpr int StredPole = 400;    // px: start positions centre on it
 inline constexpr int HraniceZtraty =

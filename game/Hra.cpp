@@ -14,10 +14,8 @@ namespace {
 std::uint8_t zasahyPriNacteni(int kod) {
   if (kod == KodCtyriRany)
     return 4;
-  return (kod >= 1 && kod < KodCtyriRany) ? 1 : 0;
+  return Rozbitelna(kod) ? 1 : 0;
 }
-
-bool rozbitelna(int kod) { return kod >= 1 && kod <= KodCtyriRany; }
 
 } // namespace
 
@@ -93,7 +91,7 @@ void THra::NactiLevel() {
         }
         cihla->Zobraz(cihla->X, cihla->Y, obrazek);
       }
-      if (rozbitelna(cihla->Typ))
+      if (Rozbitelna(cihla->Typ))
         ++rozbitelnych;
       nove[k] = std::move(cihla);
     }
