@@ -77,8 +77,9 @@ bool najdiBunku(THra &hra, TScena scena, int &sloupec, int &radek) {
       const int typ = hra.Cihla(c, r).Typ;
       const bool hodi = scena == Let     ? typ == KodPrazdna
                         : scena == Odraz ? typ == KodNeznicitelna
-                        : scena == Zasah ? typ == KodCtyriRany
-                                         : typ >= 1 && typ < KodCtyriRany;
+                        : scena == Zasah
+                            ? typ == KodCtyriRany
+                            : Rozbitelna(typ) && typ != KodCtyriRany;
       if (hodi) {
         sloupec = c;
         radek = r;

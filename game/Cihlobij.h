@@ -28,7 +28,7 @@ inline constexpr int KodCtyriRany = 4;
 inline constexpr int KodNeznicitelna = 5;
 inline constexpr int KodMax = 5;
 
-// A brick the ball can break: one of the codes a level is cleared of.
+// Codes 1 to 4 break; a level is cleared when the last of them goes.
 constexpr bool Rozbitelna(int kod) { return kod >= 1 && kod <= KodCtyriRany; }
 
 inline constexpr int HorniPlosiny = 550; // px: the paddle's fixed top

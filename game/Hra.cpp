@@ -14,7 +14,7 @@ namespace {
 std::uint8_t zasahyPriNacteni(int kod) {
   if (kod == KodCtyriRany)
     return 4;
-  return (kod >= 1 && kod < KodCtyriRany) ? 1 : 0;
+  return Rozbitelna(kod) ? 1 : 0;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "Pripravky.h"
 
 #include "game/Cesty.h"
+#include "game/TextLevelu.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,17 +10,24 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 TMapa Mapa(const std::vector<std::string_view> &radky) {
-  TMapa mapa{};
-  int r = 1;
-  for (std::string_view radek : radky) {
-    for (int c = 1; c <= static_cast<int>(radek.size()); ++c) {
-      const char znak = radek[c - 1];
-      mapa[Cihlobij::IndexBunky(c, r)] = znak == '.' ? 0 : znak - '0';
-    }
-    ++r;
+  // Short and missing rows are filled with empty cells; anything else reaches
+  // the level text reader as written, so a bad fixture fails like a bad level.
+  std::string text;
+  for (std::size_t r = 0;
+       r < std::max<std::size_t>(radky.size(), Cihlobij::Radku); ++r) {
+    const std::string_view radek = r < radky.size() ? radky[r] : "";
+    text += radek;
+    if (radek.size() < Cihlobij::Sloupcu)
+      text.append(Cihlobij::Sloupcu - radek.size(), '.');
+    text += '\n';
   }
-  return mapa;
+  const TNactenaMrizka mrizka = TextLevelu::Cti(text, QStringLiteral("Mapa()"));
+  EXPECT_EQ(mrizka.chyba, TChybaMrizky::Zadna) << mrizka.popis.toStdString();
+  return mrizka.kody;
 }
 
 TDataHry::TDataHry(QSize kulicka, QSize plosina)

@@ -19,8 +19,9 @@
 #include <string_view>
 #include <vector>
 
-// A level from up to 17 rows of 16 characters, row 1 first: '.' is an empty
-// cell, a digit its code. Rows not given are empty.
+// A level from up to 17 rows of up to 16 characters, row 1 first, in the
+// level text's characters: '.' is an empty cell, a digit its code. Cells and
+// rows not given are empty.
 TMapa Mapa(const std::vector<std::string_view> &radky);
 inline TMapa Mapa(std::initializer_list<std::string_view> radky) {
   return Mapa(std::vector<std::string_view>(radky));

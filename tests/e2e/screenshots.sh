@@ -14,8 +14,13 @@ trap 'e2e_stop_x; rm -rf "$work"' EXIT
 
 e2e_env "$work/runtime"
 e2e_copy "$bin" "$work/program"
-# The real data, whatever a test may have left beside the build.
+# The real data, whatever a test may have left beside the build: the pictures
+# from the repository, only the levels built from data/levels.
 rm -rf "$work/program/images" "$work/program/maps"
-cp -R data/images data/maps "$work/program/"
+cp -R data/images "$work/program/"
+mkdir "$work/program/maps"
+for txt in data/levels/level_*.txt; do
+  cp "$bin/maps/$(basename "$txt" .txt).map" "$work/program/maps/"
+done
 e2e_start_x "$work/xvfb.log"
 timeout 120 python3 -B tests/e2e/shots.py "$work/program" "$out"

@@ -1,11 +1,16 @@
 #!/usr/bin/env python3
-"""Writes the fuzz target's starting inputs into corpus/ beside this script."""
+"""Writes the fuzz target's starting inputs into corpus/ beside this script.
+
+Usage: make_corpus.py [LEVEL_1_MAP]   (build/bin/maps/level_1.map, as built)
+"""
 import pathlib
 import struct
+import sys
 
 here = pathlib.Path(__file__).resolve().parent
 out = here / "corpus"
-level = (here / "../../data/maps/level_1.map").read_bytes()
+built = here / "../../build/bin/maps/level_1.map"
+level = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else built).read_bytes()
 assert len(level) == 1088
 
 

@@ -46,10 +46,6 @@ public:
   int napsaneSkore = -1;
 };
 
-bool Rozbitelna(const Tcihla &cihla) {
-  return cihla.Typ >= 1 && cihla.Typ <= KodCtyriRany;
-}
-
 class TDozor {
 public:
   TDozor(THra &hra, TOknoSkore &okno) : hra_(hra), okno_(okno) {}
@@ -84,7 +80,7 @@ public:
         const Tcihla *cihla = hra_.Cihly[k].get();
         if (!cihla)
           return Chyba("brick ", k, " of level ", hra_.Level, " is gone");
-        const bool ted = cihla->visible() && Rozbitelna(*cihla);
+        const bool ted = cihla->visible() && Rozbitelna(cihla->Typ);
         if (ukazana_[k] && !ted) {
           if (cihla->Zasahy != 0)
             return Chyba("brick ", k, " hidden with hits left");
@@ -114,7 +110,7 @@ private:
       const Tcihla *cihla = hra_.Cihly[k].get();
       if (!cihla)
         return Chyba("brick ", k, " of level ", hra_.Level, " is gone");
-      ukazana_[k] = cihla->visible() && Rozbitelna(*cihla);
+      ukazana_[k] = cihla->visible() && Rozbitelna(cihla->Typ);
       ukazano_ += ukazana_[k];
     }
     return true;
