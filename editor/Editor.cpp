@@ -6,6 +6,7 @@
 #include "widgets/PlochaWidget.h"
 #include "widgets/Zpravy.h"
 
+#include <QDir>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
@@ -172,6 +173,8 @@ void Tfrmeditor::btnUlozClick() {
     for (int r = 1; r <= Radku; ++r)
       VymazBunku(c, r);
   Zpravy::Ukaz(this, Zpravy::Druh::Zprava,
-               QStringLiteral("Level uspesne ulozen pod nazvem level_%1.map")
-                   .arg(novy.cislo));
+               QStringLiteral("Level uspesne ulozen pod nazvem level_%1.map\n"
+                              "Složka: %2")
+                   .arg(novy.cislo)
+                   .arg(QDir::toNativeSeparators(novy.slozka)));
 }

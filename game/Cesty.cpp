@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace Cesty {
 
@@ -26,13 +27,27 @@ QString Cesta(QStringView relativni) {
   return QDir(Koren()).filePath(rel);
 }
 
+namespace {
+bool zabrano(const QString &cesta) {
+  const QFileInfo info(cesta);
+  return info.exists() || info.isSymLink();
+}
+
+QString jmenoLevelu(int level) {
+  return QStringLiteral("level_%1.map").arg(level);
+}
+} // namespace
+
 QString SouborLevelu(int level) {
-  return Cesta(QStringLiteral("maps\\level_%1.map").arg(level));
+  const QString hrace = QDir(SlozkaLeveluHrace()).filePath(jmenoLevelu(level));
+  if (zabrano(hrace))
+    return hrace;
+  return Cesta(QStringLiteral("maps\\") + jmenoLevelu(level));
 }
 
 bool LevelExistuje(int level) {
-  const QFileInfo info(SouborLevelu(level));
-  return info.exists() || info.isSymLink();
+  return zabrano(QDir(SlozkaLeveluHrace()).filePath(jmenoLevelu(level))) ||
+         zabrano(Cesta(QStringLiteral("maps\\") + jmenoLevelu(level)));
 }
 
 QString ObrazekCihly(int kod) {
@@ -42,5 +57,17 @@ QString ObrazekCihly(int kod) {
 QString ObrazekPlosiny() { return Cesta(u"images/plosina.bmp"); }
 QString ObrazekKulicky() { return Cesta(u"images/micek.bmp"); }
 QString SlozkaLevelu() { return Cesta(u"maps"); }
+
+QString SlozkaHrace() {
+  return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+QString SlozkaLeveluHrace() {
+  return QDir(SlozkaHrace()).filePath(QStringLiteral("maps"));
+}
+
+QString SouborNejlepsich() {
+  return QDir(SlozkaHrace()).filePath(QStringLiteral("nejlepsi.json"));
+}
 
 } // namespace Cesty

@@ -3,8 +3,10 @@
 #include <QString>
 #include <QStringView>
 
-// Where the program's data lives. Every data path is the executable's folder
-// followed by a relative path in which "\" and "/" both separate folders.
+// Where the program's data lives. Pictures and the shipped levels lie below
+// the executable's folder, each path a relative one in which "\" and "/" both
+// separate folders. The player's own levels and scores lie in their data
+// folder (on Linux ~/.local/share/cihlobij, after XDG_DATA_HOME).
 namespace Cesty {
 
 // The folder data paths start from: the executable's folder unless set.
@@ -15,12 +17,19 @@ void NastavKoren(const QString &slozka);
 // The relative literal below the root, with either separator.
 QString Cesta(QStringView relativni);
 
+// Level N is the player's own if their folder holds anything by its name,
+// otherwise the shipped one.
 QString SouborLevelu(int level);
-// Whether anything at all goes by the level's file name, even a broken link.
+// Whether anything at all goes by the level's file name in either folder,
+// even a broken link: a number is free only where nothing does.
 bool LevelExistuje(int level);
 QString ObrazekCihly(int kod);
 QString ObrazekPlosiny();
 QString ObrazekKulicky();
-QString SlozkaLevelu();
+QString SlozkaLevelu(); // the shipped levels
+
+QString SlozkaHrace();
+QString SlozkaLeveluHrace();
+QString SouborNejlepsich(); // the best scores
 
 } // namespace Cesty

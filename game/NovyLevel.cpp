@@ -19,9 +19,10 @@ enum class TPokus { Ulozen, Obsazeno, Selhal };
 
 // One try under one name. The temporary file goes away with `docasny` unless
 // it got that name, so a failure leaves nothing behind.
-TPokus zkus(const QByteArray &data, const QString &cesta, QString &proc) {
-  QTemporaryFile docasny(QDir(Cesty::SlozkaLevelu())
-                             .filePath(QStringLiteral(".novy_level_XXXXXX")));
+TPokus zkus(const QByteArray &data, const QString &slozka, const QString &cesta,
+            QString &proc) {
+  QTemporaryFile docasny(
+      QDir(slozka).filePath(QStringLiteral(".novy_level_XXXXXX")));
   if (!docasny.open() || docasny.write(data) != data.size() ||
       !docasny.flush()) {
     proc = docasny.errorString();
@@ -50,17 +51,30 @@ TPokus zkus(const QByteArray &data, const QString &cesta, QString &proc) {
     docasny.setAutoRemove(false);
     return TPokus::Ulozen;
   }
-  if (QFileInfo(cesta).isFile())
+  const QFileInfo zabrano(cesta);
+  if (zabrano.exists() || zabrano.isSymLink())
     return TPokus::Obsazeno;
   proc = docasny.errorString();
   return TPokus::Selhal;
+}
+
+// The shipped folder where the player may write there, as in a build tree or
+// a copy of their own; otherwise their own folder, made when first needed.
+QString cilovaSlozka(QString &proc) {
+  const QFileInfo dodane(Cesty::SlozkaLevelu());
+  if (dodane.isDir() && dodane.isWritable())
+    return dodane.filePath();
+  const QString vlastni = Cesty::SlozkaLeveluHrace();
+  if (!QDir().mkpath(vlastni))
+    proc = QStringLiteral("slozku nelze vytvorit");
+  return vlastni;
 }
 
 } // namespace
 
 int PrvniVolneCislo(int od) {
   int cislo = od;
-  while (QFileInfo(Cesty::SouborLevelu(cislo)).isFile())
+  while (Cesty::LevelExistuje(cislo))
     ++cislo;
   return cislo;
 }
@@ -73,23 +87,27 @@ TNovyLevel Uloz(const TMapa &kody) {
     return novy;
   }
   const QByteArray data = LevelSoubor::Zapis(kody);
+  QString proc;
+  novy.slozka = cilovaSlozka(proc);
   // Another program may save a level between the look and the rename; the
   // level then goes under the next free number.
   for (novy.cislo = PrvniVolneCislo();;
        novy.cislo = PrvniVolneCislo(novy.cislo + 1)) {
-    novy.cesta = Cesty::SouborLevelu(novy.cislo);
-    QString proc;
-    switch (zkus(data, novy.cesta, proc)) {
-    case TPokus::Ulozen:
-      return novy;
-    case TPokus::Obsazeno:
-      break;
-    case TPokus::Selhal:
-      novy.chyba = QStringLiteral("Level nelze ulozit do %1: %2")
-                       .arg(QDir::toNativeSeparators(novy.cesta), proc);
-      return novy;
+    novy.cesta = QDir(novy.slozka)
+                     .filePath(QStringLiteral("level_%1.map").arg(novy.cislo));
+    if (proc.isEmpty()) {
+      switch (zkus(data, novy.slozka, novy.cesta, proc)) {
+      case TPokus::Ulozen:
+        return novy;
+      case TPokus::Obsazeno:
+        continue;
+      case TPokus::Selhal:
+        break;
+      }
     }
+    novy.chyba = QStringLiteral("Level nelze ulozit do %1: %2")
+                     .arg(QDir::toNativeSeparators(novy.cesta), proc);
+    return novy;
   }
 }
-
 } // namespace NovyLevel

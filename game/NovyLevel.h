@@ -5,20 +5,20 @@
 #include <QString>
 
 struct TNovyLevel {
-  int cislo = 0; // the number it was saved under, or was meant to be
-  QString cesta; // that level's file
-  QString chyba; // why saving failed, naming the file; empty on success
+  int cislo = 0;  // the number it was saved under, or was meant to be
+  QString slozka; // the folder it went to: the shipped one or the player's
+  QString cesta;  // that level's file
+  QString chyba;  // why saving failed, naming the file; empty on success
 };
 
 // Saves a level as a new file under the first free level number. An existing
 // file is never replaced, and a failed save leaves nothing behind: the level
-// is written whole to a temporary file beside the levels and only then given
-// its name. A level without a brick to break could never be cleared, so it
-// is refused.
+// is written whole to a temporary file in the folder it goes to and only
+// then given its name. A level without a brick to break could never be cleared,
+// so it is refused.
 namespace NovyLevel {
 
-// The first number from `od` with no file at its path; a folder does not
-// count as a file.
+// The first number from `od` that nothing goes by in either folder of levels.
 int PrvniVolneCislo(int od = 1);
 
 TNovyLevel Uloz(const TMapa &kody);

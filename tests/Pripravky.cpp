@@ -30,6 +30,12 @@ TMapa Mapa(const std::vector<std::string_view> &radky) {
   return mrizka.kody;
 }
 
+TDomovHrace::TDomovHrace() : puvodni_(qgetenv("XDG_DATA_HOME")) {
+  qputenv("XDG_DATA_HOME", QFile::encodeName(dir_.path()));
+}
+
+TDomovHrace::~TDomovHrace() { qputenv("XDG_DATA_HOME", puvodni_); }
+
 TDataHry::TDataHry(QSize kulicka, QSize plosina)
     : puvodniKoren_(Cesty::Koren()) {
   QDir(dir_.path()).mkpath(QStringLiteral("images"));
@@ -53,6 +59,15 @@ QString TDataHry::cesta(const QString &relativni) const {
 void TDataHry::zapisLevel(int cislo, const TMapa &mapa) {
   zapisSoubor(QStringLiteral("maps/level_%1.map").arg(cislo),
               LevelSoubor::Zapis(mapa));
+}
+
+void TDataHry::zapisLevelHrace(int cislo, const TMapa &mapa) {
+  ASSERT_TRUE(QDir().mkpath(Cesty::SlozkaLeveluHrace()));
+  QFile soubor(QDir(Cesty::SlozkaLeveluHrace())
+                   .filePath(QStringLiteral("level_%1.map").arg(cislo)));
+  ASSERT_TRUE(soubor.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  const QByteArray data = LevelSoubor::Zapis(mapa);
+  ASSERT_EQ(soubor.write(data), data.size());
 }
 
 void TDataHry::zapisSoubor(const QString &relativni, const QByteArray &data) {

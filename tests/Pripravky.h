@@ -27,8 +27,24 @@ inline TMapa Mapa(std::initializer_list<std::string_view> radky) {
   return Mapa(std::vector<std::string_view>(radky));
 }
 
+// While it lives, the player's data folder (their levels and scores) is a
+// fresh temporary one.
+class TDomovHrace {
+public:
+  TDomovHrace();
+  ~TDomovHrace();
+  TDomovHrace(const TDomovHrace &) = delete;
+  TDomovHrace &operator=(const TDomovHrace &) = delete;
+
+  QString slozka() const { return dir_.path(); }
+
+private:
+  QTemporaryDir dir_;
+  QByteArray puvodni_;
+};
+
 // A data folder with pictures and levels, which the game reads while the
-// object lives.
+// object lives, and a player's folder of its own.
 class TDataHry {
 public:
   explicit TDataHry(QSize kulicka = {10, 10}, QSize plosina = {100, 20});
@@ -40,6 +56,10 @@ public:
   void zapisSoubor(const QString &relativni, const QByteArray &data);
   void zapisObrazek(const QString &relativni, QSize velikost, QColor barva);
   void smaz(const QString &relativni);
+  // A level in the player's own folder.
+  void zapisLevelHrace(int cislo, const TMapa &mapa);
+
+  TDomovHrace domov;
 
 private:
   QTemporaryDir dir_;

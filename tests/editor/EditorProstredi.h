@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Pripravky.h"
+
 #include "editor/Blok.h"
 #include "editor/Editor.h"
 #include "game/Cesty.h"
@@ -15,7 +17,8 @@
 #include <vector>
 
 // An editor whose data folder is a fresh temporary one with an empty maps
-// folder, and whose message boxes are collected instead of shown.
+// folder, with a player's folder of its own, and whose message boxes are
+// collected instead of shown.
 class TEditorProstredi : public ::testing::Test {
 protected:
   struct TZprava {
@@ -73,6 +76,7 @@ protected:
     return QDir(slozka.path()).filePath(QStringLiteral("maps/") + jmeno);
   }
 
+  TDomovHrace domov;
   QTemporaryDir slozka;
   Tfrmeditor editor{nullptr};
   std::vector<TZprava> zpravy;

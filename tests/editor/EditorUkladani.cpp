@@ -1,5 +1,4 @@
 #include "EditorProstredi.h"
-#include "Pripravky.h"
 
 #include "game/Cihlobij.h"
 #include "game/LevelSoubor.h"
@@ -52,9 +51,11 @@ protected:
     return vysledek;
   }
 
-  static std::vector<QString> hlaseniOUlozeni(int cislo) {
-    return {QStringLiteral("Level uspesne ulozen pod nazvem level_%1.map")
-                .arg(cislo)};
+  std::vector<QString> hlaseniOUlozeni(int cislo) const {
+    return {QStringLiteral("Level uspesne ulozen pod nazvem level_%1.map\n"
+                           "Složka: %2")
+                .arg(cislo)
+                .arg(QDir::toNativeSeparators(vMapach(QString()).chopped(1)))};
   }
 };
 
@@ -162,6 +163,9 @@ class EditorUkladaniSelhava : public EditorUkladani,
                               public ::testing::WithParamInterface<TSelhani> {};
 
 TEST_P(EditorUkladaniSelhava, KeepsTheGridAndTheFilesAndNamesThePath) {
+  // The player's folder cannot be made either.
+  QFile prekazka(QDir(domov.slozka()).filePath(QStringLiteral("cihlobij")));
+  ASSERT_TRUE(prekazka.open(QIODevice::WriteOnly));
   GetParam().priprav(slozka.path());
   for (const TBunka &bunka : Obrazec)
     namaluj(bunka.sloupec, bunka.radek, bunka.kod);
@@ -174,8 +178,8 @@ TEST_P(EditorUkladaniSelhava, KeepsTheGridAndTheFilesAndNamesThePath) {
   EXPECT_EQ(texty(Zpravy::Druh::Zprava), std::vector<QString>{});
   const auto chyby = texty(Zpravy::Druh::Chyba);
   ASSERT_EQ(chyby.size(), 1u);
-  EXPECT_TRUE(chyby[0].contains(
-      QDir::toNativeSeparators(vMapach(QStringLiteral("level_1.map")))))
+  EXPECT_TRUE(chyby[0].contains(QDir::toNativeSeparators(
+      QDir(Cesty::SlozkaLeveluHrace()).filePath("level_1.map"))))
       << chyby[0].toStdString();
   EXPECT_EQ(kody(), namalovane);
   EXPECT_EQ(editor.Bunka(1, 1).picture(), obrazek);
@@ -195,12 +199,89 @@ INSTANTIATE_TEST_SUITE_P(
                    ASSERT_TRUE(QDir(slozka).rmdir(QStringLiteral("maps")));
                    QFile soubor(QDir(slozka).filePath(QStringLiteral("maps")));
                    ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
-                 }},
-        TSelhani{"WhenTheFreeNumberIsAFolder",
-                 [](const QString &slozka) {
-                   ASSERT_TRUE(QDir(slozka).mkpath(
-                       QStringLiteral("maps/level_1.map/obsah")));
                  }}),
     [](const ::testing::TestParamInfo<TSelhani> &info) {
       return info.param.nazev;
     });
+
+namespace {
+
+// Where a save lands: the shipped folder where the player may write there,
+// their own folder otherwise; the number is the first that nothing goes by
+// in either folder, whatever kind of entry it is.
+struct TCil {
+  std::string nazev;
+  std::vector<const char *> dodane;  // in the shipped folder
+  std::vector<const char *> vlastni; // in the player's folder
+  bool dodaneZapisovatelne;
+  bool doVlastni;
+  int cislo;
+};
+
+class KamSeUklada : public EditorUkladani,
+                    public ::testing::WithParamInterface<TCil> {};
+
+TEST_P(KamSeUklada, TheFirstNumberFreeInBothFolders) {
+  const TCil &p = GetParam();
+  QDir dodane(vMapach(QString()));
+  const QDir vlastni(Cesty::SlozkaLeveluHrace());
+  if (!p.dodaneZapisovatelne) {
+    ASSERT_TRUE(dodane.removeRecursively());
+  }
+  for (const char *jmeno : p.dodane)
+    zapis(QString::fromLatin1(jmeno), QByteArray(jmeno));
+  if (!p.vlastni.empty()) {
+    ASSERT_TRUE(QDir().mkpath(vlastni.path()));
+  }
+  for (const char *jmeno : p.vlastni) {
+    const QString cesta = vlastni.filePath(QString::fromLatin1(jmeno));
+    QFile soubor(cesta);
+    ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
+  }
+  namaluj(2, 2, 4);
+
+  editor.btnUlozClick();
+
+  ASSERT_EQ(texty(Zpravy::Druh::Chyba), std::vector<QString>{});
+  const QDir cil = p.doVlastni ? vlastni : dodane;
+  const QString jmeno = QStringLiteral("level_%1.map").arg(p.cislo);
+  QFile soubor(cil.filePath(jmeno));
+  ASSERT_TRUE(soubor.open(QIODevice::ReadOnly)) << jmeno.toStdString();
+  EXPECT_EQ(soubor.readAll(), LevelSoubor::Zapis(Mapa({"", ".4"})));
+  ASSERT_EQ(zpravy.size(), 1u);
+  EXPECT_TRUE(zpravy[0].text.contains(QDir::toNativeSeparators(cil.path())))
+      << zpravy[0].text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , KamSeUklada,
+    ::testing::Values(
+        TCil{"ShippedWritableGapsInBoth",
+             {"level_1.map", "level_4.map"},
+             {"level_2.map", "level_3.map", "level_6.map"},
+             true,
+             false,
+             5},
+        TCil{"ShippedFolderMissing", {}, {"level_1.map"}, false, true, 2},
+        TCil{"PlayerFolderNotYetMade", {}, {}, false, true, 1}),
+    [](const ::testing::TestParamInfo<TCil> &info) {
+      return info.param.nazev;
+    });
+
+// Anything at all by a level's name takes that number.
+TEST_F(EditorUkladani, AnyEntryTakesItsNumber) {
+  const QDir dodane(vMapach(QString()));
+  ASSERT_TRUE(dodane.mkdir(QStringLiteral("level_1.map")));
+  ASSERT_TRUE(QFile::link(dodane.filePath(QStringLiteral("nikde")),
+                          dodane.filePath(QStringLiteral("level_2.map"))));
+  ASSERT_TRUE(QFile::link(dodane.filePath(QStringLiteral("level_1.map")),
+                          dodane.filePath(QStringLiteral("level_3.map"))));
+  namaluj(1, 1, 1);
+
+  editor.btnUlozClick();
+
+  EXPECT_EQ(texty(Zpravy::Druh::Zprava), hlaseniOUlozeni(4));
+  EXPECT_EQ(precti(QStringLiteral("level_4.map")), JednaCihla);
+}
+
+} // namespace

@@ -1,0 +1,68 @@
+#include "game/HraFixture.h"
+
+#include "game/Cesty.h"
+
+#include <QDir>
+
+namespace {
+
+// Level 1 is the player's own where their folder has one, else the shipped
+// one; the same reader and the same errors either way.
+struct Slozky {
+  const char *nazev;
+  bool hrace, dodany;
+  int kod; // what cell (1, 1) holds once the game starts; 0 if none
+};
+
+class OdkudLevel : public HraFixture,
+                   public ::testing::WithParamInterface<Slozky> {};
+
+TEST_P(OdkudLevel, IsReadFromThePlayersFolderFirst) {
+  const Slozky &p = GetParam();
+  data.smaz("maps/level_1.map");
+  if (p.hrace)
+    data.zapisLevelHrace(1, Mapa({"2"}));
+  if (p.dodany)
+    data.zapisLevel(1, Mapa({"3"}));
+  vytvorHru();
+
+  hra->NovaHra();
+
+  EXPECT_EQ(Cesty::LevelExistuje(1), p.hrace || p.dodany);
+  if (p.kod == 0) {
+    EXPECT_EQ(okno.zpravy, QStringList{"Soubor se nepodarilo otevrit"});
+    EXPECT_EQ(hra->Stav(), TStavHry::Konec);
+    return;
+  }
+  EXPECT_EQ(hra->Cihla(1, 1).Typ, p.kod);
+  EXPECT_EQ(hra->SouborLevelu,
+            p.hrace ? QDir(Cesty::SlozkaLeveluHrace()).filePath("level_1.map")
+                    : data.cesta("maps/level_1.map"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pripady, OdkudLevel,
+    ::testing::Values(Slozky{"PlayersOnly", true, false, 2},
+                      Slozky{"ShippedOnly", false, true, 3},
+                      Slozky{"Both", true, true, 2},
+                      Slozky{"Neither", false, false, 0}),
+    [](const auto &info) { return std::string(info.param.nazev); });
+
+class SlozkyLevelu : public HraFixture {};
+
+// The levels run on through both folders and end where neither has the next.
+TEST_F(SlozkyLevelu, ThePlayersLevelsFollowTheShippedOnesToTheWin) {
+  data.zapisLevel(1, Mapa({"1"}));
+  data.zapisLevelHrace(2, Mapa({"2"}));
+  vytvorHru();
+  hra->NovaHra();
+
+  hra->DalsiLevel();
+  EXPECT_EQ(hra->Stav(), TStavHry::Ceka);
+  EXPECT_EQ(hra->Cihla(1, 1).Typ, 2);
+  hra->DalsiLevel();
+  EXPECT_EQ(hra->Stav(), TStavHry::Vyhra);
+  EXPECT_EQ(hra->Level, 2);
+}
+
+} // namespace
