@@ -40,6 +40,7 @@ public:
   TPlocha &plocha() override { return plocha_; }
   void napisHodnotu(THodnota, int) override {}
   void ukazKonec(TKonecHry) override {}
+  void dohrano() override {}
   void povolTlacitko(TTlacitko, bool) override {}
   void zamer(TTlacitko) override {}
   void zprava(const QString &text) override { posledni = text; }

@@ -175,6 +175,7 @@ void THra::ZtrataZivota() {
   --Zivoty;
   if (Zivoty == -1) {
     KonecHry();
+    okno_.dohrano();
     return;
   }
   okno_.napisHodnotu(THodnota::Zivoty, Zivoty);
@@ -191,6 +192,7 @@ void THra::Vyhra() {
   okno_.zprava(
       QStringLiteral("Gratulujeme! Dohráli jste všechny levely se skóre %1.")
           .arg(Skore));
+  okno_.dohrano();
 }
 
 void THra::Skonci(TStavHry stav, TKonecHry konec) {

@@ -77,6 +77,7 @@ public:
   }
   void povolTlacitko(TTlacitko tlacitko, bool povolit) override;
   void zamer(TTlacitko tlacitko) override { fokus = tlacitko; }
+  void dohrano() override { ++dohranych; }
   void zprava(const QString &text) override;
   void chyba(const QString &text) override;
 
@@ -87,6 +88,7 @@ public:
   std::map<THodnota, QString> hodnoty;
   bool gameOver = false;
   bool vyhra = false;
+  int dohranych = 0; // games played to their end
   std::map<TTlacitko, bool> povolena{{TTlacitko::Start, true},
                                      {TTlacitko::Pauza, true},
                                      {TTlacitko::Pokracuj, true}};

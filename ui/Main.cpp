@@ -1,9 +1,11 @@
 #include "ui/Main.h"
 
 #include "editor/Editor.h"
+#include "game/Cesty.h"
 #include "game/Cihlobij.h"
 #include "game/Hra.h"
 #include "ui/About.h"
+#include "ui/Nejlepsi.h"
 #include "widgets/PlochaWidget.h"
 #include "widgets/Zpravy.h"
 
@@ -82,6 +84,7 @@ TfrmMain::TfrmMain() {
 
   frmeditor = new Tfrmeditor(this);
   frmAbout = new TfrmAbout(this);
+  frmNejlepsi = new TfrmNejlepsi(this);
   Bstart->setFocus();
 }
 
@@ -99,6 +102,9 @@ void TfrmMain::VytvorMenu() {
   Pause1 =
       Hra1->addAction(QStringLiteral("&Pause"), this, &TfrmMain::Pause1Click);
   Pause1->setShortcut(QKeySequence(QStringLiteral("Ctrl+P")));
+  Nejlepsi1 = Hra1->addAction(QStringLiteral("Nejlepší &skóre"), this,
+                              &TfrmMain::Nejlepsi1Click);
+  Nejlepsi1->setShortcut(QKeySequence(QStringLiteral("Ctrl+H")));
   Konec1 =
       Hra1->addAction(QStringLiteral("Konec"), this, &TfrmMain::Konec1Click);
   Konec1->setShortcut(QKeySequence(Qt::Key_F10));
@@ -184,6 +190,55 @@ void TfrmMain::Editor1Click() { frmeditor->exec(); }
 void TfrmMain::Konec1Click() { close(); }
 
 void TfrmMain::OprogramuClick() { frmAbout->exec(); }
+
+void TfrmMain::Nejlepsi1Click() { ukazNejlepsi(std::nullopt); }
+
+TNejlepsiSkore &TfrmMain::nejlepsi() {
+  if (!nejlepsi_) {
+    nejlepsi_ = SouborSkore::Nacti(Cesty::SouborNejlepsich());
+    if (!nejlepsi_->hlaseni.isEmpty())
+      chyba(nejlepsi_->hlaseni);
+  }
+  return nejlepsi_->tabulka;
+}
+
+void TfrmMain::ukazNejlepsi(std::optional<int> nove) {
+  frmNejlepsi->Napln(nejlepsi(), nove);
+  frmNejlepsi->exec();
+}
+
+// A score good enough for the table asks for a name; cancelling leaves the
+// table as it was. A table that cannot be saved is still shown.
+void TfrmMain::dohrano() {
+  TNejlepsiSkore &tabulka = nejlepsi();
+  if (!tabulka.Misto(hra_->Skore))
+    return;
+  const QString navrh = !tabulka.PosledniJmeno.isEmpty()
+                            ? tabulka.PosledniJmeno
+                            : qEnvironmentVariable("USER");
+  const std::optional<QString> jmeno =
+      Zpravy::Zeptej(this,
+                     QStringLiteral("Skóre %1 patří mezi nejlepší. Vaše jméno:")
+                         .arg(hra_->Skore),
+                     navrh);
+  if (!jmeno)
+    return;
+  const QString cisteJmeno = jmeno->trimmed().isEmpty()
+                                 ? QStringLiteral("Hráč")
+                                 : jmeno->trimmed().left(40);
+  const std::optional<int> misto =
+      tabulka.Pridej({cisteJmeno, hra_->Skore, hra_->Level,
+                      QDateTime::currentDateTime(), Cihlobij::IntervalKroku});
+  tabulka.PosledniJmeno = cisteJmeno;
+  if (nejlepsi_->lzeUlozit) {
+    const QString proc = SouborSkore::Uloz(tabulka, Cesty::SouborNejlepsich());
+    if (!proc.isEmpty() && !chybaUlozeniHlasena_) {
+      chybaUlozeniHlasena_ = true;
+      chyba(proc);
+    }
+  }
+  ukazNejlepsi(misto);
+}
 
 TPlocha &TfrmMain::plocha() { return Pole->plocha(); }
 

@@ -1,16 +1,19 @@
 #pragma once
 
 #include "game/OknoHry.h"
+#include "player/SouborSkore.h"
 
 #include <QMainWindow>
 
 #include <memory>
+#include <optional>
 
 class QAction;
 class QLabel;
 class QMenu;
 class QPushButton;
 class TfrmAbout;
+class TfrmNejlepsi;
 class Tfrmeditor;
 class THra;
 class TPlochaWidget;
@@ -33,6 +36,7 @@ public:
   void Editor1Click();
   void Konec1Click();
   void OprogramuClick();
+  void Nejlepsi1Click();
 
   TPlocha &plocha() override;
   void napisHodnotu(THodnota hodnota, int cislo) override;
@@ -41,12 +45,14 @@ public:
   void zamer(TTlacitko tlacitko) override;
   void zprava(const QString &text) override;
   void chyba(const QString &text) override;
+  void dohrano() override;
 
   QMenu *Hra1;
   QAction *Novhra1;
   QAction *Editor1;
   QAction *Pause1;
   QAction *Konec1;
+  QAction *Nejlepsi1;
   QMenu *Npovda1;
   QAction *Oprogramu;
   QLabel *Label1;
@@ -62,6 +68,7 @@ public:
   TPlochaWidget *Pole;
   Tfrmeditor *frmeditor;
   TfrmAbout *frmAbout;
+  TfrmNejlepsi *frmNejlepsi;
 
 private:
   void VytvorMenu();
@@ -69,6 +76,11 @@ private:
   void FormCreate();
   QPushButton *tlacitko(TTlacitko tlacitko) const;
   void napisKonec(TKonecHry konec);
+  TNejlepsiSkore &nejlepsi();
+  void ukazNejlepsi(std::optional<int> nove);
 
   std::unique_ptr<THra> hra_;
+  // The best scores, read when first needed; each trouble told once.
+  std::optional<TNacteneSkore> nejlepsi_;
+  bool chybaUlozeniHlasena_ = false;
 };

@@ -1,5 +1,6 @@
 #include "widgets/Zpravy.h"
 
+#include <QInputDialog>
 #include <QMessageBox>
 
 namespace Zpravy {
@@ -8,6 +9,10 @@ namespace {
 Zachytavac &zachytavac() {
   static Zachytavac z;
   return z;
+}
+Odpovidac &odpovidac() {
+  static Odpovidac o;
+  return o;
 }
 } // namespace
 
@@ -23,5 +28,19 @@ void Ukaz(QWidget *rodic, Druh druh, const QString &text) {
 }
 
 void Zachytavej(Zachytavac z) { zachytavac() = std::move(z); }
+
+std::optional<QString> Zeptej(QWidget *rodic, const QString &otazka,
+                              const QString &navrh) {
+  if (odpovidac())
+    return odpovidac()(otazka, navrh);
+  bool ok = false;
+  const QString odpoved = QInputDialog::getText(
+      rodic, QStringLiteral("Cihlobij"), otazka, QLineEdit::Normal, navrh, &ok);
+  if (!ok)
+    return std::nullopt;
+  return odpoved;
+}
+
+void Odpovidej(Odpovidac o) { odpovidac() = std::move(o); }
 
 } // namespace Zpravy

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -18,5 +19,15 @@ void Ukaz(QWidget *rodic, Druh druh, const QString &text);
 // While set, Ukaz hands the message to it and shows nothing.
 using Zachytavac = std::function<void(Druh druh, const QString &text)>;
 void Zachytavej(Zachytavac zachytavac);
+
+// A modal box asking for a line of text, filled in with `navrh`: the answer,
+// or nothing when cancelled.
+std::optional<QString> Zeptej(QWidget *rodic, const QString &otazka,
+                              const QString &navrh);
+
+// While set, Zeptej asks it instead of the user.
+using Odpovidac = std::function<std::optional<QString>(const QString &otazka,
+                                                       const QString &navrh)>;
+void Odpovidej(Odpovidac odpovidac);
 
 } // namespace Zpravy

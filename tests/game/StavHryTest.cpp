@@ -192,6 +192,7 @@ TEST_F(StavHry, LivesCountDownToZeroAndTheFourthLostBallEndsTheGame) {
     EXPECT_EQ(okno.fokus, T::Pokracuj);
     EXPECT_EQ(hra->Kulicka->obdelnik().topLeft(), QPoint(395, 540));
   }
+  EXPECT_EQ(okno.dohranych, 0);
   hra->Rozjed();
   hra->Kulicka->moveTo(300, 590);
   hra->Plosina->moveTo(20, 550);
@@ -201,6 +202,7 @@ TEST_F(StavHry, LivesCountDownToZeroAndTheFourthLostBallEndsTheGame) {
   EXPECT_EQ(hra->Zivoty, -1);
   EXPECT_EQ(okno.hodnota(THodnota::Zivoty), "0");
   EXPECT_TRUE(okno.gameOver);
+  EXPECT_EQ(okno.dohranych, 1);
   EXPECT_FALSE(bezi());
   EXPECT_TRUE(okno.povoleno(T::Start));
   EXPECT_FALSE(okno.povoleno(T::Pauza));
@@ -276,6 +278,7 @@ TEST_P(ChybaNacteni, EndsTheGameWithEmptyBricksAndSaysWhy) {
   EXPECT_FALSE(okno.povoleno(T::Pauza));
   EXPECT_FALSE(okno.povoleno(T::Pokracuj));
   EXPECT_EQ(okno.fokus, T::Start);
+  EXPECT_EQ(okno.dohranych, 0) << "a broken level is not the player's end";
   for (const auto &cihla : hra->Cihly) {
     ASSERT_TRUE(cihla);
     EXPECT_EQ(cihla->Typ, 0);
@@ -370,6 +373,8 @@ TEST_P(PoslednimLevelem, TheGameGoesOnOrEndsInAWin) {
   EXPECT_FALSE(okno.gameOver);
   EXPECT_TRUE(okno.chyby.isEmpty());
   EXPECT_FALSE(bezi());
+  EXPECT_EQ(okno.dohranych, p.stav == TStavHry::Vyhra ? 1 : 0)
+      << "a win is a game played to its end";
   if (p.stav != TStavHry::Vyhra) {
     EXPECT_TRUE(okno.zpravy.isEmpty());
     return;

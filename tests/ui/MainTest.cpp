@@ -1,16 +1,21 @@
 #include "Pripravky.h"
 
+#include "game/Cesty.h"
 #include "game/Hra.h"
+#include "player/SouborSkore.h"
 #include "ui/About.h"
 #include "ui/Main.h"
+#include "ui/Nejlepsi.h"
 #include "widgets/PlochaWidget.h"
 #include "widgets/Zpravy.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTextEdit>
 #include <QTimer>
 #include <QtTest/QTest>
@@ -32,7 +37,10 @@ protected:
       (druh == Zpravy::Druh::Chyba ? chyby : zpravy) << text;
     });
   }
-  void TearDown() override { Zpravy::Zachytavej({}); }
+  void TearDown() override {
+    Zpravy::Zachytavej({});
+    Zpravy::Odpovidej({});
+  }
 
   void otevri() {
     okno = std::make_unique<TfrmMain>();
@@ -121,6 +129,7 @@ TEST_F(HlavniOkno, MenuHasItsCaptionsAndShortcuts) {
        {Polozka{okno->Novhra1, "&Nová hra", QKeySequence("Ctrl+N")},
         Polozka{okno->Editor1, "&Editor", QKeySequence("Ctrl+E")},
         Polozka{okno->Pause1, "&Pause", QKeySequence("Ctrl+P")},
+        Polozka{okno->Nejlepsi1, "Nejlepší &skóre", QKeySequence("Ctrl+H")},
         Polozka{okno->Konec1, "Konec", QKeySequence(Qt::Key_F10)},
         Polozka{okno->Oprogramu, "O programu", QKeySequence(Qt::Key_F1)}}) {
     EXPECT_EQ(p.akce->text(), QString::fromUtf8(p.text));
@@ -128,7 +137,14 @@ TEST_F(HlavniOkno, MenuHasItsCaptionsAndShortcuts) {
   }
   EXPECT_EQ(okno->Hra1->actions(),
             (QList<QAction *>{okno->Novhra1, okno->Editor1, okno->Pause1,
-                              okno->Konec1}));
+                              okno->Nejlepsi1, okno->Konec1}));
+  QList<QKeySequence> zkratky;
+  for (const QAction *menu : lista)
+    for (const QAction *akce : menu->menu()->actions())
+      zkratky << akce->shortcuts();
+  for (const QKeySequence &zkratka : zkratky)
+    EXPECT_EQ(zkratky.count(zkratka), 1)
+        << zkratka.toString().toStdString() << " does two things";
 }
 
 TEST_F(HlavniOkno, StartShowsTheLevelAndTheFieldDrawsIt) {
@@ -286,6 +302,84 @@ TEST_F(HlavniOkno, PointerMovesOverTheFieldSteerThePaddle) {
                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(okno->Pole, &pohyb);
   EXPECT_EQ(hra().Plosina->left(), 123);
+}
+
+// The table is read from the file before each look, as the player sees it.
+TNejlepsiSkore tabulkaZeSouboru() {
+  return SouborSkore::Nacti(Cesty::SouborNejlepsich()).tabulka;
+}
+
+TEST_F(HlavniOkno, AGoodScoreAtTheEndAsksForANameAndShowsItInTheTable) {
+  qputenv("USER", "hrac1");
+  otevri();
+  QStringList navrhy;
+  std::optional<QString> odpoved = QStringLiteral(" Alena ");
+  Zpravy::Odpovidej([&](const QString &, const QString &navrh) {
+    navrhy << navrh;
+    return odpoved;
+  });
+  struct Ukazano {
+    QString jmeno;
+    int vybrany = -1;
+  };
+  std::vector<Ukazano> ukazano;
+  const auto dohraj = [&](int skore) {
+    okno->Bstart->click();
+    okno->Bpokracuj->click();
+    hra().Skore = skore;
+    hra().Zivoty = 0;
+    QTimer::singleShot(0, [&] {
+      if (auto *tabulka =
+              dynamic_cast<TfrmNejlepsi *>(QApplication::activeModalWidget())) {
+        const int radek = tabulka->Tabulka->currentRow();
+        ukazano.push_back(
+            {radek < 0 ? QString() : tabulka->Tabulka->item(radek, 1)->text(),
+             radek});
+        tabulka->close();
+      }
+    });
+    hra().ZtrataZivota();
+  };
+
+  dohraj(140);
+  ASSERT_EQ(ukazano.size(), 1u);
+  EXPECT_EQ(ukazano[0].jmeno, "Alena");
+  EXPECT_EQ(ukazano[0].vybrany, 0) << "the new line is picked out";
+  dohraj(200);
+  odpoved = std::nullopt;
+  dohraj(60);
+
+  EXPECT_EQ(navrhy, (QStringList{"hrac1", "Alena", "Alena"}))
+      << "the login name first, then the name entered last";
+  ASSERT_EQ(ukazano.size(), 2u) << "a cancelled entry shows nothing";
+  EXPECT_EQ(ukazano[1].vybrany, 0);
+  const TNejlepsiSkore tabulka = tabulkaZeSouboru();
+  ASSERT_EQ(tabulka.Zaznamy().size(), 2u) << "cancel keeps the table";
+  EXPECT_EQ(tabulka.Zaznamy()[0].skore, 200);
+  EXPECT_EQ(tabulka.Zaznamy()[1].jmeno, "Alena");
+  EXPECT_EQ(tabulka.Zaznamy()[1].skore, 140);
+  EXPECT_EQ(tabulka.Zaznamy()[1].level, 1);
+  EXPECT_TRUE(chyby.isEmpty());
+}
+
+TEST_F(HlavniOkno, ATableFileThatCannotBeReadIsToldOnceAndKeptAside) {
+  ASSERT_TRUE(QDir().mkpath(Cesty::SlozkaHrace()));
+  QFile soubor(Cesty::SouborNejlepsich());
+  ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
+  soubor.write("{ broken");
+  soubor.close();
+  otevri();
+
+  EXPECT_EQ(zavriModalni([&] { okno->Nejlepsi1->trigger(); }),
+            QStringLiteral("Nejlepší skóre"));
+  zavriModalni([&] { okno->Nejlepsi1->trigger(); });
+
+  ASSERT_EQ(chyby.size(), 1);
+  EXPECT_TRUE(chyby[0].contains("poskozeny")) << chyby[0].toStdString();
+  EXPECT_EQ(QDir(Cesty::SlozkaHrace())
+                .entryList({"nejlepsi.json.poskozeny-*"}, QDir::Files)
+                .size(),
+            1);
 }
 
 } // namespace

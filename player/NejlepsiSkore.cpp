@@ -1,0 +1,68 @@
+#include "player/NejlepsiSkore.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
+
+std::optional<int> TNejlepsiSkore::Misto(int skore) const {
+  if (skore <= 0)
+    return std::nullopt;
+  // Below every game with the same score or better: those came first.
+  const auto za =
+      std::find_if(zaznamy_.begin(), zaznamy_.end(),
+                   [skore](const TZaznamSkore &z) { return z.skore < skore; });
+  const int misto = static_cast<int>(za - zaznamy_.begin());
+  if (misto >= Mist)
+    return std::nullopt;
+  return misto;
+}
+
+std::optional<int> TNejlepsiSkore::Pridej(const TZaznamSkore &zaznam) {
+  const std::optional<int> misto = Misto(zaznam.skore);
+  if (!misto)
+    return std::nullopt;
+  zaznamy_.insert(zaznamy_.begin() + *misto, zaznam);
+  if (static_cast<int>(zaznamy_.size()) > Mist)
+    zaznamy_.resize(Mist);
+  return misto;
+}
+
+QByteArray TNejlepsiSkore::DoJson() const {
+  QJsonArray hry;
+  for (const TZaznamSkore &z : zaznamy_)
+    hry.append(QJsonObject{{"jmeno", z.jmeno},
+                           {"skore", z.skore},
+                           {"level", z.level},
+                           {"kdy", z.kdy.toString(Qt::ISODate)},
+                           {"krokMs", z.krokMs}});
+  return QJsonDocument(
+             QJsonObject{{"posledniJmeno", PosledniJmeno}, {"hry", hry}})
+      .toJson();
+}
+
+std::optional<TNejlepsiSkore> TNejlepsiSkore::ZJson(const QByteArray &json) {
+  QJsonParseError chyba;
+  const QJsonDocument dokument = QJsonDocument::fromJson(json, &chyba);
+  if (chyba.error != QJsonParseError::NoError || !dokument.isObject())
+    return std::nullopt;
+  const QJsonObject koren = dokument.object();
+  if (!koren.value("hry").isArray())
+    return std::nullopt;
+  TNejlepsiSkore tabulka;
+  tabulka.PosledniJmeno = koren.value("posledniJmeno").toString();
+  for (const QJsonValue &hra : koren.value("hry").toArray()) {
+    const QJsonObject o = hra.toObject();
+    TZaznamSkore z{
+        o.value("jmeno").toString(), o.value("skore").toInt(),
+        o.value("level").toInt(),
+        QDateTime::fromString(o.value("kdy").toString(), Qt::ISODate),
+        o.value("krokMs").toInt(5)};
+    if (!hra.isObject() || !o.value("skore").isDouble() || z.skore <= 0)
+      return std::nullopt;
+    // Ranked again entry by entry, in case the file was edited by hand.
+    tabulka.Pridej(z);
+  }
+  return tabulka;
+}

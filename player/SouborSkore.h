@@ -1,0 +1,31 @@
+#pragma once
+
+#include "player/NejlepsiSkore.h"
+
+#include <QDateTime>
+#include <QString>
+
+struct TNacteneSkore {
+  TNejlepsiSkore tabulka;
+  // Set when the file was there but could not be used, saying what became
+  // of it; empty otherwise.
+  QString hlaseni;
+  // False when a file that could not be used is still in the way: writing
+  // the table would replace it unseen.
+  bool lzeUlozit = true;
+};
+
+// The best-scores file in the player's data folder. A missing file is an
+// empty table. One that cannot be read or understood is never overwritten:
+// it is moved aside under a name with the time in it, and the table starts
+// empty.
+namespace SouborSkore {
+
+TNacteneSkore Nacti(const QString &cesta,
+                    const QDateTime &ted = QDateTime::currentDateTime());
+
+// The table replaces the file whole or not at all. Empty on success, else
+// why not, naming the file.
+QString Uloz(const TNejlepsiSkore &tabulka, const QString &cesta);
+
+} // namespace SouborSkore

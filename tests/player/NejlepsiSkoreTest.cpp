@@ -1,0 +1,166 @@
+#include "player/NejlepsiSkore.h"
+#include "player/SouborSkore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+TZaznamSkore hra(const char *jmeno, int skore) {
+  return {QString::fromUtf8(jmeno), skore, 3,
+          QDateTime(QDate(2026, 12, 1), QTime(20, 0)), 5};
+}
+
+std::vector<std::string> jmena(const TNejlepsiSkore &tabulka) {
+  std::vector<std::string> vysledek;
+  for (const TZaznamSkore &z : tabulka.Zaznamy())
+    vysledek.push_back(z.jmeno.toStdString());
+  return vysledek;
+}
+
+struct Zarazeni {
+  const char *nazev;
+  std::vector<int> pred; // scores already in the table, best first
+  int skore;
+  std::optional<int> misto;
+};
+
+class ZarazeniSkore : public ::testing::TestWithParam<Zarazeni> {};
+
+TEST_P(ZarazeniSkore, EntersWhereItRanksAndTheTableKeepsTen) {
+  const Zarazeni &p = GetParam();
+  TNejlepsiSkore tabulka;
+  for (int skore : p.pred)
+    tabulka.Pridej(hra("stary", skore));
+
+  EXPECT_EQ(tabulka.Misto(p.skore), p.misto);
+  EXPECT_EQ(tabulka.Pridej(hra("novy", p.skore)), p.misto);
+
+  std::vector<int> ocekavane = p.pred;
+  if (p.misto)
+    ocekavane.insert(ocekavane.begin() + *p.misto, p.skore);
+  if (ocekavane.size() > 10)
+    ocekavane.resize(10);
+  std::vector<int> skore;
+  for (const TZaznamSkore &z : tabulka.Zaznamy())
+    skore.push_back(z.skore);
+  EXPECT_EQ(skore, ocekavane);
+  if (p.misto) {
+    EXPECT_EQ(tabulka.Zaznamy()[*p.misto].jmeno, "novy");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pripady, ZarazeniSkore,
+    ::testing::Values(
+        Zarazeni{"FirstGame", {}, 20, 0},
+        Zarazeni{"Between", {300, 100}, 200, 1},
+        Zarazeni{"ATieRanksBelowTheOlder", {300, 200, 100}, 200, 2},
+        Zarazeni{"ZeroNeverEnters", {}, 0, std::nullopt},
+        Zarazeni{"TheEleventhDropsOut",
+                 {1000, 900, 800, 700, 600, 500, 400, 300, 200, 100},
+                 150,
+                 9},
+        Zarazeni{"ATieWithTheTenthStaysOut",
+                 {1000, 900, 800, 700, 600, 500, 400, 300, 200, 100},
+                 100,
+                 std::nullopt}),
+    [](const auto &info) { return std::string(info.param.nazev); });
+
+class SouborNejlepsich : public ::testing::Test {
+protected:
+  QString cesta() const { return slozka.filePath("cihlobij/nejlepsi.json"); }
+  void zapis(const QByteArray &obsah) {
+    ASSERT_TRUE(QDir().mkpath(slozka.filePath("cihlobij")));
+    QFile soubor(cesta());
+    ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
+    ASSERT_EQ(soubor.write(obsah), obsah.size());
+  }
+  QStringList vSlozce() const {
+    return QDir(slozka.filePath("cihlobij"))
+        .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+  }
+
+  QTemporaryDir slozka;
+  const QDateTime ted{QDate(2026, 12, 15), QTime(7, 30, 5)};
+};
+
+TEST_F(SouborNejlepsich, AMissingFileIsAnEmptyTable) {
+  const TNacteneSkore nactene = SouborSkore::Nacti(cesta(), ted);
+  EXPECT_TRUE(nactene.tabulka.Zaznamy().empty());
+  EXPECT_TRUE(nactene.hlaseni.isEmpty());
+  EXPECT_TRUE(nactene.lzeUlozit);
+}
+
+TEST_F(SouborNejlepsich, ASavedTableReadsBackTheSame) {
+  TNejlepsiSkore tabulka;
+  tabulka.Pridej(hra("Žofie", 300));
+  tabulka.Pridej(hra("Petr", 300));
+  tabulka.Pridej(
+      {"Jan", 80, 12, QDateTime(QDate(2026, 1, 2), QTime(3, 4)), 10});
+  tabulka.PosledniJmeno = QStringLiteral("Jan");
+
+  ASSERT_EQ(SouborSkore::Uloz(tabulka, cesta()), QString());
+  const TNacteneSkore nactene = SouborSkore::Nacti(cesta(), ted);
+
+  EXPECT_EQ(nactene.tabulka.Zaznamy(), tabulka.Zaznamy());
+  EXPECT_EQ(jmena(nactene.tabulka),
+            (std::vector<std::string>{"Žofie", "Petr", "Jan"}));
+  EXPECT_EQ(nactene.tabulka.PosledniJmeno, "Jan");
+}
+
+// A file that cannot be used is kept for the player under another name and
+// never overwritten; the table starts empty.
+TEST_F(SouborNejlepsich, AFileThatCannotBeUsedIsMovedAsideAndSaidSo) {
+  const std::vector<QByteArray> obsahy = {
+      "{ not json", "[1, 2, 3]",
+      R"({"hry": [{"jmeno": "x", "skore": "lots"}]})",
+      QByteArray(70 * 1024, ' ')};
+  for (const QByteArray &obsah : obsahy) {
+    QDir(slozka.filePath("cihlobij")).removeRecursively();
+    zapis(obsah);
+
+    const TNacteneSkore nactene = SouborSkore::Nacti(cesta(), ted);
+
+    EXPECT_TRUE(nactene.tabulka.Zaznamy().empty());
+    EXPECT_TRUE(nactene.lzeUlozit);
+    const QString stranou = "nejlepsi.json.poskozeny-2026-12-15-073005";
+    EXPECT_EQ(vSlozce(), QStringList{stranou});
+    QFile soubor(slozka.filePath("cihlobij/" + stranou));
+    ASSERT_TRUE(soubor.open(QIODevice::ReadOnly));
+    EXPECT_EQ(soubor.readAll(), obsah);
+    EXPECT_TRUE(nactene.hlaseni.contains(stranou))
+        << nactene.hlaseni.toStdString();
+  }
+}
+
+TEST_F(SouborNejlepsich, AFolderInTheFilesPlaceIsMovedAsideToo) {
+  ASSERT_TRUE(QDir().mkpath(cesta()));
+  const TNacteneSkore nactene = SouborSkore::Nacti(cesta(), ted);
+  EXPECT_FALSE(nactene.hlaseni.isEmpty());
+  EXPECT_TRUE(nactene.lzeUlozit);
+  EXPECT_FALSE(QFileInfo::exists(cesta()));
+}
+
+TEST_F(SouborNejlepsich, AFolderThatCannotBeMadeIsSaidAndNothingIsWritten) {
+  QFile prekazka(slozka.filePath("cihlobij"));
+  ASSERT_TRUE(prekazka.open(QIODevice::WriteOnly));
+  TNejlepsiSkore tabulka;
+  tabulka.Pridej(hra("Eva", 40));
+
+  const QString proc = SouborSkore::Uloz(tabulka, cesta());
+
+  EXPECT_TRUE(
+      proc.contains(QDir::toNativeSeparators(slozka.filePath("cihlobij"))))
+      << proc.toStdString();
+  EXPECT_EQ(prekazka.size(), 0);
+}
+
+} // namespace
