@@ -2,8 +2,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 namespace Cesty {
+
+const QStringView DataZProgramu = u"" CIHLOBIJ_DATA_Z_PROGRAMU;
 
 namespace {
 QString &nastavenyKoren() {
@@ -12,9 +15,17 @@ QString &nastavenyKoren() {
 }
 } // namespace
 
+QString SlozkaDat(const QString &slozkaProgramu) {
+  const QDir program(slozkaProgramu);
+  if (QFileInfo(program.filePath(QStringLiteral("images"))).isDir())
+    return slozkaProgramu;
+  return QDir::cleanPath(program.filePath(DataZProgramu.toString()));
+}
+
 QString Koren() {
   const QString &koren = nastavenyKoren();
-  return koren.isEmpty() ? QCoreApplication::applicationDirPath() : koren;
+  return koren.isEmpty() ? SlozkaDat(QCoreApplication::applicationDirPath())
+                         : koren;
 }
 
 void NastavKoren(const QString &slozka) { nastavenyKoren() = slozka; }

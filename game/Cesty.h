@@ -3,11 +3,20 @@
 #include <QString>
 #include <QStringView>
 
-// Where the program's data lives. Every data path is the executable's folder
+// Where the program's data lives. Every data path is the data folder
 // followed by a relative path in which "\" and "/" both separate folders.
 namespace Cesty {
 
-// The folder data paths start from: the executable's folder unless set.
+// The installed data folder as seen from the installed program's folder.
+extern const QStringView DataZProgramu;
+
+// The data folder for a program in the given folder: the folder itself when
+// images/ lies beside the program (build tree, portable copy), otherwise the
+// installed data folder relative to it.
+QString SlozkaDat(const QString &slozkaProgramu);
+
+// The folder data paths start from: the data folder of this program unless
+// set.
 QString Koren();
 // Tests and the benchmarks point the game at a folder of their own.
 void NastavKoren(const QString &slozka);
