@@ -2,7 +2,7 @@
 # Installs what is missing, builds, and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+scripts/setup.sh --tests
 scripts/build.sh
 
 echo "== unit and headless tests"
@@ -25,3 +25,6 @@ QT_QPA_PLATFORM=offscreen \
 
 echo "== end-to-end tests in a private X server"
 tests/e2e/run.sh build/bin
+
+echo "== the Debian package"
+timeout 900 tests/package/check.sh
