@@ -7,6 +7,8 @@
 
 namespace Cesty {
 
+const QStringView DataZProgramu = u"" CIHLOBIJ_DATA_Z_PROGRAMU;
+
 namespace {
 QString &nastavenyKoren() {
   static QString koren;
@@ -14,9 +16,17 @@ QString &nastavenyKoren() {
 }
 } // namespace
 
+QString SlozkaDat(const QString &slozkaProgramu) {
+  const QDir program(slozkaProgramu);
+  if (QFileInfo(program.filePath(QStringLiteral("images"))).isDir())
+    return slozkaProgramu;
+  return QDir::cleanPath(program.filePath(DataZProgramu.toString()));
+}
+
 QString Koren() {
   const QString &koren = nastavenyKoren();
-  return koren.isEmpty() ? QCoreApplication::applicationDirPath() : koren;
+  return koren.isEmpty() ? SlozkaDat(QCoreApplication::applicationDirPath())
+                         : koren;
 }
 
 void NastavKoren(const QString &slozka) { nastavenyKoren() = slozka; }

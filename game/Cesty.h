@@ -3,13 +3,22 @@
 #include <QString>
 #include <QStringView>
 
-// Where the program's data lives. Pictures and the shipped levels lie below
-// the executable's folder, each path a relative one in which "\" and "/" both
-// separate folders. The player's own levels and scores lie in their data
-// folder (on Linux ~/.local/share/cihlobij, after XDG_DATA_HOME).
+// Where the program's data lives. Pictures and the shipped levels lie in the
+// data folder, each path a relative one in which "\" and "/" both separate
+// folders. The player's own levels and scores lie in their data folder (on
+// Linux ~/.local/share/cihlobij, after XDG_DATA_HOME).
 namespace Cesty {
 
-// The folder data paths start from: the executable's folder unless set.
+// The installed data folder as seen from the installed program's folder.
+extern const QStringView DataZProgramu;
+
+// The data folder for a program in the given folder: the folder itself when
+// images/ lies beside the program (build tree, portable copy), otherwise the
+// installed data folder relative to it.
+QString SlozkaDat(const QString &slozkaProgramu);
+
+// The folder data paths start from: the data folder of this program unless
+// set.
 QString Koren();
 // Tests and the benchmarks point the game at a folder of their own.
 void NastavKoren(const QString &slozka);

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and starts the game.
+# Installs what building and running need, builds the program alone (no
+# tests) into build-play/, and starts the game.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-scripts/build.sh
-exec build/bin/cihlobij
+cmake -S . -B build-play -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCIHLOBIJ_TESTS=OFF >/dev/null
+cmake --build build-play
+exec build-play/bin/cihlobij

@@ -1,16 +1,26 @@
 #!/usr/bin/env bash
-# Installs what building, running and testing need, from Debian's packages.
-# Only what is missing is installed.
+# Installs from Debian's packages what building and running need, and with
+# --tests what the tests need as well. Only what is missing is installed;
+# with nothing missing the package manager is not run at all.
+# Usage: scripts/setup.sh [--tests]
 set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  libgtest-dev libbenchmark-dev
-  clang libclang-rt-14-dev
-  xvfb xdotool x11-utils imagemagick e2fsprogs
   fonts-dejavu-core python3
 )
+if [ "${1:-}" = --tests ]; then
+  packages+=(
+    libgtest-dev libbenchmark-dev
+    clang libclang-rt-14-dev
+    xvfb xdotool x11-utils imagemagick e2fsprogs
+    dpkg-dev lintian desktop-file-utils appstream
+  )
+elif [ $# -gt 0 ]; then
+  echo "usage: $0 [--tests]" >&2
+  exit 2
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -2,7 +2,7 @@
 # Installs what is missing, builds, and runs every test, by label.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+scripts/setup.sh --tests
 scripts/build.sh
 
 echo "== unit tests"
@@ -27,3 +27,6 @@ ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:print_stacktrace=1:detect_leaks=1
 
 echo "== end-to-end tests in a private X server"
 ctest --test-dir build -L e2e --output-on-failure
+
+echo "== the Debian package"
+timeout 900 tests/package/check.sh

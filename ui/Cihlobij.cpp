@@ -4,9 +4,18 @@
 #include "ui/Main.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QIcon>
 
 int main(int argc, char *argv[]) {
   QApplication aplikace(argc, argv);
+  // Desktops match the window to its desktop entry, and so to its icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral(CIHLOBIJ_APP_ID));
+  QIcon ikona;
+  for (const QFileInfo &velikost :
+       QDir(QStringLiteral(":/ikona")).entryInfoList(QDir::Files))
+    ikona.addFile(velikost.filePath());
+  QApplication::setWindowIcon(ikona);
   TfrmMain frmMain;
   frmMain.show();
   return QApplication::exec();

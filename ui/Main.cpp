@@ -107,7 +107,9 @@ void TfrmMain::VytvorMenu() {
   Nejlepsi1->setShortcut(QKeySequence(QStringLiteral("Ctrl+H")));
   Konec1 =
       Hra1->addAction(QStringLiteral("Konec"), this, &TfrmMain::Konec1Click);
-  Konec1->setShortcut(QKeySequence(Qt::Key_F10));
+  // F10 first, as the menu shows it; Ctrl+Q as on the rest of the desktop.
+  Konec1->setShortcuts(
+      {QKeySequence(Qt::Key_F10), QKeySequence(QStringLiteral("Ctrl+Q"))});
   Npovda1 = menuBar()->addMenu(QStringLiteral("Nápo&věda"));
   Oprogramu = Npovda1->addAction(QStringLiteral("O programu"), this,
                                  &TfrmMain::OprogramuClick);

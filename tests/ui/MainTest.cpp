@@ -236,10 +236,15 @@ TEST_F(HlavniOkno, CtrlEOpensTheEditorOverTheRunningGame) {
   EXPECT_TRUE(bezi());
 }
 
-TEST_F(HlavniOkno, F10ClosesTheWindow) {
-  otevri();
-  klavesa(Qt::Key_F10);
-  EXPECT_FALSE(okno->isVisible());
+TEST_F(HlavniOkno, F10AndCtrlQCloseTheWindow) {
+  for (const QKeyCombination zkratka :
+       {QKeyCombination(Qt::Key_F10),
+        QKeyCombination(Qt::ControlModifier, Qt::Key_Q)}) {
+    SCOPED_TRACE(QKeySequence(zkratka).toString().toStdString());
+    otevri();
+    klavesa(zkratka.key(), zkratka.keyboardModifiers());
+    EXPECT_FALSE(okno->isVisible());
+  }
 }
 
 TEST_F(HlavniOkno,

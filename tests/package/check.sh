@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# The Debian package: builds it (scripts/package.sh), checks the files it
+# holds, validates its desktop entry and metainfo, runs lintian, and starts
+# the program unpacked from it as an unprivileged user in a private X server.
+set -uo pipefail
+cd "$(dirname "$0")/../.."
+# shellcheck source=tests/e2e/common.sh
+source tests/e2e/common.sh
+
+app=cz.cihlobij.Cihlobij
+failed=0
+check() { # check NAME COMMAND...: runs the command, reports and counts it
+  local name=$1
+  shift
+  if "$@"; then
+    echo "PASS  $name"
+  else
+    echo "FAIL  $name"
+    failed=1
+  fi
+}
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/cihlobij-package.XXXXXX")
+# shellcheck disable=SC2317  # called by the trap
+finish() {
+  e2e_stop_x
+  rm -rf "$work"
+}
+trap finish EXIT
+trap 'exit 130' INT TERM
+
+echo "== building the package"
+if ! scripts/package.sh >"$work/build.log" 2>&1; then
+  cat "$work/build.log"
+  exit 1
+fi
+debs=(build-pkg/cihlobij_*.deb)
+version=$(dpkg-deb -f "${debs[0]}" Version)
+deb=build-pkg/cihlobij_${version}_amd64.deb
+check "one package, named cihlobij_${version}_amd64.deb" \
+  test "${debs[*]}" = "$deb"
+echo "   $(stat -c %s "$deb") bytes; Depends: $(dpkg-deb -f "$deb" Depends)"
+check "its dependencies were worked out from the program" \
+  grep -q 'libqt6widgets6 (>=' <(dpkg-deb -f "$deb" Depends)
+check "section games" test "$(dpkg-deb -f "$deb" Section)" = games
+
+# Exactly these files: nothing missing, and nothing else (no tests).
+{
+  echo ./usr/games/cihlobij
+  echo "./usr/share/applications/$app.desktop"
+  echo "./usr/share/metainfo/$app.metainfo.xml"
+  echo ./usr/share/man/man6/cihlobij.6.gz
+  echo ./usr/share/doc/cihlobij/copyright
+  echo ./usr/share/doc/cihlobij/changelog.gz
+  for f in data/images/*.bmp; do
+    echo "./usr/share/games/cihlobij/images/${f##*/}"
+  done
+  for f in data/levels/level_*.txt; do
+    name=${f##*/}
+    echo "./usr/share/games/cihlobij/maps/${name%.txt}.map"
+  done
+  for size in 16 22 32 48 64 128 256; do
+    echo "./usr/share/icons/hicolor/${size}x${size}/apps/$app.png"
+  done
+  echo "./usr/share/icons/hicolor/scalable/apps/$app.svg"
+} | sort >"$work/want"
+dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sort >"$work/got"
+check "the package holds the program, its pictures and levels, the desktop \
+entry, the metainfo, the icons, the man page and the licence, and nothing else" \
+  diff -u "$work/want" "$work/got"
+check "every entry belongs to root, directories and the program are 0755, \
+other files 0644" test -z "$(dpkg-deb -c "$deb" | awk '
+  $2 != "root/root" { print; next }
+  $1 ~ /^d/ { if ($1 != "drwxr-xr-x") print; next }
+  $6 == "./usr/games/cihlobij" { if ($1 != "-rwxr-xr-x") print; next }
+  $1 != "-rw-r--r--" { print }')"
+
+root=$work/root
+mkdir -p "$root"
+dpkg-deb -x "$deb" "$root"
+chmod 755 "$work" "$root"
+check "the program has no RUNPATH or RPATH" \
+  test -z "$(readelf -d "$root/usr/games/cihlobij" | grep -E 'R(UN)?PATH')"
+
+echo "== desktop-file-validate"
+desktop-file-validate "$root/usr/share/applications/$app.desktop" \
+  >"$work/desktop.out" 2>&1
+status=$?
+cat "$work/desktop.out"
+check "desktop-file-validate: no errors, no warnings" \
+  test $status -eq 0 -a ! -s "$work/desktop.out"
+
+echo "== appstreamcli validate --no-net --pedantic"
+appstreamcli validate --no-net --pedantic --no-color \
+  "$root/usr/share/metainfo/$app.metainfo.xml" >"$work/appstream.out" 2>&1
+status=$?
+cat "$work/appstream.out"
+check "appstreamcli: no errors, no warnings (pedantic notes allowed)" \
+  test $status -eq 0 -a -z "$(grep -E '^[EW]:' "$work/appstream.out")"
+
+echo "== lintian"
+lintian --fail-on error --display-info "$deb" 2>&1 | grep -v '^running with root privileges'
+check "lintian: no errors" test "${PIPESTATUS[0]}" -eq 0
+
+echo "== the unpacked program in a private X server"
+e2e_env "$work/runtime"
+if e2e_start_x "$work/xvfb.log"; then
+  mkdir "$work/home"
+  timeout 120 python3 -B tests/package/start.py "$root" "$work/home" ||
+    failed=1
+else
+  failed=1
+fi
+
+exit "$failed"
