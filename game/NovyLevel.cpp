@@ -16,6 +16,13 @@ namespace {
 
 enum class TPokus { Ulozen, Obsazeno, Selhal };
 
+// Any entry takes its name: a folder, a FIFO, a symlink even if it leads
+// nowhere. A name nothing can be saved under must not be tried again.
+bool obsazeno(const QString &cesta) {
+  const QFileInfo info(cesta);
+  return info.exists() || info.isSymLink();
+}
+
 // One try under one name. The temporary file goes away with `docasny` unless
 // it got that name, so a failure leaves nothing behind.
 TPokus zkus(const QByteArray &data, const QString &cesta, QString &proc) {
@@ -49,7 +56,7 @@ TPokus zkus(const QByteArray &data, const QString &cesta, QString &proc) {
     docasny.setAutoRemove(false);
     return TPokus::Ulozen;
   }
-  if (QFileInfo(cesta).isFile())
+  if (obsazeno(cesta))
     return TPokus::Obsazeno;
   proc = docasny.errorString();
   return TPokus::Selhal;
@@ -59,7 +66,7 @@ TPokus zkus(const QByteArray &data, const QString &cesta, QString &proc) {
 
 int PrvniVolneCislo(int od) {
   int cislo = od;
-  while (QFileInfo(Cesty::SouborLevelu(cislo)).isFile())
+  while (obsazeno(Cesty::SouborLevelu(cislo)))
     ++cislo;
   return cislo;
 }

@@ -16,8 +16,8 @@ struct TNovyLevel {
 // its name.
 namespace NovyLevel {
 
-// The first number from `od` with no file at its path; a folder does not
-// count as a file.
+// The first number from `od` whose path names no entry at all: a folder, a
+// FIFO or a symlink, even a broken one, takes its number as a file does.
 int PrvniVolneCislo(int od = 1);
 
 TNovyLevel Uloz(const TMapa &kody);
