@@ -8,13 +8,14 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 namespace {
 
-constexpr qint64 HlavickaSouboru = 14;     // bytes: "BM", sizes, pixel offset
-constexpr qint64 PoleVelikosti = 4;        // bytes: the info header's own size
-constexpr qsizetype KdeZacatekPixelu = 10; // in the file header
+constexpr qint64 HlavickaSouboru = 14;  // bytes: "BM", sizes, pixel offset
+constexpr qint64 PoleVelikosti = 4;     // bytes: the info header's own size
+constexpr qint64 KdeZacatekPixelu = 10; // in the file header
 
 // Info header kinds, by their size in bytes.
 constexpr qint64 Os2 = 12;       // 16-bit width and height, 3-byte colours
@@ -65,28 +66,32 @@ struct TPopis {
   qint64 bajtuBarvy() const { return hlavicka == Os2 ? 3 : 4; }
 };
 
-template <typename T> qint64 cislo(const QByteArray &data, qsizetype kde) {
-  return qFromLittleEndian<T>(data.constData() + kde);
+// The file header, then the info header as read, then zeros.
+using THlavicky = std::array<char, HlavickaSouboru + WindowsV5>;
+
+template <typename T> qint64 cislo(const THlavicky &hlavicky, qint64 kde) {
+  return qFromLittleEndian<T>(hlavicky.data() + kde);
 }
 
-TPopis popis(const QByteArray &hlavickaSouboru, const QByteArray &info) {
+TPopis popis(const THlavicky &h, qint64 velikostInfa) {
+  constexpr qint64 I = HlavickaSouboru;
   TPopis p;
-  p.zacatekPixelu = cislo<quint32>(hlavickaSouboru, KdeZacatekPixelu);
-  p.hlavicka = info.size();
+  p.zacatekPixelu = cislo<quint32>(h, KdeZacatekPixelu);
+  p.hlavicka = velikostInfa;
   if (p.hlavicka == Os2) {
-    p.sirka = cislo<quint16>(info, 4);
-    p.vyska = cislo<quint16>(info, 6);
-    p.rovin = cislo<quint16>(info, 8);
-    p.bitu = cislo<quint16>(info, 10);
+    p.sirka = cislo<quint16>(h, I + 4);
+    p.vyska = cislo<quint16>(h, I + 6);
+    p.rovin = cislo<quint16>(h, I + 8);
+    p.bitu = cislo<quint16>(h, I + 10);
     return p;
   }
-  p.sirka = cislo<qint32>(info, 4);
-  p.vyska = cislo<qint32>(info, 8);
-  p.rovin = cislo<quint16>(info, 12);
-  p.bitu = cislo<quint16>(info, 14);
-  p.komprese = static_cast<quint32>(cislo<quint32>(info, 16));
-  p.velikostDat = cislo<quint32>(info, 20);
-  p.barevVHlavicce = cislo<quint32>(info, 32);
+  p.sirka = cislo<qint32>(h, I + 4);
+  p.vyska = cislo<qint32>(h, I + 8);
+  p.rovin = cislo<quint16>(h, I + 12);
+  p.bitu = cislo<quint16>(h, I + 14);
+  p.komprese = static_cast<quint32>(cislo<quint32>(h, I + 16));
+  p.velikostDat = cislo<quint32>(h, I + 20);
+  p.barevVHlavicce = cislo<quint32>(h, I + 32);
   return p;
 }
 
@@ -113,6 +118,23 @@ QString nepodporovane(const TPopis &p) {
   return {};
 }
 
+// Why the picture cannot be read as its header describes it, naming the
+// file; empty if it can.
+QString vadaPopisu(const TPopis &p, const QString &cesta) {
+  if (const QString co = nepodporovane(p); !co.isEmpty())
+    return QStringLiteral("Obrazek %1 ma nepodporovany format: %2.")
+        .arg(cesta, co);
+  if (p.sirka <= 0 || p.vyska == 0 || (p.os2() && p.vyska < 0))
+    return QStringLiteral("Obrazek %1 ma neplatne rozmery %2 x %3 px.")
+        .arg(cesta, QString::number(p.sirka), QString::number(p.vyska));
+  if (p.sirka > NejvetsiRozmerBitmapy || p.radku() > NejvetsiRozmerBitmapy)
+    return QStringLiteral("Obrazek %1 je prilis velky: %2 x %3 px (nejvyse "
+                          "%4 x %4 px).")
+        .arg(cesta, QString::number(p.sirka), QString::number(p.radku()),
+             QString::number(NejvetsiRozmerBitmapy));
+  return {};
+}
+
 // The longest RLE data a sane picture needs: every pixel a run of its own,
 // an end of line after each row and the end mark.
 qint64 nejdelsiRle(const TPopis &p) {
@@ -121,13 +143,9 @@ qint64 nejdelsiRle(const TPopis &p) {
 
 // Qt's decoder takes the palette and masks right after the info header, which
 // it reads only in the sizes it knows: the 52- and 56-byte ones are passed on
-// as the 108-byte kind they begin.
-QByteArray infoProQt(QByteArray info) {
-  if (info.size() != WindowsV2 && info.size() != WindowsV3)
-    return info;
-  info.resize(WindowsV4, '\0');
-  qToLittleEndian<quint32>(WindowsV4, info.data());
-  return info;
+// as the 108-byte kind they begin, the rest of it zeros.
+qint64 velikostInfaProQt(qint64 velikost) {
+  return velikost == WindowsV2 || velikost == WindowsV3 ? WindowsV4 : velikost;
 }
 
 // Decodes what was read. Compressed data may skip pixels and Qt's decoder
@@ -171,14 +189,14 @@ QImage NactiBitmapu(const QString &cesta, QString &chyba) {
   };
   const qint64 velikostSouboru = soubor.size();
 
-  QByteArray hlavickaSouboru = soubor.read(HlavickaSouboru);
-  QByteArray info = soubor.read(PoleVelikosti);
-  if (hlavickaSouboru.size() != HlavickaSouboru ||
-      !hlavickaSouboru.startsWith("BM") || info.size() != PoleVelikosti) {
+  THlavicky hlavicky{};
+  constexpr qint64 PoVelikostInfa = HlavickaSouboru + PoleVelikosti;
+  if (soubor.read(hlavicky.data(), PoVelikostInfa) != PoVelikostInfa ||
+      hlavicky[0] != 'B' || hlavicky[1] != 'M') {
     chyba = QStringLiteral("Obrazek %1 neni bitmapa BMP.").arg(cesta);
     return {};
   }
-  const qint64 velikostInfa = cislo<quint32>(info, 0);
+  const qint64 velikostInfa = cislo<quint32>(hlavicky, HlavickaSouboru);
   if (velikostInfa != Os2 && velikostInfa != Windows &&
       velikostInfa != WindowsV2 && velikostInfa != WindowsV3 &&
       velikostInfa != Os2V2 && velikostInfa != WindowsV4 &&
@@ -187,31 +205,14 @@ QImage NactiBitmapu(const QString &cesta, QString &chyba) {
                 .arg(cesta, QString::number(velikostInfa));
     return {};
   }
-  if (HlavickaSouboru + velikostInfa > velikostSouboru)
-    return zkraceny();
-  info += soubor.read(velikostInfa - PoleVelikosti);
-  if (info.size() != velikostInfa)
+  const qint64 zbytekInfa = velikostInfa - PoleVelikosti;
+  if (soubor.read(hlavicky.data() + PoVelikostInfa, zbytekInfa) != zbytekInfa)
     return zkraceny();
 
-  const TPopis p = popis(hlavickaSouboru, info);
-  if (const QString co = nepodporovane(p); !co.isEmpty()) {
-    chyba = QStringLiteral("Obrazek %1 ma nepodporovany format: %2.")
-                .arg(cesta, co);
+  const TPopis p = popis(hlavicky, velikostInfa);
+  chyba = vadaPopisu(p, cesta);
+  if (!chyba.isEmpty())
     return {};
-  }
-  if (p.sirka <= 0 || p.vyska == 0 || (p.os2() && p.vyska < 0)) {
-    chyba = QStringLiteral("Obrazek %1 ma neplatne rozmery %2 x %3 px.")
-                .arg(cesta, QString::number(p.sirka), QString::number(p.vyska));
-    return {};
-  }
-  if (p.sirka > NejvetsiRozmerBitmapy || p.radku() > NejvetsiRozmerBitmapy) {
-    chyba =
-        QStringLiteral("Obrazek %1 je prilis velky: %2 x %3 px (nejvyse "
-                       "%4 x %4 px).")
-            .arg(cesta, QString::number(p.sirka), QString::number(p.radku()),
-                 QString::number(NejvetsiRozmerBitmapy));
-    return {};
-  }
 
   // Pixels start where the header says, but never inside the palette: Qt's
   // decoder reads on from where the palette ends.
@@ -238,16 +239,17 @@ QImage NactiBitmapu(const QString &cesta, QString &chyba) {
 
   // The file as Qt reads it: the headers, the palette, then the pixels with no
   // gap before them, in one buffer of exactly that size.
-  info = infoProQt(info);
-  const qint64 zacatekProQt = HlavickaSouboru + info.size() + delkaPalety;
+  const qint64 infoProQt = velikostInfaProQt(p.hlavicka);
+  const qint64 zacatekProQt = HlavickaSouboru + infoProQt + delkaPalety;
   qToLittleEndian<quint32>(static_cast<quint32>(zacatekProQt + delka),
-                           hlavickaSouboru.data() + 2);
+                           hlavicky.data() + 2);
   qToLittleEndian<quint32>(static_cast<quint32>(zacatekProQt),
-                           hlavickaSouboru.data() + KdeZacatekPixelu);
+                           hlavicky.data() + KdeZacatekPixelu);
+  qToLittleEndian<quint32>(static_cast<quint32>(infoProQt),
+                           hlavicky.data() + HlavickaSouboru);
   QByteArray bmp;
   bmp.reserve(zacatekProQt + delka);
-  bmp += hlavickaSouboru;
-  bmp += info;
+  bmp.append(hlavicky.data(), HlavickaSouboru + infoProQt);
   bmp += paleta;
   bmp.resize(zacatekProQt + delka);
   if (soubor.read(bmp.data() + zacatekProQt, delka) != delka)

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -21,6 +22,9 @@
 
 namespace {
 
+#ifdef CIHLOBIJ_ASAN
+void omezPamet(long) {}
+#else
 // kB this process maps now.
 long namapovanoKB() {
   QFile stav(QStringLiteral("/proc/self/status"));
@@ -32,18 +36,18 @@ long namapovanoKB() {
   return -1;
 }
 
-void omezPamet([[maybe_unused]] long pametMB) {
-#ifndef CIHLOBIJ_ASAN
+void omezPamet(long pametMB) {
   const long kB = namapovanoKB();
   if (kB < 0)
     ::_exit(4);
   rlimit mez{};
   ::getrlimit(RLIMIT_AS, &mez);
-  mez.rlim_cur = static_cast<rlim_t>(kB + pametMB * 1024) * 1024;
+  mez.rlim_cur =
+      std::min(mez.rlim_max, static_cast<rlim_t>(kB + pametMB * 1024) * 1024);
   if (::setrlimit(RLIMIT_AS, &mez) != 0)
     ::_exit(4);
-#endif
 }
+#endif
 
 void zapisVse(int fd, const std::string &text) {
   std::size_t hotovo = 0;
