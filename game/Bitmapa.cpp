@@ -1,49 +1,262 @@
 #include "game/Bitmapa.h"
 
+#include "game/BeznySoubor.h"
+
+#include <QBuffer>
 #include <QFile>
+#include <QImageReader>
 #include <QtEndian>
+
+#include <algorithm>
+#include <array>
+#include <limits>
 
 namespace {
 
-constexpr qsizetype HlavickaSouboru = 14;
-constexpr qsizetype HlavickaInfo = 40;
-constexpr quint32 BezKomprese = 0;
+constexpr qint64 HlavickaSouboru = 14;  // bytes: "BM", sizes, pixel offset
+constexpr qint64 PoleVelikosti = 4;     // bytes: the info header's own size
+constexpr qint64 KdeZacatekPixelu = 10; // in the file header
 
-// For uncompressed pictures the header tells how many bytes the pixels take.
-bool pixelyChybi(const QByteArray &data) {
-  const auto *b = reinterpret_cast<const uchar *>(data.constData());
-  const quint32 zacatekPixelu = qFromLittleEndian<quint32>(b + 10);
-  const qint32 sirka = qFromLittleEndian<qint32>(b + 18);
-  const qint32 vyska = qFromLittleEndian<qint32>(b + 22);
-  const quint16 bitu = qFromLittleEndian<quint16>(b + 28);
-  const quint32 komprese = qFromLittleEndian<quint32>(b + 30);
-  if (komprese != BezKomprese || sirka <= 0 || vyska == 0)
-    return false;
-  const qint64 radek = ((qint64(sirka) * bitu + 31) / 32) * 4;
-  const qint64 potreba = qint64(zacatekPixelu) + radek * qAbs(qint64(vyska));
-  return potreba > data.size();
+// Info header kinds, by their size in bytes.
+constexpr qint64 Os2 = 12;       // 16-bit width and height, 3-byte colours
+constexpr qint64 Windows = 40;   // masks, if any, follow it
+constexpr qint64 WindowsV2 = 52; // red, green and blue masks inside
+constexpr qint64 WindowsV3 = 56; // and alpha
+constexpr qint64 Os2V2 = 64;
+constexpr qint64 WindowsV4 = 108;
+constexpr qint64 WindowsV5 = 124;
+
+constexpr quint32 BezKomprese = 0;
+constexpr quint32 Rle8 = 1;
+constexpr quint32 Rle4 = 2;
+constexpr quint32 BitovaPole = 3;
+
+constexpr qint64 Masky = 12; // bytes of masks after a 40-byte header
+constexpr qint64 NejvicBarev = 256;
+
+// Every size below is counted in 64 bits from 32-bit fields, and widths and
+// heights are capped before anything is multiplied, so nothing can overflow.
+constexpr qint64 NejvetsiData =
+    (qint64{NejvetsiRozmerBitmapy} * 32 + 31) / 32 * 4 * NejvetsiRozmerBitmapy;
+static_assert(qint64{std::numeric_limits<quint32>::max()} * 4 + NejvetsiData <
+              std::numeric_limits<qint64>::max() / 4);
+
+struct TPopis {
+  qint64 hlavicka = 0; // the info header's size
+  qint64 sirka = 0;    // px
+  qint64 vyska = 0;    // px; negative when rows are stored top-down
+  qint64 rovin = 0;
+  qint64 bitu = 0; // per pixel
+  quint32 komprese = BezKomprese;
+  qint64 velikostDat = 0; // the pixel data's size as the header claims it
+  qint64 barevVHlavicce = 0;
+  qint64 zacatekPixelu = 0; // from the start of the file
+
+  bool komprimovany() const { return komprese == Rle8 || komprese == Rle4; }
+  bool os2() const { return hlavicka == Os2 || hlavicka == Os2V2; }
+  qint64 radku() const { return vyska < 0 ? -vyska : vyska; }
+  qint64 barev() const {
+    if (bitu > 8)
+      return 0;
+    return barevVHlavicce != 0 ? barevVHlavicce : qint64{1} << bitu;
+  }
+  qint64 masek() const {
+    return hlavicka == Windows && komprese == BitovaPole ? Masky : 0;
+  }
+  qint64 bajtuBarvy() const { return hlavicka == Os2 ? 3 : 4; }
+};
+
+// The file header, then the info header as read, then zeros.
+using THlavicky = std::array<char, HlavickaSouboru + WindowsV5>;
+
+template <typename T> qint64 cislo(const THlavicky &hlavicky, qint64 kde) {
+  return qFromLittleEndian<T>(hlavicky.data() + kde);
+}
+
+TPopis popis(const THlavicky &h, qint64 velikostInfa) {
+  constexpr qint64 I = HlavickaSouboru;
+  TPopis p;
+  p.zacatekPixelu = cislo<quint32>(h, KdeZacatekPixelu);
+  p.hlavicka = velikostInfa;
+  if (p.hlavicka == Os2) {
+    p.sirka = cislo<quint16>(h, I + 4);
+    p.vyska = cislo<quint16>(h, I + 6);
+    p.rovin = cislo<quint16>(h, I + 8);
+    p.bitu = cislo<quint16>(h, I + 10);
+    return p;
+  }
+  p.sirka = cislo<qint32>(h, I + 4);
+  p.vyska = cislo<qint32>(h, I + 8);
+  p.rovin = cislo<quint16>(h, I + 12);
+  p.bitu = cislo<quint16>(h, I + 14);
+  p.komprese = static_cast<quint32>(cislo<quint32>(h, I + 16));
+  p.velikostDat = cislo<quint32>(h, I + 20);
+  p.barevVHlavicce = cislo<quint32>(h, I + 32);
+  return p;
+}
+
+// What this reader and Qt's decoder both take; empty if supported.
+QString nepodporovane(const TPopis &p) {
+  if (p.bitu != 1 && p.bitu != 4 && p.bitu != 8 && p.bitu != 16 &&
+      p.bitu != 24 && p.bitu != 32)
+    return QStringLiteral("%1 bitu na pixel").arg(p.bitu);
+  if (p.rovin != 1)
+    return QStringLiteral("%1 barevnych rovin").arg(p.rovin);
+  const bool sedi = p.komprese == BezKomprese ||
+                    (p.komprese == Rle8 && p.bitu == 8) ||
+                    (p.komprese == Rle4 && p.bitu == 4) ||
+                    (p.komprese == BitovaPole &&
+                     (p.bitu == 16 || p.bitu == 32) && p.hlavicka != Os2V2);
+  if (!sedi)
+    return QStringLiteral("komprese %1 pri %2 bitech na pixel")
+        .arg(p.komprese)
+        .arg(p.bitu);
+  if (p.komprimovany() && p.vyska < 0)
+    return QStringLiteral("komprimovane radky shora dolu");
+  if (p.barev() > NejvicBarev)
+    return QStringLiteral("paleta %1 barev").arg(p.barev());
+  return {};
+}
+
+// Why the picture cannot be read as its header describes it, naming the
+// file; empty if it can.
+QString vadaPopisu(const TPopis &p, const QString &cesta) {
+  if (const QString co = nepodporovane(p); !co.isEmpty())
+    return QStringLiteral("Obrazek %1 ma nepodporovany format: %2.")
+        .arg(cesta, co);
+  if (p.sirka <= 0 || p.vyska == 0 || (p.os2() && p.vyska < 0))
+    return QStringLiteral("Obrazek %1 ma neplatne rozmery %2 x %3 px.")
+        .arg(cesta, QString::number(p.sirka), QString::number(p.vyska));
+  if (p.sirka > NejvetsiRozmerBitmapy || p.radku() > NejvetsiRozmerBitmapy)
+    return QStringLiteral("Obrazek %1 je prilis velky: %2 x %3 px (nejvyse "
+                          "%4 x %4 px).")
+        .arg(cesta, QString::number(p.sirka), QString::number(p.radku()),
+             QString::number(NejvetsiRozmerBitmapy));
+  return {};
+}
+
+// The longest RLE data a sane picture needs: every pixel a run of its own,
+// an end of line after each row and the end mark.
+qint64 nejdelsiRle(const TPopis &p) {
+  return (2 * p.sirka + 2) * p.radku() + 2;
+}
+
+// Qt's decoder takes the palette and masks right after the info header, which
+// it reads only in the sizes it knows: the 52- and 56-byte ones are passed on
+// as the 108-byte kind they begin, the rest of it zeros.
+qint64 velikostInfaProQt(qint64 velikost) {
+  return velikost == WindowsV2 || velikost == WindowsV3 ? WindowsV4 : velikost;
+}
+
+// Decodes what was read. Compressed data may skip pixels and Qt's decoder
+// leaves skipped pixels as it found them, so it is given a picture to decode
+// into that starts with every pixel at the palette's first colour.
+QImage dekoduj(QByteArray bmp, const TPopis &p) {
+  QBuffer zarizeni(&bmp);
+  zarizeni.open(QIODevice::ReadOnly);
+  QImageReader ctecka(&zarizeni, "BMP");
+  QImage obrazek;
+  if (p.komprimovany()) {
+    obrazek = QImage(static_cast<int>(p.sirka), static_cast<int>(p.radku()),
+                     QImage::Format_Indexed8);
+    obrazek.fill(0);
+  }
+  const uchar *predem = obrazek.constBits();
+  if (!ctecka.read(&obrazek))
+    return {};
+  // Decoded into a picture of its own making, whose skipped pixels are
+  // anything.
+  if (p.komprimovany() && obrazek.constBits() != predem)
+    return {};
+  if (obrazek.size() !=
+      QSize(static_cast<int>(p.sirka), static_cast<int>(p.radku())))
+    return {};
+  return obrazek;
 }
 
 } // namespace
 
 QImage NactiBitmapu(const QString &cesta, QString &chyba) {
   QFile soubor(cesta);
-  if (!soubor.open(QIODevice::ReadOnly)) {
-    chyba = QStringLiteral("Obrazek %1 nelze otevrit: %2")
-                .arg(cesta, soubor.errorString());
+  QString proc;
+  if (!OtevriBeznySoubor(soubor, proc)) {
+    chyba = QStringLiteral("Obrazek %1 nelze otevrit: %2").arg(cesta, proc);
     return {};
   }
-  const QByteArray data = soubor.readAll();
-  if (data.size() < HlavickaSouboru + HlavickaInfo || !data.startsWith("BM")) {
+  const auto zkraceny = [&] {
+    chyba = QStringLiteral("Obrazek %1 je zkraceny.").arg(cesta);
+    return QImage();
+  };
+  const qint64 velikostSouboru = soubor.size();
+
+  THlavicky hlavicky{};
+  constexpr qint64 PoVelikostInfa = HlavickaSouboru + PoleVelikosti;
+  if (soubor.read(hlavicky.data(), PoVelikostInfa) != PoVelikostInfa ||
+      hlavicky[0] != 'B' || hlavicky[1] != 'M') {
     chyba = QStringLiteral("Obrazek %1 neni bitmapa BMP.").arg(cesta);
     return {};
   }
-  if (pixelyChybi(data)) {
-    chyba = QStringLiteral("Obrazek %1 je zkraceny.").arg(cesta);
+  const qint64 velikostInfa = cislo<quint32>(hlavicky, HlavickaSouboru);
+  if (velikostInfa != Os2 && velikostInfa != Windows &&
+      velikostInfa != WindowsV2 && velikostInfa != WindowsV3 &&
+      velikostInfa != Os2V2 && velikostInfa != WindowsV4 &&
+      velikostInfa != WindowsV5) {
+    chyba = QStringLiteral("Obrazek %1 ma nepodporovanou hlavicku (%2 bajtu).")
+                .arg(cesta, QString::number(velikostInfa));
     return {};
   }
-  QImage obrazek;
-  if (!obrazek.loadFromData(data, "BMP")) {
+  const qint64 zbytekInfa = velikostInfa - PoleVelikosti;
+  if (soubor.read(hlavicky.data() + PoVelikostInfa, zbytekInfa) != zbytekInfa)
+    return zkraceny();
+
+  const TPopis p = popis(hlavicky, velikostInfa);
+  chyba = vadaPopisu(p, cesta);
+  if (!chyba.isEmpty())
+    return {};
+
+  // Pixels start where the header says, but never inside the palette: Qt's
+  // decoder reads on from where the palette ends.
+  const qint64 konecPalety =
+      HlavickaSouboru + p.hlavicka + p.masek() + p.barev() * p.bajtuBarvy();
+  const qint64 zacatek = std::max(p.zacatekPixelu, konecPalety);
+  if (zacatek > velikostSouboru)
+    return zkraceny();
+  qint64 delka = 0;
+  if (p.komprimovany()) {
+    if (p.velikostDat > velikostSouboru - zacatek)
+      return zkraceny();
+    delka = std::min(velikostSouboru - zacatek, nejdelsiRle(p));
+  } else {
+    delka = (p.sirka * p.bitu + 31) / 32 * 4 * p.radku();
+    if (delka > velikostSouboru - zacatek)
+      return zkraceny();
+  }
+
+  const qint64 delkaPalety = konecPalety - HlavickaSouboru - p.hlavicka;
+  const QByteArray paleta = soubor.read(delkaPalety);
+  if (paleta.size() != delkaPalety || !soubor.seek(zacatek))
+    return zkraceny();
+
+  // The file as Qt reads it: the headers, the palette, then the pixels with no
+  // gap before them, in one buffer of exactly that size.
+  const qint64 infoProQt = velikostInfaProQt(p.hlavicka);
+  const qint64 zacatekProQt = HlavickaSouboru + infoProQt + delkaPalety;
+  qToLittleEndian<quint32>(static_cast<quint32>(zacatekProQt + delka),
+                           hlavicky.data() + 2);
+  qToLittleEndian<quint32>(static_cast<quint32>(zacatekProQt),
+                           hlavicky.data() + KdeZacatekPixelu);
+  qToLittleEndian<quint32>(static_cast<quint32>(infoProQt),
+                           hlavicky.data() + HlavickaSouboru);
+  QByteArray bmp;
+  bmp.reserve(zacatekProQt + delka);
+  bmp.append(hlavicky.data(), HlavickaSouboru + infoProQt);
+  bmp += paleta;
+  bmp.resize(zacatekProQt + delka);
+  if (soubor.read(bmp.data() + zacatekProQt, delka) != delka)
+    return zkraceny();
+
+  const QImage obrazek = dekoduj(std::move(bmp), p);
+  if (obrazek.isNull()) {
     chyba = QStringLiteral("Obrazek %1 nelze precist.").arg(cesta);
     return {};
   }

@@ -37,12 +37,12 @@ QString Cesta(QStringView relativni) {
   return QDir(Koren()).filePath(rel);
 }
 
-namespace {
-bool zabrano(const QString &cesta) {
+bool Zabrano(const QString &cesta) {
   const QFileInfo info(cesta);
   return info.exists() || info.isSymLink();
 }
 
+namespace {
 QString jmenoLevelu(int level) {
   return QStringLiteral("level_%1.map").arg(level);
 }
@@ -50,14 +50,14 @@ QString jmenoLevelu(int level) {
 
 QString SouborLevelu(int level) {
   const QString hrace = QDir(SlozkaLeveluHrace()).filePath(jmenoLevelu(level));
-  if (zabrano(hrace))
+  if (Zabrano(hrace))
     return hrace;
   return Cesta(QStringLiteral("maps\\") + jmenoLevelu(level));
 }
 
 bool LevelExistuje(int level) {
-  return zabrano(QDir(SlozkaLeveluHrace()).filePath(jmenoLevelu(level))) ||
-         zabrano(Cesta(QStringLiteral("maps\\") + jmenoLevelu(level)));
+  return Zabrano(QDir(SlozkaLeveluHrace()).filePath(jmenoLevelu(level))) ||
+         Zabrano(Cesta(QStringLiteral("maps\\") + jmenoLevelu(level)));
 }
 
 QString ObrazekCihly(int kod) {

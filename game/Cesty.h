@@ -26,6 +26,9 @@ void NastavKoren(const QString &slozka);
 // The relative literal below the root, with either separator.
 QString Cesta(QStringView relativni);
 
+// Whether anything at all goes by this name, even a link that leads nowhere.
+bool Zabrano(const QString &cesta);
+
 // Level N is the player's own if their folder holds anything by its name,
 // otherwise the shipped one.
 QString SouborLevelu(int level);

@@ -40,6 +40,15 @@ inline constexpr int IntervalKroku = 5;    // ms between ball steps
 inline constexpr int ZakladniRychlost = 4; // px per step
 inline constexpr int ZivotyNaZacatku = 3;  // spare balls
 
+// The paddle and ball pictures the rules can play with, in px. The ball must
+// start well inside the field, above the paddle line, and can be lost; the
+// paddle needs its five zones of at least 1 px each, room to move between the
+// walls, and must end inside the field.
+inline constexpr int NejvetsiKulicka = 100; // px, wide and high
+inline constexpr int NejuzsiPlosina = 5;    // px
+inline constexpr int NejsirsiPlosina = 790; // px
+inline constexpr int NejvyssiPlosina = 50;  // px: from its top to the bottom
+
 // Grid index (column, row from 1) to the position in a column-major array.
 constexpr int IndexBunky(int sloupec, int radek) {
   return (sloupec - 1) * Radku + (radek - 1);

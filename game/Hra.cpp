@@ -17,14 +17,48 @@ std::uint8_t zasahyPriNacteni(int kod) {
   return Rozbitelna(kod) ? 1 : 0;
 }
 
+QString rozmery(QSize velikost) {
+  return QStringLiteral("%1 x %2 px")
+      .arg(velikost.width())
+      .arg(velikost.height());
+}
+
+// Why a paddle or ball picture of this size cannot be played; empty if it can.
+QString nesediPlosina(QSize velikost) {
+  if (velikost.width() >= NejuzsiPlosina &&
+      velikost.width() <= NejsirsiPlosina &&
+      velikost.height() <= NejvyssiPlosina)
+    return {};
+  return QStringLiteral("Obrazek %1 ma %2; plosina musi byt siroka %3 az %4 px "
+                        "a vysoka nejvyse %5 px.")
+      .arg(Cesty::ObrazekPlosiny(), rozmery(velikost),
+           QString::number(NejuzsiPlosina), QString::number(NejsirsiPlosina),
+           QString::number(NejvyssiPlosina));
+}
+
+QString nesediKulicka(QSize velikost) {
+  if (velikost.width() <= NejvetsiKulicka &&
+      velikost.height() <= NejvetsiKulicka)
+    return {};
+  return QStringLiteral("Obrazek %1 ma %2; micek smi mit nejvyse %3 x %3 px.")
+      .arg(Cesty::ObrazekKulicky(), rozmery(velikost),
+           QString::number(NejvetsiKulicka));
+}
+
 } // namespace
 
 std::unique_ptr<THra> THra::Vytvor(TOknoHry &okno, QString &chyba) {
   const QImage plosina = NactiBitmapu(Cesty::ObrazekPlosiny(), chyba);
   if (plosina.isNull())
     return nullptr;
+  chyba = nesediPlosina(plosina.size());
+  if (!chyba.isEmpty())
+    return nullptr;
   const QImage kulicka = NactiBitmapu(Cesty::ObrazekKulicky(), chyba);
   if (kulicka.isNull())
+    return nullptr;
+  chyba = nesediKulicka(kulicka.size());
+  if (!chyba.isEmpty())
     return nullptr;
   return std::unique_ptr<THra>(new THra(okno, plosina, kulicka));
 }

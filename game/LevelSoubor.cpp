@@ -1,5 +1,7 @@
 #include "game/LevelSoubor.h"
 
+#include "game/BeznySoubor.h"
+
 #include <QFile>
 #include <QtEndian>
 
@@ -17,10 +19,10 @@ TNactenyLevel chyba(TChybaLevelu druh, QString popis) {
 TNactenyLevel Cti(const QString &cesta) {
   // Read-only: nothing is ever written to a level while it is played.
   QFile soubor(cesta);
-  if (!soubor.open(QIODevice::ReadOnly))
+  QString proc;
+  if (!OtevriBeznySoubor(soubor, proc))
     return chyba(TChybaLevelu::NelzeOtevrit,
-                 QStringLiteral("Level %1 nelze otevrit: %2")
-                     .arg(cesta, soubor.errorString()));
+                 QStringLiteral("Level %1 nelze otevrit: %2").arg(cesta, proc));
   const QByteArray data = soubor.read(Cihlobij::VelikostLevelu);
   if (soubor.error() != QFileDevice::NoError)
     return chyba(TChybaLevelu::NelzeCist,

@@ -15,7 +15,7 @@ using TMapa = std::array<std::int32_t, Cihlobij::PocetBunek>;
 
 enum class TChybaLevelu {
   Zadna,
-  NelzeOtevrit, // missing, a folder, or no read access
+  NelzeOtevrit, // missing, no read access, or not a regular file
   NelzeCist,    // opened, but reading failed
   Kratky,       // fewer than 272 whole records
   SpatnyKod,    // a record outside 0 to 5

@@ -51,8 +51,9 @@ TPokus zkus(const QByteArray &data, const QString &slozka, const QString &cesta,
     docasny.setAutoRemove(false);
     return TPokus::Ulozen;
   }
-  const QFileInfo zabrano(cesta);
-  if (zabrano.exists() || zabrano.isSymLink())
+  // Any entry takes its name: a name nothing can be saved under must not be
+  // tried again.
+  if (Cesty::Zabrano(cesta))
     return TPokus::Obsazeno;
   proc = docasny.errorString();
   return TPokus::Selhal;

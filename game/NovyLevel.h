@@ -18,7 +18,9 @@ struct TNovyLevel {
 // so it is refused.
 namespace NovyLevel {
 
-// The first number from `od` that nothing goes by in either folder of levels.
+// The first number from `od` that no entry at all goes by in either folder of
+// levels: a folder, a FIFO or a symlink, even a broken one, takes its number
+// as a file does.
 int PrvniVolneCislo(int od = 1);
 
 TNovyLevel Uloz(const TMapa &kody);

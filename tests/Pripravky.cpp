@@ -7,6 +7,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QtEndian>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -35,6 +40,49 @@ TDomovHrace::TDomovHrace() : puvodni_(qgetenv("XDG_DATA_HOME")) {
 }
 
 TDomovHrace::~TDomovHrace() { qputenv("XDG_DATA_HOME", puvodni_); }
+
+QByteArray TBmp::data() const {
+  QByteArray info(qMax<qsizetype>(hlavicka, 4), '\0');
+  auto *i = reinterpret_cast<uchar *>(info.data());
+  qToLittleEndian<quint32>(hlavicka, i);
+  if (hlavicka == 12) {
+    qToLittleEndian<quint16>(static_cast<quint16>(sirka), i + 4);
+    qToLittleEndian<quint16>(static_cast<quint16>(vyska), i + 6);
+    qToLittleEndian<quint16>(rovin, i + 8);
+    qToLittleEndian<quint16>(bitu, i + 10);
+  } else if (hlavicka >= 40) {
+    qToLittleEndian<qint32>(sirka, i + 4);
+    qToLittleEndian<qint32>(vyska, i + 8);
+    qToLittleEndian<quint16>(rovin, i + 12);
+    qToLittleEndian<quint16>(bitu, i + 14);
+    qToLittleEndian<quint32>(komprese, i + 16);
+    qToLittleEndian<quint32>(velikostDat, i + 20);
+    qToLittleEndian<quint32>(barev, i + 32);
+  }
+  QByteArray zaHlavickou;
+  for (std::size_t k = 0; k < masky.size(); ++k) {
+    uchar maska[4];
+    qToLittleEndian<quint32>(masky[k], maska);
+    const qsizetype kde = 40 + static_cast<qsizetype>(k) * 4;
+    if (hlavicka == 40)
+      zaHlavickou.append(reinterpret_cast<const char *>(maska), 4);
+    else if (kde + 4 <= info.size())
+      std::memcpy(i + kde, maska, 4);
+  }
+  QByteArray pred = info + zaHlavickou + paleta;
+  const qsizetype zacatek =
+      zacatekPixelu ? qsizetype(*zacatekPixelu) : 14 + pred.size();
+  if (zacatek > 14 + pred.size())
+    pred.append(zacatek - 14 - pred.size(), '\xEE');
+  QByteArray hlavickaSouboru(14, '\0');
+  auto *h = reinterpret_cast<uchar *>(hlavickaSouboru.data());
+  h[0] = 'B';
+  h[1] = 'M';
+  qToLittleEndian<quint32>(
+      static_cast<quint32>(14 + pred.size() + pixely.size()), h + 2);
+  qToLittleEndian<quint32>(static_cast<quint32>(zacatek), h + 10);
+  return hlavickaSouboru + pred + pixely;
+}
 
 TDataHry::TDataHry(QSize kulicka, QSize plosina)
     : puvodniKoren_(Cesty::Koren()) {
@@ -89,6 +137,11 @@ void TDataHry::smaz(const QString &relativni) {
     QDir(info.filePath()).removeRecursively();
   else
     QFile::remove(info.filePath());
+}
+
+void VytvorFifo(const QString &cesta) {
+  ASSERT_EQ(::mkfifo(QFile::encodeName(cesta).constData(), 0600), 0)
+      << std::strerror(errno);
 }
 
 void TOknoNaZkousku::napisHodnotu(THodnota hodnota, int cislo) {

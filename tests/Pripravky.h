@@ -7,6 +7,7 @@
 #include "game/OknoHry.h"
 #include "game/Plocha.h"
 
+#include <QByteArray>
 #include <QColor>
 #include <QSize>
 #include <QString>
@@ -43,6 +44,29 @@ private:
   QByteArray puvodni_;
 };
 
+// A BMP file put together field by field, to make pictures no writer makes.
+// The fields go where the info header of size `hlavicka` keeps them (12: the
+// OS/2 one with 16-bit sizes; 40 and larger: the Windows ones); other sizes
+// get only their size field.
+struct TBmp {
+  quint32 hlavicka = 40;
+  qint32 sirka = 1;
+  qint32 vyska = 1;
+  quint16 rovin = 1;
+  quint16 bitu = 24;
+  quint32 komprese = 0;
+  quint32 velikostDat = 0;
+  quint32 barev = 0;
+  std::vector<quint32> masky{}; // after a 40-byte header, inside larger ones
+  QByteArray paleta{};
+  QByteArray pixely{};
+  // Where the pixels start; right after the palette unless set, and any gap
+  // before them is filled with 0xEE.
+  std::optional<quint32> zacatekPixelu{};
+
+  QByteArray data() const;
+};
+
 // A data folder with pictures and levels, which the game reads while the
 // object lives, and a player's folder of its own.
 class TDataHry {
@@ -65,6 +89,9 @@ private:
   QTemporaryDir dir_;
   QString puvodniKoren_;
 };
+
+// A FIFO at the path: opening it for reading would wait for a writer.
+void VytvorFifo(const QString &cesta);
 
 // What the game wrote into the main window.
 class TOknoNaZkousku : public TOknoHry {

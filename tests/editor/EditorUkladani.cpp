@@ -1,4 +1,6 @@
 #include "EditorProstredi.h"
+#include "Omezene.h"
+#include "Pripravky.h"
 
 #include "game/Cihlobij.h"
 #include "game/LevelSoubor.h"
@@ -6,9 +8,11 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -268,20 +272,67 @@ INSTANTIATE_TEST_SUITE_P(
       return info.param.nazev;
     });
 
-// Anything at all by a level's name takes that number.
-TEST_F(EditorUkladani, AnyEntryTakesItsNumber) {
-  const QDir dodane(vMapach(QString()));
-  ASSERT_TRUE(dodane.mkdir(QStringLiteral("level_1.map")));
-  ASSERT_TRUE(QFile::link(dodane.filePath(QStringLiteral("nikde")),
-                          dodane.filePath(QStringLiteral("level_2.map"))));
-  ASSERT_TRUE(QFile::link(dodane.filePath(QStringLiteral("level_1.map")),
-                          dodane.filePath(QStringLiteral("level_3.map"))));
-  namaluj(1, 1, 1);
+// Whatever kind of entry holds a level's name, the name is taken: the save
+// goes on to the next number and leaves the entry alone. Run in a bounded
+// child, because a FIFO opened by mistake would block.
+struct TObsazeneJmeno {
+  std::string nazev;
+  std::function<void(const QString &cesta)> vytvor;
+};
 
-  editor.btnUlozClick();
+void PrintTo(const TObsazeneJmeno &p, std::ostream *os) { *os << p.nazev; }
 
-  EXPECT_EQ(texty(Zpravy::Druh::Zprava), hlaseniOUlozeni(4));
-  EXPECT_EQ(precti(QStringLiteral("level_4.map")), JednaCihla);
+class EditorUkladaniObsazeno
+    : public EditorUkladani,
+      public ::testing::WithParamInterface<TObsazeneJmeno> {};
+
+TEST_P(EditorUkladaniObsazeno, TheSaveTakesTheNextNumber) {
+  const QString obsazeno = vMapach(QStringLiteral("level_1.map"));
+  GetParam().vytvor(obsazeno);
+  const QFileInfo predtim(obsazeno);
+  namaluj(2, 3, 4);
+
+  const TPotomek potomek = VOmezenemPotomku([this] {
+    editor.btnUlozClick();
+    std::string hlaseni;
+    for (const TZprava &zprava : zpravy)
+      hlaseni += zprava.text.toStdString() + "\n";
+    return hlaseni;
+  });
+
+  ASSERT_TRUE(potomek.dobehl) << potomek.proc;
+  EXPECT_EQ(potomek.vystup, hlaseniOUlozeni(2)[0].toStdString() + "\n");
+  const TNactenyLevel level =
+      LevelSoubor::Cti(vMapach(QStringLiteral("level_2.map")));
+  EXPECT_EQ(level.chyba, TChybaLevelu::Zadna);
+  EXPECT_EQ(level.kody[Cihlobij::IndexBunky(2, 3)], 4);
+  const QFileInfo potom(obsazeno);
+  EXPECT_EQ(potom.isSymLink(), predtim.isSymLink());
+  EXPECT_EQ(potom.isDir(), predtim.isDir());
+  EXPECT_EQ(potom.isFile(), predtim.isFile());
+  EXPECT_EQ(potom.exists(), predtim.exists());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    , EditorUkladaniObsazeno,
+    ::testing::Values(
+        TObsazeneJmeno{"BrokenSymlink",
+                       [](const QString &cesta) {
+                         ASSERT_TRUE(
+                             QFile::link(QStringLiteral("nikam"), cesta));
+                       }},
+        TObsazeneJmeno{"SymlinkToItself",
+                       [](const QString &cesta) {
+                         ASSERT_TRUE(QFile::link(cesta, cesta));
+                       }},
+        TObsazeneJmeno{"Folder",
+                       [](const QString &cesta) {
+                         ASSERT_TRUE(QDir().mkpath(cesta + "/obsah"));
+                       }},
+        TObsazeneJmeno{"Fifo",
+                       [](const QString &cesta) { VytvorFifo(cesta); }}),
+    [](const ::testing::TestParamInfo<TObsazeneJmeno> &info) {
+      return info.param.nazev;
+    });
 
 } // namespace

@@ -79,6 +79,21 @@ TEST(CteniLevelu, MissingFileOrFolderCannotBeOpened) {
             TChybaLevelu::NelzeOtevrit);
 }
 
+// A device reads as endless or empty data; only regular files are levels. (A
+// FIFO, which would block, is tried in the bounded hostile-data suite.)
+TEST(CteniLevelu, ADeviceBehindASymlinkIsNotOpened) {
+  TDataHry data;
+  const QString cesta = data.cesta(QStringLiteral("maps/level_1.map"));
+  ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), cesta));
+
+  const TNactenyLevel level = LevelSoubor::Cti(cesta);
+
+  EXPECT_EQ(level.chyba, TChybaLevelu::NelzeOtevrit);
+  EXPECT_EQ(level.popis,
+            QStringLiteral("Level %1 nelze otevrit: neni to bezny soubor")
+                .arg(cesta));
+}
+
 // Marked immutable, a file cannot be opened for writing even by root, so this
 // holds whoever runs the tests.
 TEST(CteniLevelu, FileThatCannotBeWrittenIsPlayable) {

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QFile>
+#include <QString>
+
+// Opens `soubor` for reading only if its path names a regular file after
+// symlinks are followed. A FIFO, device or folder is refused without being
+// opened, so nothing blocks on it or wakes a device up; what is opened is
+// checked again, in case the path was swapped in between.
+// On failure `proc` says why, in the words of the system where it has them.
+bool OtevriBeznySoubor(QFile &soubor, QString &proc);

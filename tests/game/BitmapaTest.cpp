@@ -1,0 +1,371 @@
+#include "Omezene.h"
+#include "Pripravky.h"
+
+#include "game/Bitmapa.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+#include <gtest/gtest.h>
+
+#include <malloc.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const QRgb Bila = qRgb(255, 255, 255);
+const QRgb Cerna = qRgb(0, 0, 0);
+const QRgb Cervena = qRgb(255, 0, 0);
+const QRgb Zelena = qRgb(0, 255, 0);
+const QRgb Modra = qRgb(0, 0, 255);
+const QRgb Hneda = qRgb(0x30, 0x20, 0x10);
+
+QByteArray bajty(std::initializer_list<int> hodnoty) {
+  QByteArray data;
+  for (int h : hodnoty)
+    data.append(static_cast<char>(h));
+  return data;
+}
+
+// One row of 24-bit pixels, padded to whole 4-byte words.
+QByteArray radek24(std::initializer_list<QRgb> barvy) {
+  QByteArray radek;
+  for (QRgb b : barvy)
+    radek += bajty({qBlue(b), qGreen(b), qRed(b)});
+  while (radek.size() % 4 != 0)
+    radek.append('\0');
+  return radek;
+}
+
+// A palette of the given colours, 4 bytes each (3 in OS/2 files), padded
+// with black to `pocet` entries.
+QByteArray paleta(std::initializer_list<QRgb> barvy, int pocet = 0,
+                  int bajtu = 4) {
+  QByteArray data;
+  for (QRgb b : barvy) {
+    data += bajty({qBlue(b), qGreen(b), qRed(b)});
+    if (bajtu == 4)
+      data.append('\0');
+  }
+  data.append(qMax(0, pocet - static_cast<int>(barvy.size())) * bajtu, '\0');
+  return data;
+}
+
+QString uloz(const QTemporaryDir &slozka, const QByteArray &data) {
+  const QString cesta = QDir(slozka.path()).filePath(QStringLiteral("x.bmp"));
+  QFile soubor(cesta);
+  if (!soubor.open(QIODevice::WriteOnly) || soubor.write(data) != data.size())
+    return {};
+  return cesta;
+}
+
+struct PlatnaBitmapa {
+  const char *nazev;
+  TBmp bmp;
+  std::vector<std::vector<QRgb>> radky; // top row first
+};
+
+void PrintTo(const PlatnaBitmapa &p, std::ostream *os) { *os << p.nazev; }
+
+class PlatneBitmapy : public ::testing::TestWithParam<PlatnaBitmapa> {};
+
+TEST_P(PlatneBitmapy, LoadWithTheColoursTheyHold) {
+  const PlatnaBitmapa &p = GetParam();
+  QTemporaryDir slozka;
+  const QString cesta = uloz(slozka, p.bmp.data());
+  QString chyba;
+
+  const QImage obrazek = NactiBitmapu(cesta, chyba);
+
+  ASSERT_FALSE(obrazek.isNull()) << chyba.toStdString();
+  EXPECT_EQ(obrazek.format(), QImage::Format_RGB32);
+  ASSERT_EQ(obrazek.size(), QSize(static_cast<int>(p.radky[0].size()),
+                                  static_cast<int>(p.radky.size())));
+  for (int y = 0; y < obrazek.height(); ++y)
+    for (int x = 0; x < obrazek.width(); ++x)
+      EXPECT_EQ(obrazek.pixel(x, y), p.radky[y][x])
+          << "pixel " << x << ", " << y;
+}
+
+// OS/2 colours are 3 bytes. The first three entries are chosen so that read
+// at a Windows header's offsets, the picture would seem to need far more
+// pixel data than the file holds.
+const QByteArray PaletaOs2 =
+    paleta({Bila, Cerna, Cervena, Zelena, Modra}, 256, 3);
+
+INSTANTIATE_TEST_SUITE_P(
+    Druhy, PlatneBitmapy,
+    ::testing::Values(
+        PlatnaBitmapa{"Os2OfThirtyBytes",
+                      {.hlavicka = 12, .pixely = radek24({Hneda})},
+                      {{Hneda}}},
+        PlatnaBitmapa{"Os2WithAPalette",
+                      {.hlavicka = 12,
+                       .sirka = 2,
+                       .vyska = 2,
+                       .bitu = 8,
+                       .paleta = PaletaOs2,
+                       .pixely = bajty({4, 0, 0, 0, 2, 3, 0, 0})},
+                      {{Cervena, Zelena}, {Modra, Bila}}},
+        PlatnaBitmapa{"Os2Version2",
+                      {.hlavicka = 64, .pixely = radek24({Hneda})},
+                      {{Hneda}}},
+        PlatnaBitmapa{
+            "TopDownRows",
+            {.sirka = 2,
+             .vyska = -2,
+             .pixely = radek24({Cervena, Zelena}) + radek24({Modra, Bila})},
+            {{Cervena, Zelena}, {Modra, Bila}}},
+        PlatnaBitmapa{"OneBitPerPixel",
+                      {.sirka = 3,
+                       .bitu = 1,
+                       .barev = 2,
+                       .paleta = paleta({Bila, Cerna}),
+                       .pixely = bajty({0xA0, 0, 0, 0})},
+                      {{Cerna, Bila, Cerna}}},
+        PlatnaBitmapa{"SixteenBitsWithMasksAfterTheHeader",
+                      {.sirka = 2,
+                       .bitu = 16,
+                       .komprese = 3,
+                       .masky = {0xFF00, 0x00FF, 0},
+                       .pixely = bajty({0x00, 0xFF, 0xFF, 0x00})},
+                      {{Cervena, Zelena}}},
+        PlatnaBitmapa{"MasksInsideA52ByteHeader",
+                      {.hlavicka = 52,
+                       .bitu = 32,
+                       .komprese = 3,
+                       .masky = {0xFF, 0xFF00, 0xFF0000},
+                       .pixely = bajty({0x30, 0x20, 0x10, 0})},
+                      {{Hneda}}},
+        PlatnaBitmapa{"AlphaMaskInsideA56ByteHeader",
+                      {.hlavicka = 56,
+                       .bitu = 32,
+                       .komprese = 3,
+                       .masky = {0xFF, 0xFF00, 0xFF0000, 0xFF000000},
+                       .pixely = bajty({0x30, 0x20, 0x10, 0xFF})},
+                      {{Hneda}}},
+        PlatnaBitmapa{"Windows108ByteHeader",
+                      {.hlavicka = 108, .pixely = radek24({Hneda})},
+                      {{Hneda}}},
+        PlatnaBitmapa{"Windows124ByteHeader",
+                      {.hlavicka = 124, .pixely = radek24({Hneda})},
+                      {{Hneda}}},
+        PlatnaBitmapa{"PixelsAfterAGapBehindThePalette",
+                      {.sirka = 3,
+                       .bitu = 8,
+                       .barev = 2,
+                       .paleta = paleta({Modra, Zelena}),
+                       .pixely = bajty({1, 0, 1, 0}),
+                       .zacatekPixelu = 14 + 40 + 8 + 20},
+                      {{Zelena, Modra, Zelena}}},
+        PlatnaBitmapa{"Rle8CoveringEveryPixel",
+                      {.sirka = 4,
+                       .vyska = 2,
+                       .bitu = 8,
+                       .komprese = 1,
+                       .barev = 3,
+                       .paleta = paleta({Cerna, Cervena, Zelena}),
+                       // A run of four, end of line, four literal pixels, end.
+                       .pixely = bajty({4, 1, 0, 0, 0, 4, 2, 1, 2, 1, 0, 1})},
+                      {{Zelena, Cervena, Zelena, Cervena},
+                       {Cervena, Cervena, Cervena, Cervena}}},
+        PlatnaBitmapa{"Rle4CoveringEveryPixel",
+                      {.sirka = 4,
+                       .bitu = 4,
+                       .komprese = 2,
+                       .barev = 3,
+                       .paleta = paleta({Cerna, Cervena, Zelena}),
+                       .pixely = bajty({4, 0x12, 0, 1})},
+                      {{Cervena, Zelena, Cervena, Zelena}}},
+        PlatnaBitmapa{
+            "Rle8SkippedPixelsTakeThePalettesFirstColour",
+            {.sirka = 4,
+             .vyska = 2,
+             .bitu = 8,
+             .komprese = 1,
+             .barev = 3,
+             .paleta = paleta({Modra, Cervena, Zelena}),
+             // Two pixels, a jump 1 right and 1 up, one pixel, end.
+             .pixely = bajty({2, 1, 0, 2, 1, 1, 1, 2, 0, 1})},
+            {{Modra, Modra, Modra, Zelena}, {Cervena, Cervena, Modra, Modra}}},
+        PlatnaBitmapa{"Rle8RunPastTheEdgeIsCutThere",
+                      {.sirka = 4,
+                       .bitu = 8,
+                       .komprese = 1,
+                       .barev = 2,
+                       .paleta = paleta({Modra, Cervena}),
+                       .pixely = bajty({9, 1, 0, 1})},
+                      {{Cervena, Cervena, Cervena, Cervena}}}),
+    [](const auto &info) { return std::string(info.param.nazev); });
+
+TEST(PlatneBitmapy, AnOs2PictureCanBeSmallerThanAWindowsHeader) {
+  const TBmp os2{.hlavicka = 12, .pixely = radek24({Hneda})};
+  EXPECT_EQ(os2.data().size(), 30);
+}
+
+struct NeplatnaBitmapa {
+  const char *nazev;
+  QByteArray data;
+  const char *vChybe; // what the error must say besides the file's name
+};
+
+void PrintTo(const NeplatnaBitmapa &p, std::ostream *os) { *os << p.nazev; }
+
+class NeplatneBitmapy : public ::testing::TestWithParam<NeplatnaBitmapa> {};
+
+TEST_P(NeplatneBitmapy, AreRefusedNamingTheFileAndTheFault) {
+  const NeplatnaBitmapa &p = GetParam();
+  QTemporaryDir slozka;
+  const QString cesta = uloz(slozka, p.data);
+  QString chyba;
+
+  EXPECT_TRUE(NactiBitmapu(cesta, chyba).isNull());
+
+  EXPECT_TRUE(chyba.contains(cesta)) << chyba.toStdString();
+  EXPECT_TRUE(chyba.contains(QString::fromUtf8(p.vChybe)))
+      << chyba.toStdString();
+}
+
+QByteArray sPixelyOd(QByteArray data, quint32 zacatek) {
+  qToLittleEndian<quint32>(zacatek, data.data() + 10);
+  return data;
+}
+
+const TBmp DvaKratDva{.sirka = 2,
+                      .vyska = 2,
+                      .pixely =
+                          radek24({Cervena, Zelena}) + radek24({Modra, Bila})};
+
+INSTANTIATE_TEST_SUITE_P(
+    Vady, NeplatneBitmapy,
+    ::testing::Values(
+        NeplatnaBitmapa{"NotABitmap", "PK\x03\x04" + QByteArray(60, '\0'),
+                        "neni bitmapa BMP"},
+        NeplatnaBitmapa{"ShorterThanItsHeaders", "BM" + QByteArray(12, '\0'),
+                        "neni bitmapa BMP"},
+        NeplatnaBitmapa{"UnknownHeaderSize", TBmp{.hlavicka = 16}.data(),
+                        "hlavicku (16 bajtu)"},
+        NeplatnaBitmapa{"CutInsideTheInfoHeader", DvaKratDva.data().left(40),
+                        "je zkraceny"},
+        NeplatnaBitmapa{"TwoBitsPerPixel",
+                        TBmp{.bitu = 2, .pixely = bajty({0, 0, 0, 0})}.data(),
+                        "2 bitu na pixel"},
+        NeplatnaBitmapa{"TwoPlanes", TBmp{.rovin = 2}.data(),
+                        "2 barevnych rovin"},
+        NeplatnaBitmapa{"Rle8At24Bits", TBmp{.komprese = 1}.data(),
+                        "komprese 1 pri 24 bitech"},
+        NeplatnaBitmapa{"MasksInAnOs2Version2Header",
+                        TBmp{.hlavicka = 64, .bitu = 16, .komprese = 3}.data(),
+                        "komprese 3 pri 16 bitech"},
+        NeplatnaBitmapa{"Jpeg", TBmp{.komprese = 4}.data(), "komprese 4"},
+        NeplatnaBitmapa{"CompressedTopDown",
+                        TBmp{.vyska = -1, .bitu = 8, .komprese = 1}.data(),
+                        "shora dolu"},
+        NeplatnaBitmapa{"PaletteOf257Colours",
+                        TBmp{.bitu = 8, .barev = 257}.data(),
+                        "paleta 257 barev"},
+        NeplatnaBitmapa{"ZeroWidth", TBmp{.sirka = 0}.data(),
+                        "rozmery 0 x 1 px"},
+        NeplatnaBitmapa{"ZeroHeight", TBmp{.vyska = 0}.data(),
+                        "rozmery 1 x 0 px"},
+        NeplatnaBitmapa{"TooWide", TBmp{.sirka = 4097}.data(),
+                        "prilis velky: 4097 x 1 px (nejvyse 4096 x 4096 px)"},
+        NeplatnaBitmapa{"TooTallTopDown", TBmp{.vyska = -4097}.data(),
+                        "prilis velky: 1 x 4097 px"},
+        NeplatnaBitmapa{"OneByteShortOfItsPixels", DvaKratDva.data().chopped(1),
+                        "je zkraceny"},
+        NeplatnaBitmapa{"PixelsStartPastTheEnd",
+                        sPixelyOd(DvaKratDva.data(), 5000), "je zkraceny"},
+        NeplatnaBitmapa{"CompressedDataLongerThanTheFile",
+                        TBmp{.sirka = 4,
+                             .bitu = 8,
+                             .komprese = 1,
+                             .velikostDat = 100,
+                             .pixely = bajty({4, 1, 0, 1})}
+                            .data(),
+                        "je zkraceny"},
+        // Its 8 bits call for 256 colours; the pixels are taken after them.
+        NeplatnaBitmapa{"Os2PaletteShorterThanItsBits",
+                        TBmp{.hlavicka = 12,
+                             .bitu = 8,
+                             .paleta = paleta({Bila, Cerna}, 2, 3),
+                             .pixely = bajty({1, 0, 0, 0})}
+                            .data(),
+                        "je zkraceny"}),
+    [](const auto &info) { return std::string(info.param.nazev); });
+
+// Decodes with glibc's malloc perturbation on: every new block is filled with
+// the complement of `bajt`, so a pixel nothing writes differs between runs.
+QImage nactiPoPrepisuPameti(const QString &cesta, int bajt) {
+  mallopt(M_PERTURB, bajt);
+  QString chyba;
+  QImage obrazek = NactiBitmapu(cesta, chyba);
+  mallopt(M_PERTURB, 0);
+  return obrazek;
+}
+
+TEST(KomprimovaneBitmapy, PixelsTheDataSkipsAreTheSameWhateverMemoryHeld) {
+  // Sixteen colours, all different, so that either perturbed byte (0x0E or
+  // 0x0D) read as a pixel shows a colour of its own.
+  QByteArray sestnact = paleta({Modra, Cervena, Zelena});
+  for (int i = 3; i < 16; ++i)
+    sestnact += bajty({i * 16, 100, 50, 0});
+  // 64 x 32: blocks this large bypass malloc's caches, which are not
+  // perturbed. Ten pixels, a jump 5 right and 3 up, four pixels, a run past
+  // the right edge, end.
+  const QByteArray rle8 = bajty({10, 1, 0, 2, 5, 3, 4, 2, 200, 1, 0, 1});
+  const QByteArray rle4 =
+      bajty({10, 0x11, 0, 2, 5, 3, 4, 0x22, 200, 0x11, 0, 1});
+  for (const TBmp &bmp : {TBmp{.sirka = 64,
+                         .vyska = 32,
+                         .bitu = 8,
+                         .komprese = 1,
+                         .barev = 16,
+                         .paleta = sestnact,
+                         .pixely = rle8},
+                          TBmp{.sirka = 64,
+                          .vyska = 32,
+                          .bitu = 4,
+                          .komprese = 2,
+                          .paleta = sestnact,
+                          .pixely = rle4}}) {
+    QTemporaryDir slozka;
+    const QString cesta = uloz(slozka, bmp.data());
+
+    const QImage prvni = nactiPoPrepisuPameti(cesta, 0xF1);
+    const QImage druhy = nactiPoPrepisuPameti(cesta, 0xF2);
+
+    ASSERT_FALSE(prvni.isNull());
+    EXPECT_TRUE(prvni == druhy) << bmp.bitu << " bits";
+    EXPECT_EQ(prvni.pixel(0, 31), Cervena);
+    EXPECT_EQ(prvni.pixel(20, 28), Cervena) << "cut at the edge";
+    EXPECT_EQ(prvni.pixel(0, 0), Modra) << "skipped";
+    EXPECT_EQ(prvni.pixel(63, 31), Modra) << "skipped";
+  }
+}
+
+TEST(VelkeSoubory, APictureAtTheStartOfAHugeFileLoadsReadingOnlyItsPixels) {
+  QTemporaryDir slozka;
+  const QString cesta = uloz(slozka, DvaKratDva.data());
+  ASSERT_TRUE(QFile::resize(cesta, qint64{2} << 30)); // sparse
+
+  const TPotomek potomek = VOmezenemPotomku(
+      [&] {
+        QString chyba;
+        const QImage obrazek = NactiBitmapu(cesta, chyba);
+        return obrazek.isNull() ? chyba.toStdString()
+                                : std::to_string(obrazek.width()) + " x " +
+                                      std::to_string(obrazek.height());
+      },
+      10, 64);
+
+  ASSERT_TRUE(potomek.dobehl) << potomek.proc;
+  EXPECT_EQ(potomek.vystup, "2 x 2");
+}
+
+} // namespace
