@@ -17,6 +17,9 @@
 
 #include <algorithm>
 
+#include <pwd.h>
+#include <unistd.h>
+
 namespace {
 
 constexpr int SirkaKlienta = 907; // the field and the column of controls
@@ -63,6 +66,15 @@ QPushButton *tlacitko(QWidget *rodic, const QString &text, int top) {
   // A focused button is pressed by Enter as well as by the space bar.
   button->setAutoDefault(true);
   return button;
+}
+
+// Offered as the name for a first entry in the table.
+QString jmenoPrihlaseni() {
+  QString jmeno = qEnvironmentVariable("USER");
+  if (jmeno.isEmpty())
+    if (const passwd *uzivatel = ::getpwuid(::geteuid()))
+      jmeno = QString::fromLocal8Bit(uzivatel->pw_name);
+  return jmeno;
 }
 
 } // namespace
@@ -215,9 +227,8 @@ void TfrmMain::dohrano() {
   TNejlepsiSkore &tabulka = nejlepsi();
   if (!tabulka.Misto(hra_->Skore))
     return;
-  const QString navrh = !tabulka.PosledniJmeno.isEmpty()
-                            ? tabulka.PosledniJmeno
-                            : qEnvironmentVariable("USER");
+  const QString navrh = !tabulka.PosledniJmeno.isEmpty() ? tabulka.PosledniJmeno
+                                                         : jmenoPrihlaseni();
   const std::optional<QString> jmeno =
       Zpravy::Zeptej(this,
                      QStringLiteral("Skóre %1 patří mezi nejlepší. Vaše jméno:")

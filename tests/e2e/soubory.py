@@ -1,0 +1,292 @@
+"""End-to-end checks of how games end and where the player's files go: a
+level that is a FIFO mid-game, the win after the last level, a save that
+meets a broken link at the first free number, and an installed copy run by an
+ordinary user. Run by run.sh after suite.py:
+
+    soubory.py PROGRAM_DIR BUILD_DIR WORK_DIR
+
+Each scenario starts the program afresh on a copy of PROGRAM_DIR with levels
+of its own; the player's data folder is a fresh one below WORK_DIR.
+"""
+
+import json
+import os
+import shutil
+import subprocess
+import sys
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from suite import (MAIN_SIZE, PALETTE, POKRACUJ, REACT,  # noqa: E402
+                   SAVE, START, START_UP, Suite)
+from xkit import (cell_centre, click, key, level_bytes, move,  # noqa: E402
+                  named, run, wait_for)
+
+# With the shipped ball (10 × 10) and the paddle left at its start, a ball
+# set going from its start rises to the right wall, to the top and falls past
+# the paddle's left end. A brick in cell (13, 13) lies on the way up: it is
+# hit from below at once and sends the ball down the right side, past the
+# paddle as well. (1, 17) lies on neither path.
+FIRST_HIT = (13, 13)
+OFF_PATH = (1, 17)
+
+
+class Program:
+    """One run of the program in a folder of its own, as `user` if given."""
+
+    def __init__(self, s, program, home, name, user=None):
+        self.s = s
+        self.home = home
+        env = {'HOME': home, 'DISPLAY': os.environ['DISPLAY'],
+               'PATH': '/usr/bin:/bin',
+               'XDG_RUNTIME_DIR': os.path.join(home, 'runtime')}
+        os.makedirs(env['XDG_RUNTIME_DIR'], mode=0o700, exist_ok=True)
+        command = [program]
+        if user:
+            uid = run('id', '-u', user).decode().strip()
+            gid = run('id', '-g', user).decode().strip()
+            run('chown', '-R', '%s:%s' % (uid, gid), home)
+            command = ['setpriv', '--reuid=' + uid, '--regid=' + gid,
+                       '--clear-groups', '--'] + command
+        self.log = os.path.join(os.path.dirname(home), name + '.log')
+        with open(self.log, 'wb') as log:
+            self.proc = subprocess.Popen(command, cwd='/', env=env,
+                                         stdin=subprocess.DEVNULL,
+                                         stdout=log, stderr=log)
+        wins = wait_for(lambda: named('Cihlobij'), START_UP)
+        self.win = wins[0] if len(wins) == 1 else None
+        if self.win:
+            self.menu = self.win.h - MAIN_SIZE[1]
+
+    def started(self, what):
+        return self.s.check('%s: the main window opens' % what,
+                            self.win is not None)
+
+    def click(self, pos):
+        click(self.win, pos[0], pos[1] + self.menu)
+
+    def point(self, x, y):
+        move(self.win, x, y + self.menu)
+
+    def box(self):
+        """The one message box or question over the main window, if any."""
+        boxes = wait_for(lambda: named('Cihlobij', exclude=(self.win.id,)),
+                         REACT)
+        return boxes[0] if len(boxes) == 1 else None
+
+    def no_box(self):
+        return wait_for(
+            lambda: not named('Cihlobij', exclude=(self.win.id,)), REACT)
+
+    def data(self, *parts):
+        return os.path.join(self.home, '.local', 'share', 'cihlobij', *parts)
+
+    def stop(self):
+        if self.proc.poll() is None:
+            key(self.win, 'F10') if self.win else None
+            try:
+                self.proc.wait(timeout=REACT)
+            except subprocess.TimeoutExpired:
+                self.proc.kill()
+                self.proc.wait()
+        if self.s.failed:
+            with open(self.log, 'rb') as f:
+                out = f.read().decode(errors='replace').strip()
+            if out:
+                print('-- %s printed:\n%s' % (self.log, out))
+
+
+def copy_with_levels(program, work, name, levels):
+    """A copy of the program whose maps/ holds just `levels`, {number:
+    cells or a function making the entry at the given path}."""
+    folder = os.path.join(work, name)
+    shutil.copytree(program, folder, symlinks=True)
+    maps = os.path.join(folder, 'maps')
+    shutil.rmtree(maps)
+    os.mkdir(maps)
+    for number, level in levels.items():
+        path = os.path.join(maps, 'level_%d.map' % number)
+        if callable(level):
+            level(path)
+        else:
+            with open(path, 'wb') as f:
+                f.write(level_bytes(level))
+    home = os.path.join(work, name + '-home')
+    os.makedirs(home)
+    return os.path.join(folder, 'cihlobij'), maps, home
+
+
+def fifo_mid_game(s, program, work):
+    binary, _, home = copy_with_levels(program, work, 'fifo', {
+        1: {FIRST_HIT: 1}, 2: os.mkfifo})
+    p = Program(s, binary, home, 'fifo')
+    try:
+        if not p.started('a FIFO as the next level'):
+            return
+        p.click(START)
+        p.click(POKRACUJ)
+        box = p.box()
+        s.check('clearing a level whose successor is a FIFO: the window '
+                'still answers and says it cannot open the level', box)
+        if box:
+            key(box, 'Return')
+            s.check('the box closes and the program goes on',
+                    p.no_box() and p.proc.poll() is None)
+    finally:
+        p.stop()
+
+
+def win(s, program, work):
+    binary, _, home = copy_with_levels(program, work, 'vyhra', {
+        1: {FIRST_HIT: 1}, 2: {FIRST_HIT: 2}})
+    p = Program(s, binary, home, 'vyhra')
+    try:
+        if not p.started('two tiny levels'):
+            return
+        p.click(START)
+        p.click(POKRACUJ)
+        # Level 2 waits at its start; the menu's pause sets it going.
+        if not s.check('level 1 cleared: no box yet',
+                       not wait_for(lambda: named(
+                           'Cihlobij', exclude=(p.win.id,)), 1.0)):
+            return
+        key(p.win, 'ctrl+p')
+        box = p.box()
+        s.check('clearing the last level shows a box (the win)', box)
+        if not box:
+            return
+        key(box, 'Return')
+        # The score, 40, enters the empty table: the name comes next.
+        ask = wait_for(lambda: [w for w in named('Cihlobij', exclude=(
+            p.win.id,)) if w.id != box.id], REACT)
+        s.check('after the win the game asks for a name for the table', ask)
+        if not ask:
+            return
+        key(ask[0], 'ctrl+a')
+        run('xdotool', 'type', '--delay', '20', 'Vítěz')
+        key(ask[0], 'Return')
+        table = wait_for(lambda: named('Nejlepší skóre'), REACT)
+        s.check('then shows the table of best scores', len(table) == 1)
+        if table:
+            key(table[0], 'Escape')
+        saved = read_table(p.data('nejlepsi.json'))
+        s.check('the table is kept in the player\'s data folder with the '
+                'name and score 40', saved and saved[0][:2] == ['Vítěz', 40],
+                'table: %s' % saved)
+    finally:
+        p.stop()
+
+
+def read_table(path):
+    try:
+        with open(path, encoding='utf-8') as f:
+            return [[g['jmeno'], g['skore']] for g in json.load(f)['hry']]
+    except (OSError, ValueError, KeyError):
+        return None
+
+
+def save_level(s, p, maps, number, what):
+    """Paints a one-hit brick in cell (2, 3) in the editor and saves it;
+    checks it became level_N.map in `maps` with exactly its bytes."""
+    key(p.win, 'ctrl+e')
+    eds = wait_for(lambda: named('Editor'), REACT)
+    if not s.check('%s: Ctrl+E opens the editor' % what, len(eds) == 1):
+        return
+    ed = eds[0]
+    click(ed, PALETTE[1][0] + 25, PALETTE[1][1] + 12)
+    wait_for(lambda: True, 0.2)
+    click(ed, *cell_centre(2, 3))
+    click(ed, SAVE[0], SAVE[1])
+    boxes = wait_for(lambda: named('Cihlobij', exclude=(p.win.id,)), REACT)
+    if boxes:
+        key(boxes[0], 'Return')
+    path = os.path.join(maps, 'level_%d.map' % number)
+    data = wait_for(lambda: os.path.isfile(path) and open(path, 'rb').read(),
+                    REACT)
+    s.check('%s: the save is level_%d.map with exactly the painted grid'
+            % (what, number), data == level_bytes({(2, 3): 1}),
+            '%s bytes' % (len(data) if data else 'no'))
+    key(ed, 'Escape')
+    wait_for(lambda: not named('Editor'), REACT)
+
+
+def broken_link_at_free_number(s, program, work):
+    binary, maps, home = copy_with_levels(program, work, 'odkaz', {
+        1: {FIRST_HIT: 1}, 2: {OFF_PATH: 1},
+        3: lambda path: os.symlink('nikam', path)})
+    p = Program(s, binary, home, 'odkaz')
+    try:
+        if p.started('a broken link at level_3.map'):
+            save_level(s, p, maps, 4, 'a broken link takes number 3')
+            s.check('the broken link is left as it was',
+                    os.readlink(os.path.join(maps, 'level_3.map')) == 'nikam')
+    finally:
+        p.stop()
+
+
+def installed_as_player(s, program, build, work):
+    """Installed for all users by root, run by an ordinary user: the editor's
+    levels and the best scores go to that user's own data folder."""
+    if os.getuid() != 0:
+        print('SKIP  the installed copy needs root to install and to run it '
+              'as another user')
+        return
+    prefix = os.path.join(work, 'prefix')
+    run('cmake', '--install', build, '--prefix', prefix)
+    os.chmod(work, 0o755)
+    home = os.path.join(work, 'hrac')
+    # A level of the player's own stands in for level 1: one brick on the
+    # ball's first way up, one off every path. Its one hit scores 20, and
+    # each ball falls past the paddle at its start.
+    mine = os.path.join(home, '.local', 'share', 'cihlobij', 'maps')
+    os.makedirs(mine)
+    with open(os.path.join(mine, 'level_1.map'), 'wb') as f:
+        f.write(level_bytes({FIRST_HIT: 1, OFF_PATH: 1}))
+    p = Program(s, os.path.join(prefix, 'bin', 'cihlobij'), home, 'nobody',
+                user='nobody')
+    try:
+        if not p.started('installed, run by the user nobody'):
+            return
+        # 1 is the player's, 2 to 12 shipped: 13 is free in both folders.
+        save_level(s, p, mine, 13, 'installed copy')
+        s.check('nothing was written into the installed levels',
+                not os.path.exists(os.path.join(prefix, 'share', 'cihlobij',
+                                                'maps', 'level_13.map')))
+        # Each ball is lost in a second or two; "Pokracuj" does nothing
+        # while one is in play, so it is simply pressed until the game ends.
+        p.click(START)
+
+        def asked():
+            boxes = named('Cihlobij', exclude=(p.win.id,))
+            if not boxes:
+                p.click(POKRACUJ)
+            return boxes
+        wait_for(asked, 30, interval=0.3)
+        ask = p.box()
+        s.check('a game lost with 20 points asks for a name', ask)
+        if not ask:
+            return
+        key(ask, 'Return')
+        table = wait_for(lambda: named('Nejlepší skóre'), REACT)
+        if table:
+            key(table[0], 'Escape')
+        saved = read_table(p.data('nejlepsi.json'))
+        s.check('the table is kept in the player\'s home with the login '
+                'name and 20 points', saved == [['nobody', 20]],
+                'table: %s' % saved)
+    finally:
+        p.stop()
+
+
+def main():
+    program, build, work = sys.argv[1], sys.argv[2], sys.argv[3]
+    s = Suite()
+    for scenario in (fifo_mid_game, win, broken_link_at_free_number):
+        scenario(s, program, work)
+    installed_as_player(s, program, build, work)
+    print('%d passed, %d failed' % (s.passed, s.failed))
+    return 1 if s.failed else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
