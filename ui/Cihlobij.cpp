@@ -7,6 +7,9 @@
 
 int main(int argc, char *argv[]) {
   QApplication aplikace(argc, argv);
+  // No organization name: the program's data and settings folders are then
+  // plain "cihlobij".
+  QCoreApplication::setApplicationName(QStringLiteral("cihlobij"));
   TfrmMain frmMain;
   frmMain.show();
   return QApplication::exec();
