@@ -37,6 +37,7 @@ THra::THra(TOknoHry &okno, const QImage &plosina, const QImage &kulicka)
   VytvorPozadi();
   Plosina = std::make_unique<TPlosina>(okno_.plocha(), *this, plosina);
   Kulicka = std::make_unique<TKulicka>(okno_.plocha(), *this, kulicka);
+  QObject::connect(&Kulicka->Casovac, &QTimer::timeout, [this] { Tik(); });
 }
 
 void THra::VytvorPozadi() {
@@ -186,9 +187,7 @@ void THra::Rozjed() {
 }
 
 void THra::Pozastav() {
-  Kulicka->Casovac.stop();
-  if (stav_ == TStavHry::Bezi)
-    stav_ = TStavHry::Pozastavena;
+  Zastav(stav_ == TStavHry::Bezi ? TStavHry::Pozastavena : stav_);
 }
 
 void THra::PrepniPauzu() {
@@ -205,13 +204,30 @@ void THra::NaStartovniPozice() {
   Kulicka->NaStart();
 }
 
-// The timer runs exactly while the ball is in play.
+int THra::Tik() {
+  int kroku = 0;
+  for (int splatne = Tempo.Kroku(); kroku < splatne && Bezi(); ++kroku)
+    Kulicka->Krok();
+  return kroku;
+}
+
+void THra::setIntervalKroku(int ms) {
+  Kulicka->Casovac.setInterval(ms);
+  Tempo.setInterval(std::chrono::milliseconds(ms));
+}
+
+int THra::IntervalKroku() const { return Kulicka->Casovac.interval(); }
+
+// The timer runs exactly while the ball is in play; the steps due are counted
+// from each start and stop.
 void THra::Zastav(TStavHry stav) {
   Kulicka->Casovac.stop();
+  Tempo.Zacni();
   stav_ = stav;
 }
 
 void THra::PustMicek() {
   stav_ = TStavHry::Bezi;
+  Tempo.Zacni();
   Kulicka->Casovac.start();
 }

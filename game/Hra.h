@@ -5,6 +5,7 @@
 #include "game/Kulicka.h"
 #include "game/Obraz.h"
 #include "game/Plosina.h"
+#include "game/Tempo.h"
 
 #include <QString>
 
@@ -45,6 +46,14 @@ public:
   // is nothing to pause or resume.
   void PrepniPauzu();
 
+  // A tick of the ball's timer: the steps Tempo says are due, one Krok each,
+  // until the ball stops. The steps taken.
+  int Tik();
+
+  // Milliseconds between ball steps: the chosen speed.
+  void setIntervalKroku(int ms);
+  int IntervalKroku() const;
+
   Tcihla &Cihla(int sloupec, int radek) {
     return *Cihly[Cihlobij::IndexBunky(sloupec, radek)];
   }
@@ -69,6 +78,7 @@ public:
   std::array<std::unique_ptr<Tcihla>, Cihlobij::PocetBunek>
       Cihly; // column-major
   QString SouborLevelu;
+  TTempo Tempo;
 
 private:
   THra(TOknoHry &okno, const QImage &plosina, const QImage &kulicka);
