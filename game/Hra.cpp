@@ -206,8 +206,10 @@ void THra::NaStartovniPozice() {
 
 int THra::Tik() {
   int kroku = 0;
-  for (int splatne = Tempo.Kroku(); kroku < splatne && Bezi(); ++kroku)
+  for (int splatne = Tempo.Kroku(); kroku < splatne && Bezi(); ++kroku) {
+    Plosina->PosunKlavesami();
     Kulicka->Krok();
+  }
   return kroku;
 }
 

@@ -47,7 +47,8 @@ public:
   void PrepniPauzu();
 
   // A tick of the ball's timer: the steps Tempo says are due, one Krok each,
-  // until the ball stops. The steps taken.
+  // each after the held arrows have moved the paddle, until the ball stops.
+  // The steps taken.
   int Tik();
 
   // Milliseconds between ball steps: the chosen speed.
