@@ -42,6 +42,8 @@ public:
   void ukazGameOver(bool) override {}
   void povolTlacitko(TTlacitko, bool) override {}
   void zamer(TTlacitko) override {}
+  void ukazNaPoli(const TZpravaNaPoli &) override {}
+  void beziMicek(bool) override {}
   void zprava(const QString &text) override { posledni = text; }
   void chyba(const QString &text) override { posledni = text; }
 

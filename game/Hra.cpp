@@ -19,6 +19,18 @@ std::uint8_t zasahyPriNacteni(int kod) {
 
 bool rozbitelna(int kod) { return kod >= 1 && kod <= KodCtyriRany; }
 
+// Hints name only what works at that moment. P (the menu's pause) always sets
+// a waiting ball going; "Pokracuj" only where the game itself has just
+// enabled it and given it the focus, so Enter and the space bar press it too.
+QString radaPokracuj() {
+  return QStringLiteral("Míček vypustíš klávesou P nebo tlačítkem Pokracuj");
+}
+QString radaP() { return QStringLiteral("Míček vypustíš klávesou P"); }
+
+QString nadpisLevelu(int level) {
+  return QStringLiteral("Level %1").arg(level);
+}
+
 } // namespace
 
 std::unique_ptr<THra> THra::Vytvor(TOknoHry &okno, QString &chyba) {
@@ -142,8 +154,10 @@ void THra::NovaHra() {
   okno_.povolTlacitko(TTlacitko::Pauza, false);
   okno_.povolTlacitko(TTlacitko::Pokracuj, true);
   okno_.zamer(TTlacitko::Pokracuj);
+  okno_.ukazNaPoli({nadpisLevelu(Level), radaPokracuj()});
 }
 
+// The buttons stay as they were in play, so the hint names only P.
 void THra::DalsiLevel() {
   Zastav(TStavHry::Ceka);
   ++Level;
@@ -153,6 +167,7 @@ void THra::DalsiLevel() {
   if (stav_ == TStavHry::Konec)
     return;
   NaStartovniPozice();
+  okno_.ukazNaPoli({nadpisLevelu(Level), radaP()});
 }
 
 void THra::ZtrataZivota() {
@@ -167,15 +182,18 @@ void THra::ZtrataZivota() {
   okno_.napisHodnotu(THodnota::Zivoty, Zivoty);
   NaStartovniPozice();
   Zastav(TStavHry::Ceka);
+  okno_.ukazNaPoli({QStringLiteral("Míček ztracen"), radaPokracuj()});
 }
 
-void THra::KonecHry() {
+void THra::KonecHry(const QString &nadpis) {
   Zastav(TStavHry::Konec);
   okno_.ukazGameOver(true);
   okno_.povolTlacitko(TTlacitko::Start, true);
   okno_.zamer(TTlacitko::Start);
   okno_.povolTlacitko(TTlacitko::Pauza, false);
   okno_.povolTlacitko(TTlacitko::Pokracuj, false);
+  okno_.ukazNaPoli(
+      {nadpis, QStringLiteral("Novou hru začneš tlačítkem Start")});
 }
 
 void THra::Rozjed() {
@@ -187,7 +205,11 @@ void THra::Rozjed() {
 }
 
 void THra::Pozastav() {
-  Zastav(stav_ == TStavHry::Bezi ? TStavHry::Pozastavena : stav_);
+  if (stav_ != TStavHry::Bezi)
+    return Zastav(stav_);
+  Zastav(TStavHry::Pozastavena);
+  okno_.ukazNaPoli(
+      {QStringLiteral("Pauza"), QStringLiteral("Pokračuj klávesou P")});
 }
 
 void THra::PrepniPauzu() {
@@ -226,10 +248,13 @@ void THra::Zastav(TStavHry stav) {
   Kulicka->Casovac.stop();
   Tempo.Zacni();
   stav_ = stav;
+  okno_.beziMicek(false);
 }
 
 void THra::PustMicek() {
   stav_ = TStavHry::Bezi;
   Tempo.Zacni();
   Kulicka->Casovac.start();
+  okno_.ukazNaPoli({});
+  okno_.beziMicek(true);
 }

@@ -38,7 +38,8 @@ public:
   void NovaHra();
   void DalsiLevel();
   void ZtrataZivota();
-  void KonecHry();
+  // The game is over; the heading over the field says how it ended.
+  void KonecHry(const QString &nadpis = QStringLiteral("Game Over"));
   void Rozjed();
   void Pozastav();
   // The menu's pause: halts a running ball or sets a halted one going, leaving

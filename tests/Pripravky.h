@@ -53,6 +53,8 @@ public:
   void ukazGameOver(bool ukazat) override { gameOver = ukazat; }
   void povolTlacitko(TTlacitko tlacitko, bool povolit) override;
   void zamer(TTlacitko tlacitko) override { fokus = tlacitko; }
+  void ukazNaPoli(const TZpravaNaPoli &zprava) override { naPoli = zprava; }
+  void beziMicek(bool bezi) override { micekBezi = bezi; }
   void zprava(const QString &text) override;
   void chyba(const QString &text) override;
 
@@ -66,6 +68,8 @@ public:
                                      {TTlacitko::Pauza, true},
                                      {TTlacitko::Pokracuj, true}};
   std::optional<TTlacitko> fokus = TTlacitko::Start;
+  TZpravaNaPoli naPoli;
+  bool micekBezi = false;
   QStringList zpravy;
   QStringList chyby;
   // Called while a box is open, to look at the game as the box sees it.

@@ -196,6 +196,17 @@ void TfrmMain::povolTlacitko(TTlacitko t, bool povolit) {
 
 void TfrmMain::zamer(TTlacitko t) { tlacitko(t)->setFocus(); }
 
+void TfrmMain::ukazNaPoli(const TZpravaNaPoli &zprava) {
+  Pole->setZprava(zprava.nadpis, zprava.rada);
+}
+
+void TfrmMain::beziMicek(bool bezi) {
+  if (bezi)
+    Pole->setCursor(Qt::BlankCursor);
+  else
+    Pole->unsetCursor();
+}
+
 void TfrmMain::zprava(const QString &text) {
   Zpravy::Ukaz(this, Zpravy::Druh::Zprava, text);
 }

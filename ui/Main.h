@@ -39,6 +39,8 @@ public:
   void ukazGameOver(bool ukazat) override;
   void povolTlacitko(TTlacitko tlacitko, bool povolit) override;
   void zamer(TTlacitko tlacitko) override;
+  void ukazNaPoli(const TZpravaNaPoli &zprava) override;
+  void beziMicek(bool bezi) override;
   void zprava(const QString &text) override;
   void chyba(const QString &text) override;
 

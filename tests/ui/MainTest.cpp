@@ -193,6 +193,46 @@ TEST_F(HlavniOkno, ButtonsFollowTheTableAndMoveTheFocus) {
   EXPECT_EQ(hra().Level, 1);
 }
 
+TEST_F(HlavniOkno, TheFieldSaysWhatToPressAndHidesThePointerOnlyInPlay) {
+  otevri();
+  const QRect pas = TPlochaWidget::OblastZpravy;
+  const auto bilych = [&] {
+    const QImage pole = okno->Pole->grab(pas).toImage();
+    int n = 0;
+    for (int y = 0; y < pole.height(); ++y)
+      for (int x = 0; x < pole.width(); ++x)
+        n += pole.pixelColor(x, y) == QColor(Qt::white);
+    return n;
+  };
+  const auto ukazatel = [&] { return okno->Pole->cursor().shape(); };
+  EXPECT_EQ(bilych(), 0) << "nothing before the first game";
+
+  okno->Bstart->click();
+  EXPECT_EQ(okno->Pole->nadpis(), "Level 1");
+  EXPECT_GT(bilych(), 100);
+  EXPECT_EQ(ukazatel(), Qt::ArrowCursor);
+  EXPECT_EQ(okno->Pole->grab().toImage().pixelColor(25, 12), QColor(Qt::blue))
+      << "the bricks stay as they are";
+
+  okno->Bpokracuj->click();
+  EXPECT_EQ(okno->Pole->nadpis(), "");
+  EXPECT_EQ(bilych(), 0);
+  EXPECT_EQ(ukazatel(), Qt::BlankCursor);
+
+  klavesa(Qt::Key_P, Qt::ControlModifier);
+  EXPECT_EQ(okno->Pole->nadpis(), "Pauza");
+  EXPECT_GT(bilych(), 100);
+  EXPECT_EQ(ukazatel(), Qt::ArrowCursor);
+
+  // The message takes no pointer event: the paddle is steered through it.
+  klavesa(Qt::Key_P, Qt::ControlModifier);
+  const QPoint vPasu = pas.center();
+  QMouseEvent pohyb(QEvent::MouseMove, vPasu, vPasu, Qt::NoButton, Qt::NoButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(okno->Pole, &pohyb);
+  EXPECT_EQ(hra().Plosina->left(), vPasu.x());
+}
+
 TEST_F(HlavniOkno, F1ShowsTheAboutBoxWithNameVersionAndNote) {
   otevri();
   EXPECT_EQ(zavriModalni([&] { klavesa(Qt::Key_F1); }), "O programu");
