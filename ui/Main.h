@@ -7,16 +7,20 @@
 #include <memory>
 
 class QAction;
+class QActionGroup;
 class QLabel;
 class QMenu;
 class QPushButton;
 class TfrmAbout;
 class Tfrmeditor;
 class THra;
+class TNastaveni;
 class TPlochaWidget;
+class TRizeniKlavesnici;
 
 // The main window: the playing field, the status labels, the three play
-// buttons and the menu. Creating it creates the game.
+// buttons and the menu. Creating it creates the game, at the speed the player
+// chose last time.
 class TfrmMain : public QMainWindow, public TOknoHry {
 public:
   TfrmMain();
@@ -33,6 +37,7 @@ public:
   void Editor1Click();
   void Konec1Click();
   void OprogramuClick();
+  void RychlostClick(QAction *volba);
 
   TPlocha &plocha() override;
   void napisHodnotu(THodnota hodnota, int cislo) override;
@@ -48,6 +53,13 @@ public:
   QAction *Novhra1;
   QAction *Editor1;
   QAction *Pause1;
+  // The ball's speed: one of three, each with its milliseconds per step as
+  // its data.
+  QMenu *Rychlost1;
+  QActionGroup *Rychlosti;
+  QAction *RychlostBezna;
+  QAction *RychlostPomalejsi;
+  QAction *RychlostPomala;
   QAction *Konec1;
   QMenu *Npovda1;
   QAction *Oprogramu;
@@ -68,8 +80,12 @@ public:
 private:
   void VytvorMenu();
   void VytvorOvladani(QWidget *klient);
+  void VytvorRychlosti();
   void FormCreate();
   QPushButton *tlacitko(TTlacitko tlacitko) const;
 
+  std::unique_ptr<TNastaveni> nastaveni_;
   std::unique_ptr<THra> hra_;
+  // Goes before the game it steers.
+  std::unique_ptr<TRizeniKlavesnici> rizeni_;
 };

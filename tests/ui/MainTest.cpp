@@ -6,7 +6,11 @@
 #include "widgets/PlochaWidget.h"
 #include "widgets/Zpravy.h"
 
+#include <QActionGroup>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -17,9 +21,19 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 
 namespace {
+
+using namespace std::chrono_literals;
+
+// Where the program keeps its settings; main() pointed XDG_CONFIG_HOME at a
+// temporary folder.
+QString souborNastaveni() {
+  return QDir(qEnvironmentVariable("XDG_CONFIG_HOME"))
+      .filePath(QStringLiteral("cihlobij/cihlobij.conf"));
+}
 
 // The real main window over a data folder of our own, shown, with message
 // boxes collected.
@@ -28,6 +42,7 @@ protected:
   void SetUp() override {
     data.zapisLevel(1, Mapa({"1...5", ".2", "..3", "...4"}));
     data.zapisLevel(2, Mapa({"2"}));
+    QFile::remove(souborNastaveni());
     Zpravy::Zachytavej([this](Zpravy::Druh druh, const QString &text) {
       (druh == Zpravy::Druh::Chyba ? chyby : zpravy) << text;
     });
@@ -39,6 +54,14 @@ protected:
     okno->show();
     okno->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+    if (okno->Hra())
+      hra().Tempo.setHodiny([this] { return ted; });
+  }
+
+  // Time passes, then the ball's timer ticks; the steps that tick took.
+  int tik(std::chrono::microseconds za) {
+    ted += za;
+    return hra().Tik();
   }
 
   QWidget *fokus() const { return okno->focusWidget(); }
@@ -68,6 +91,7 @@ protected:
   std::unique_ptr<TfrmMain> okno;
   QStringList zpravy;
   QStringList chyby;
+  std::chrono::nanoseconds ted{0};
 };
 
 TEST_F(HlavniOkno, OpensWithItsControlsWhereTheyBelong) {
@@ -126,9 +150,28 @@ TEST_F(HlavniOkno, MenuHasItsCaptionsAndShortcuts) {
     EXPECT_EQ(p.akce->text(), QString::fromUtf8(p.text));
     EXPECT_EQ(p.akce->shortcut(), p.zkratka) << p.text;
   }
+  EXPECT_EQ(okno->Pause1->shortcuts(),
+            (QList<QKeySequence>{QKeySequence("Ctrl+P"), QKeySequence("P")}));
+  EXPECT_FALSE(okno->Pause1->autoRepeat()) << "P held down toggles once";
   EXPECT_EQ(okno->Hra1->actions(),
             (QList<QAction *>{okno->Novhra1, okno->Editor1, okno->Pause1,
-                              okno->Konec1}));
+                              okno->Rychlost1->menuAction(), okno->Konec1}));
+  EXPECT_EQ(okno->Rychlost1->title(), QString::fromUtf8("&Rychlost míčku"));
+  struct Rychlost {
+    QAction *akce;
+    const char *text;
+    int ms;
+  };
+  for (const Rychlost &r : {Rychlost{okno->RychlostBezna, "&Běžná", 5},
+                            Rychlost{okno->RychlostPomalejsi, "P&omalejší", 7},
+                            Rychlost{okno->RychlostPomala, "&Pomalá", 10}}) {
+    EXPECT_EQ(r.akce->text(), QString::fromUtf8(r.text));
+    EXPECT_EQ(r.akce->data().toInt(), r.ms);
+    EXPECT_TRUE(r.akce->isCheckable());
+    EXPECT_EQ(r.akce->isChecked(), r.ms == 5) << "the normal speed at first";
+  }
+  EXPECT_EQ(okno->Rychlost1->actions(), okno->Rychlosti->actions());
+  EXPECT_TRUE(okno->Rychlosti->isExclusive());
 }
 
 TEST_F(HlavniOkno, StartShowsTheLevelAndTheFieldDrawsIt) {
@@ -179,6 +222,10 @@ TEST_F(HlavniOkno, ButtonsFollowTheTableAndMoveTheFocus) {
        false, true, false, true, &TfrmMain::BPauza},
       {"Enter presses the focused button", [&] { klavesa(Qt::Key_Return); },
        false, false, true, false, &TfrmMain::Bpokracuj},
+      {"P resumes, buttons untouched", [&] { klavesa(Qt::Key_P); }, false,
+       false, true, true, &TfrmMain::Bpokracuj},
+      {"P halts", [&] { klavesa(Qt::Key_P); }, false, false, true, false,
+       &TfrmMain::Bpokracuj},
   };
   for (const Krok &k : kroky) {
     SCOPED_TRACE(k.co);
@@ -191,6 +238,57 @@ TEST_F(HlavniOkno, ButtonsFollowTheTableAndMoveTheFocus) {
     EXPECT_EQ(fokus(), (*okno).*k.fokus);
   }
   EXPECT_EQ(hra().Level, 1);
+}
+
+// Held arrows steer whichever button has the focus, and while they steer
+// they leave the focus where it is. All three buttons are enabled here, so an
+// arrow that reached a button would move the focus to the next one.
+TEST_F(HlavniOkno, ArrowsSteerWhicheverButtonHasTheFocus) {
+  otevri();
+  okno->Bpokracuj->click();
+  for (QPushButton *tlacitko : {okno->Bstart, okno->BPauza, okno->Bpokracuj}) {
+    SCOPED_TRACE(tlacitko->text().toStdString());
+    for (QPushButton *b : {okno->Bstart, okno->BPauza, okno->Bpokracuj})
+      b->setEnabled(true);
+    tlacitko->setFocus();
+    const int left = hra().Plosina->left();
+
+    QTest::keyPress(fokus(), Qt::Key_Right);
+    EXPECT_EQ(fokus(), tlacitko);
+    EXPECT_EQ(tik(10ms), 2);
+    EXPECT_EQ(hra().Plosina->left(), left + 16);
+    // Auto-repeated releases and presses, as a held key sends them.
+    QKeyEvent opakovani(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier,
+                        QString(), true);
+    QApplication::sendEvent(fokus(), &opakovani);
+    EXPECT_EQ(tik(5ms), 1);
+    EXPECT_EQ(hra().Plosina->left(), left + 24);
+    QTest::keyRelease(fokus(), Qt::Key_Right);
+    QTest::keyPress(fokus(), Qt::Key_Left);
+    EXPECT_EQ(fokus(), tlacitko);
+    EXPECT_EQ(tik(5ms), 1);
+    EXPECT_EQ(hra().Plosina->left(), left + 16);
+    QTest::keyRelease(fokus(), Qt::Key_Left);
+    EXPECT_EQ(tik(5ms), 1);
+    EXPECT_EQ(hra().Plosina->left(), left + 16);
+    EXPECT_EQ(fokus(), tlacitko);
+  }
+
+  // Losing the window's activation lets go of every arrow.
+  QTest::keyPress(fokus(), Qt::Key_Left);
+  QEvent deaktivace(QEvent::WindowDeactivate);
+  QApplication::sendEvent(okno.get(), &deaktivace);
+  const int left = hra().Plosina->left();
+  EXPECT_EQ(tik(5ms), 1);
+  EXPECT_EQ(hra().Plosina->left(), left);
+
+  // A waiting ball: the arrows do not steer.
+  okno->BPauza->click();
+  ASSERT_FALSE(hra().Bezi());
+  QTest::keyPress(fokus(), Qt::Key_Left);
+  hra().Plosina->PosunKlavesami();
+  EXPECT_EQ(hra().Plosina->left(), left);
+  QTest::keyRelease(fokus(), Qt::Key_Left);
 }
 
 TEST_F(HlavniOkno, TheFieldSaysWhatToPressAndHidesThePointerOnlyInPlay) {
@@ -219,18 +317,41 @@ TEST_F(HlavniOkno, TheFieldSaysWhatToPressAndHidesThePointerOnlyInPlay) {
   EXPECT_EQ(bilych(), 0);
   EXPECT_EQ(ukazatel(), Qt::BlankCursor);
 
-  klavesa(Qt::Key_P, Qt::ControlModifier);
+  klavesa(Qt::Key_P);
   EXPECT_EQ(okno->Pole->nadpis(), "Pauza");
   EXPECT_GT(bilych(), 100);
   EXPECT_EQ(ukazatel(), Qt::ArrowCursor);
 
   // The message takes no pointer event: the paddle is steered through it.
-  klavesa(Qt::Key_P, Qt::ControlModifier);
+  klavesa(Qt::Key_P);
   const QPoint vPasu = pas.center();
   QMouseEvent pohyb(QEvent::MouseMove, vPasu, vPasu, Qt::NoButton, Qt::NoButton,
                     Qt::NoModifier);
   QApplication::sendEvent(okno->Pole, &pohyb);
   EXPECT_EQ(hra().Plosina->left(), vPasu.x());
+}
+
+TEST_F(HlavniOkno, TheChosenSpeedIsKeptBetweenRuns) {
+  otevri();
+  okno->Bpokracuj->click();
+  okno->RychlostPomala->trigger();
+  EXPECT_EQ(hra().IntervalKroku(), 10);
+  EXPECT_EQ(hra().Kulicka->Casovac.interval(), 10);
+  EXPECT_TRUE(bezi()) << "a new speed keeps the ball going";
+  EXPECT_EQ(hra().Tempo.interval(), 10ms);
+  EXPECT_TRUE(QFile::exists(souborNastaveni()));
+  okno.reset();
+
+  otevri();
+  EXPECT_TRUE(okno->RychlostPomala->isChecked());
+  EXPECT_FALSE(okno->RychlostBezna->isChecked());
+  EXPECT_EQ(hra().IntervalKroku(), 10);
+  okno->RychlostPomalejsi->trigger();
+  okno.reset();
+
+  otevri();
+  EXPECT_TRUE(okno->RychlostPomalejsi->isChecked());
+  EXPECT_EQ(hra().IntervalKroku(), 7);
 }
 
 TEST_F(HlavniOkno, F1ShowsTheAboutBoxWithNameVersionAndNote) {
