@@ -11,7 +11,7 @@ TNastaveni::TNastaveni()
 int TNastaveni::IntervalKroku(int vychozi) const {
   bool ok = false;
   const int ms = nastaveni_.value(KlicIntervalu).toInt(&ok);
-  return ok && ms > 0 ? ms : vychozi;
+  return ok ? ms : vychozi;
 }
 
 void TNastaveni::setIntervalKroku(int ms) {

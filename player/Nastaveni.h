@@ -9,7 +9,7 @@ public:
   TNastaveni();
 
   // Milliseconds between ball steps, as last chosen; the default if none was
-  // ever chosen or the stored value is not a positive number.
+  // ever chosen or the stored value is not a number.
   int IntervalKroku(int vychozi) const;
   void setIntervalKroku(int ms);
 

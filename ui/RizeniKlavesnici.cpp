@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QWidget>
 
 TRizeniKlavesnici::TRizeniKlavesnici(QWidget &okno, THra &hra)
@@ -11,9 +12,11 @@ TRizeniKlavesnici::TRizeniKlavesnici(QWidget &okno, THra &hra)
   QCoreApplication::instance()->installEventFilter(this);
 }
 
+// The menu bar keeps its arrows for moving between menus.
 bool TRizeniKlavesnici::vOkne(const QObject *objekt) const {
   return objekt->isWidgetType() &&
-         static_cast<const QWidget *>(objekt)->window() == &okno_;
+         static_cast<const QWidget *>(objekt)->window() == &okno_ &&
+         !qobject_cast<const QMenuBar *>(objekt);
 }
 
 bool TRizeniKlavesnici::eventFilter(QObject *objekt, QEvent *udalost) {

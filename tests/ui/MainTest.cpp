@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -274,6 +275,18 @@ TEST_F(HlavniOkno, ArrowsSteerWhicheverButtonHasTheFocus) {
     EXPECT_EQ(fokus(), tlacitko);
   }
 
+  // Alt hands the keyboard to the menu bar, whose arrows move between menus.
+  klavesa(Qt::Key_Alt);
+  ASSERT_TRUE(okno->menuBar()->hasFocus());
+  const int vMenu = hra().Plosina->left();
+  QTest::keyClick(okno->menuBar(), Qt::Key_Right);
+  EXPECT_EQ(okno->menuBar()->activeAction(), okno->Npovda1->menuAction());
+  QTest::keyPress(okno->menuBar(), Qt::Key_Right);
+  EXPECT_EQ(tik(5ms), 1);
+  EXPECT_EQ(hra().Plosina->left(), vMenu);
+  QTest::keyRelease(okno->menuBar(), Qt::Key_Right);
+  QTest::keyClick(okno->menuBar(), Qt::Key_Escape);
+
   // Losing the window's activation lets go of every arrow.
   QTest::keyPress(fokus(), Qt::Key_Left);
   QEvent deaktivace(QEvent::WindowDeactivate);
@@ -352,6 +365,32 @@ TEST_F(HlavniOkno, TheChosenSpeedIsKeptBetweenRuns) {
   otevri();
   EXPECT_TRUE(okno->RychlostPomalejsi->isChecked());
   EXPECT_EQ(hra().IntervalKroku(), 7);
+}
+
+// A settings file written by hand or damaged: only a speed on offer is taken,
+// anything else gives the normal speed.
+TEST_F(HlavniOkno, AStoredSpeedNotOnOfferGivesTheNormalSpeed) {
+  struct Ulozeno {
+    const char *obsah;
+    int ms;
+  };
+  for (const Ulozeno &u : {Ulozeno{"[hra]\nintervalKroku=10\n", 10},
+                           Ulozeno{"[hra]\nintervalKroku=3\n", 5},
+                           Ulozeno{"[hra]\nintervalKroku=0\n", 5},
+                           Ulozeno{"[hra]\nintervalKroku=-7\n", 5},
+                           Ulozeno{"[hra]\nintervalKroku=rychle\n", 5},
+                           Ulozeno{"\x01\xff[[", 5}}) {
+    SCOPED_TRACE(u.obsah);
+    QDir().mkpath(QFileInfo(souborNastaveni()).path());
+    QFile soubor(souborNastaveni());
+    ASSERT_TRUE(soubor.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    soubor.write(u.obsah);
+    soubor.close();
+    otevri();
+    EXPECT_EQ(hra().IntervalKroku(), u.ms);
+    EXPECT_EQ(okno->Rychlosti->checkedAction()->data().toInt(), u.ms);
+    okno.reset();
+  }
 }
 
 TEST_F(HlavniOkno, F1ShowsTheAboutBoxWithNameVersionAndNote) {
