@@ -43,6 +43,8 @@ public:
   void dohrano() override {}
   void povolTlacitko(TTlacitko, bool) override {}
   void zamer(TTlacitko) override {}
+  void ukazNaPoli(const TZpravaNaPoli &) override {}
+  void beziMicek(bool) override {}
   void zprava(const QString &text) override { posledni = text; }
   void chyba(const QString &text) override { posledni = text; }
 

@@ -25,6 +25,8 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+# Settings of our own: the ball at its normal speed, whatever the user chose.
+export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
 
 # Xvfb picks a free display number itself and writes it to the given fd.
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" \

@@ -45,6 +45,18 @@ QString nesediKulicka(QSize velikost) {
            QString::number(NejvetsiKulicka));
 }
 
+// Hints name only what works at that moment. P (the menu's pause) always sets
+// a waiting ball going; "Pokracuj" only where the game itself has just
+// enabled it and given it the focus, so Enter and the space bar press it too.
+QString radaPokracuj() {
+  return QStringLiteral("Míček vypustíte klávesou P nebo tlačítkem Pokracuj");
+}
+QString radaP() { return QStringLiteral("Míček vypustíte klávesou P"); }
+
+QString nadpisLevelu(int level) {
+  return QStringLiteral("Level %1").arg(level);
+}
+
 } // namespace
 
 std::unique_ptr<THra> THra::Vytvor(TOknoHry &okno, QString &chyba) {
@@ -69,6 +81,7 @@ THra::THra(TOknoHry &okno, const QImage &plosina, const QImage &kulicka)
   VytvorPozadi();
   Plosina = std::make_unique<TPlosina>(okno_.plocha(), *this, plosina);
   Kulicka = std::make_unique<TKulicka>(okno_.plocha(), *this, kulicka);
+  QObject::connect(&Kulicka->Casovac, &QTimer::timeout, [this] { Tik(); });
 }
 
 void THra::VytvorPozadi() {
@@ -175,12 +188,16 @@ void THra::NovaHra() {
   okno_.povolTlacitko(TTlacitko::Pauza, false);
   okno_.povolTlacitko(TTlacitko::Pokracuj, true);
   okno_.zamer(TTlacitko::Pokracuj);
+  okno_.ukazNaPoli({nadpisLevelu(Level), radaPokracuj()});
 }
 
+// The buttons stay as they were in play, so the hint names only P.
 void THra::DalsiLevel() {
   Zastav(TStavHry::Ceka);
-  if (NactiDalsiHratelny())
-    NaStartovniPozice();
+  if (!NactiDalsiHratelny())
+    return;
+  NaStartovniPozice();
+  okno_.ukazNaPoli({nadpisLevelu(Level), radaP()});
 }
 
 // A level with nothing to break could never be cleared, so it is passed over
@@ -215,6 +232,7 @@ void THra::ZtrataZivota() {
   okno_.napisHodnotu(THodnota::Zivoty, Zivoty);
   NaStartovniPozice();
   Zastav(TStavHry::Ceka);
+  okno_.ukazNaPoli({QStringLiteral("Míček ztracen"), radaPokracuj()});
 }
 
 void THra::KonecHry() { Skonci(TStavHry::Konec, TKonecHry::GameOver); }
@@ -236,6 +254,9 @@ void THra::Skonci(TStavHry stav, TKonecHry konec) {
   okno_.zamer(TTlacitko::Start);
   okno_.povolTlacitko(TTlacitko::Pauza, false);
   okno_.povolTlacitko(TTlacitko::Pokracuj, false);
+  okno_.ukazNaPoli({konec == TKonecHry::Vyhra ? QStringLiteral("Vítězství!")
+                                              : QStringLiteral("Game Over"),
+                    QStringLiteral("Novou hru začnete tlačítkem Start")});
 }
 
 void THra::Rozjed() {
@@ -247,9 +268,11 @@ void THra::Rozjed() {
 }
 
 void THra::Pozastav() {
-  Kulicka->Casovac.stop();
-  if (stav_ == TStavHry::Bezi)
-    stav_ = TStavHry::Pozastavena;
+  if (stav_ != TStavHry::Bezi)
+    return Zastav(stav_);
+  Zastav(TStavHry::Pozastavena);
+  okno_.ukazNaPoli(
+      {QStringLiteral("Pauza"), QStringLiteral("Pokračujte klávesou P")});
 }
 
 void THra::PrepniPauzu() {
@@ -266,13 +289,35 @@ void THra::NaStartovniPozice() {
   Kulicka->NaStart();
 }
 
-// The timer runs exactly while the ball is in play.
+int THra::Tik() {
+  int kroku = 0;
+  for (int splatne = Tempo.Kroku(); kroku < splatne && Bezi(); ++kroku) {
+    Plosina->PosunKlavesami();
+    Kulicka->Krok();
+  }
+  return kroku;
+}
+
+void THra::setIntervalKroku(int ms) {
+  Kulicka->Casovac.setInterval(ms);
+  Tempo.setInterval(std::chrono::milliseconds(ms));
+}
+
+int THra::IntervalKroku() const { return Kulicka->Casovac.interval(); }
+
+// The timer runs exactly while the ball is in play; the steps due are counted
+// from each start and stop.
 void THra::Zastav(TStavHry stav) {
   Kulicka->Casovac.stop();
+  Tempo.Zacni();
   stav_ = stav;
+  okno_.beziMicek(false);
 }
 
 void THra::PustMicek() {
   stav_ = TStavHry::Bezi;
+  Tempo.Zacni();
   Kulicka->Casovac.start();
+  okno_.ukazNaPoli({});
+  okno_.beziMicek(true);
 }

@@ -6,6 +6,7 @@
 #include "game/Obraz.h"
 #include "game/OknoHry.h"
 #include "game/Plosina.h"
+#include "game/Tempo.h"
 
 #include <QString>
 
@@ -39,6 +40,7 @@ public:
   void NovaHra();
   void DalsiLevel();
   void ZtrataZivota();
+  // The game is over; the heading over the field says how it ended.
   void KonecHry();
   void Rozjed();
   void Pozastav();
@@ -46,6 +48,15 @@ public:
   // the buttons alone. Before the first game and after the game is over there
   // is nothing to pause or resume.
   void PrepniPauzu();
+
+  // A tick of the ball's timer: the steps Tempo says are due, one Krok each,
+  // each after the held arrows have moved the paddle, until the ball stops.
+  // The steps taken.
+  int Tik();
+
+  // Milliseconds between ball steps: the chosen speed.
+  void setIntervalKroku(int ms);
+  int IntervalKroku() const;
 
   Tcihla &Cihla(int sloupec, int radek) {
     return *Cihly[Cihlobij::IndexBunky(sloupec, radek)];
@@ -72,6 +83,7 @@ public:
   std::array<std::unique_ptr<Tcihla>, Cihlobij::PocetBunek>
       Cihly; // column-major
   QString SouborLevelu;
+  TTempo Tempo;
 
 private:
   THra(TOknoHry &okno, const QImage &plosina, const QImage &kulicka);

@@ -12,7 +12,6 @@ TKulicka::TKulicka(TPlocha &plocha, THra &hra, const QImage &obrazek)
   setPicture(Obrazek);
   Casovac.setInterval(Cihlobij::IntervalKroku);
   Casovac.setTimerType(Qt::PreciseTimer);
-  QObject::connect(&Casovac, &QTimer::timeout, [this] { Krok(); });
   DX = Rychlost;
   DY = -Rychlost;
 }

@@ -19,8 +19,8 @@ enum class TKontakt : std::uint8_t {
   Plosina = 5,
 };
 
-// The ball, its start, its direction and the timer whose every tick is one
-// step of the ball.
+// The ball, its start, its direction and the timer whose ticks drive its steps
+// (THra::Tik).
 class TKulicka : public TObraz {
 public:
   TKulicka(TPlocha &plocha, THra &hra, const QImage &obrazek);

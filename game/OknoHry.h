@@ -13,9 +13,18 @@ enum class TKonecHry { Zadny, GameOver, Vyhra };
 // The main window's three play buttons.
 enum class TTlacitko { Start, Pauza, Pokracuj };
 
+// Text over the field saying where the game stands and what to press: a
+// heading and a hint below it. Empty while the ball runs.
+struct TZpravaNaPoli {
+  QString nadpis;
+  QString rada;
+
+  bool prazdna() const { return nadpis.isEmpty() && rada.isEmpty(); }
+};
+
 // All the game object touches of the main window: its field of controls, the
-// value labels, "Game Over", the buttons and modal boxes. The main window
-// implements it; tests stand in for it.
+// value labels, "Game Over", the buttons, the text over the field, the pointer
+// and modal boxes. The main window implements it; tests stand in for it.
 class TOknoHry {
 public:
   virtual TPlocha &plocha() = 0;
@@ -28,6 +37,11 @@ public:
   virtual void zamer(TTlacitko tlacitko) = 0;   // keyboard focus
   virtual void zprava(const QString &text) = 0; // modal message box
   virtual void chyba(const QString &text) = 0;  // the shared error box
+  // Drawn over the field, never modal.
+  virtual void ukazNaPoli(const TZpravaNaPoli &zprava) = 0;
+  // The ball runs or has stopped: the pointer is hidden over the field only
+  // while it runs.
+  virtual void beziMicek(bool bezi) = 0;
 
 protected:
   ~TOknoHry() = default;

@@ -3,6 +3,8 @@
 #include "game/Cihlobij.h"
 #include "game/Hra.h"
 
+#include <algorithm>
+
 TPlosina::TPlosina(TPlocha &plocha, const THra &hra, const QImage &obrazek)
     : TObraz(plocha), Obrazek(obrazek),
       StartX(Cihlobij::StredPole - obrazek.width() / 2),
@@ -18,4 +20,17 @@ void TPlosina::PohybMysi(int X, int /*Y*/) {
     return;
   if (X < hra_.Pozadi->left() + Cihlobij::SirkaPole - width())
     moveTo(X, StartY);
+}
+
+void TPlosina::DrzKlavesu(TSmer smer, bool drzi) {
+  (smer == TSmer::Vlevo ? vlevo_ : vpravo_) = drzi;
+}
+
+void TPlosina::PosunKlavesami() {
+  const int smer = int{vpravo_} - int{vlevo_};
+  if (!hra_.Bezi() || smer == 0)
+    return;
+  const int nejvice = hra_.Pozadi->left() + Cihlobij::SirkaPole - width() - 1;
+  moveTo(std::clamp(left() + smer * Cihlobij::PosunKlavesou, 1, nejvice),
+         StartY);
 }

@@ -105,6 +105,8 @@ public:
   void povolTlacitko(TTlacitko tlacitko, bool povolit) override;
   void zamer(TTlacitko tlacitko) override { fokus = tlacitko; }
   void dohrano() override { ++dohranych; }
+  void ukazNaPoli(const TZpravaNaPoli &zprava) override { naPoli = zprava; }
+  void beziMicek(bool bezi) override { micekBezi = bezi; }
   void zprava(const QString &text) override;
   void chyba(const QString &text) override;
 
@@ -120,6 +122,8 @@ public:
                                      {TTlacitko::Pauza, true},
                                      {TTlacitko::Pokracuj, true}};
   std::optional<TTlacitko> fokus = TTlacitko::Start;
+  TZpravaNaPoli naPoli;
+  bool micekBezi = false;
   QStringList zpravy;
   QStringList chyby;
   // Called while a box is open, to look at the game as the box sees it.

@@ -9,6 +9,9 @@
 
 int main(int argc, char *argv[]) {
   QApplication aplikace(argc, argv);
+  // No organization name: the program's data and settings folders are then
+  // plain "cihlobij".
+  QCoreApplication::setApplicationName(QStringLiteral("cihlobij"));
   // Desktops match the window to its desktop entry, and so to its icon.
   QGuiApplication::setDesktopFileName(QStringLiteral(CIHLOBIJ_APP_ID));
   QIcon ikona;

@@ -4,11 +4,14 @@
 #include "game/Cesty.h"
 #include "game/Cihlobij.h"
 #include "game/Hra.h"
+#include "player/Nastaveni.h"
 #include "ui/About.h"
 #include "ui/Nejlepsi.h"
+#include "ui/RizeniKlavesnici.h"
 #include "widgets/PlochaWidget.h"
 #include "widgets/Zpravy.h"
 
+#include <QActionGroup>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLayout>
@@ -113,7 +116,11 @@ void TfrmMain::VytvorMenu() {
   Editor1->setShortcut(QKeySequence(QStringLiteral("Ctrl+E")));
   Pause1 =
       Hra1->addAction(QStringLiteral("&Pause"), this, &TfrmMain::Pause1Click);
-  Pause1->setShortcut(QKeySequence(QStringLiteral("Ctrl+P")));
+  // P alone too, for a hand on the arrows; held down it toggles only once.
+  Pause1->setShortcuts(
+      {QKeySequence(QStringLiteral("Ctrl+P")), QKeySequence(Qt::Key_P)});
+  Pause1->setAutoRepeat(false);
+  VytvorRychlosti();
   Nejlepsi1 = Hra1->addAction(QStringLiteral("Nejlepší &skóre"), this,
                               &TfrmMain::Nejlepsi1Click);
   Nejlepsi1->setShortcut(QKeySequence(QStringLiteral("Ctrl+H")));
@@ -126,6 +133,22 @@ void TfrmMain::VytvorMenu() {
   Oprogramu = Npovda1->addAction(QStringLiteral("O programu"), this,
                                  &TfrmMain::OprogramuClick);
   Oprogramu->setShortcut(QKeySequence(Qt::Key_F1));
+}
+
+void TfrmMain::VytvorRychlosti() {
+  Rychlost1 = Hra1->addMenu(QStringLiteral("&Rychlost míčku"));
+  Rychlosti = new QActionGroup(this);
+  const auto volba = [this](const QString &text, int ms) {
+    QAction *akce = Rychlost1->addAction(text);
+    akce->setCheckable(true);
+    akce->setData(ms);
+    Rychlosti->addAction(akce);
+    return akce;
+  };
+  RychlostBezna = volba(QStringLiteral("&Běžná"), Cihlobij::IntervalKroku);
+  RychlostPomalejsi = volba(QStringLiteral("P&omalejší"), 7);
+  RychlostPomala = volba(QStringLiteral("&Pomalá"), 10);
+  connect(Rychlosti, &QActionGroup::triggered, this, &TfrmMain::RychlostClick);
 }
 
 void TfrmMain::VytvorOvladani(QWidget *klient) {
@@ -149,18 +172,28 @@ void TfrmMain::VytvorOvladani(QWidget *klient) {
   connect(Bpokracuj, &QPushButton::clicked, this, &TfrmMain::BpokracujClick);
 }
 
-// Place and size the window, then create the game. A game that cannot be
-// created is reported; the window opens all the same.
+// Place and size the window, then create the game at the remembered speed.
+// A game that cannot be created is reported; the window opens all the same.
 void TfrmMain::FormCreate() {
   move(OknoLeft, OknoTop);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
+  nastaveni_ = std::make_unique<TNastaveni>();
+  const int ms = nastaveni_->IntervalKroku(Cihlobij::IntervalKroku);
+  QAction *rychlost = RychlostBezna;
+  for (QAction *akce : Rychlosti->actions())
+    if (akce->data().toInt() == ms)
+      rychlost = akce;
+  rychlost->setChecked(true);
   QString proc;
   hra_ = THra::Vytvor(*this, proc);
   // The game's background covers the whole field, so nothing under the field
   // needs painting on every step of the ball.
   Pole->setAttribute(Qt::WA_OpaquePaintEvent, hra_ != nullptr);
-  if (hra_)
+  if (hra_) {
+    hra_->setIntervalKroku(rychlost->data().toInt());
+    rizeni_ = std::make_unique<TRizeniKlavesnici>(*this, *hra_);
     return;
+  }
   // Nothing to play: only the commands that still work are offered.
   for (QPushButton *tlacitko : {Bstart, BPauza, Bpokracuj})
     tlacitko->setEnabled(false);
@@ -241,7 +274,7 @@ void TfrmMain::dohrano() {
                                  : jmeno->trimmed().left(40);
   const std::optional<int> misto =
       tabulka.Pridej({cisteJmeno, hra_->Skore, hra_->Level,
-                      QDateTime::currentDateTime(), Cihlobij::IntervalKroku});
+                      QDateTime::currentDateTime(), hra_->IntervalKroku()});
   tabulka.PosledniJmeno = cisteJmeno;
   if (nejlepsi_->lzeUlozit) {
     const QString proc = SouborSkore::Uloz(tabulka, Cesty::SouborNejlepsich());
@@ -251,6 +284,13 @@ void TfrmMain::dohrano() {
     }
   }
   ukazNejlepsi(misto);
+}
+
+void TfrmMain::RychlostClick(QAction *volba) {
+  const int ms = volba->data().toInt();
+  nastaveni_->setIntervalKroku(ms);
+  if (hra_)
+    hra_->setIntervalKroku(ms);
 }
 
 TPlocha &TfrmMain::plocha() { return Pole->plocha(); }
@@ -296,6 +336,17 @@ void TfrmMain::povolTlacitko(TTlacitko t, bool povolit) {
 }
 
 void TfrmMain::zamer(TTlacitko t) { tlacitko(t)->setFocus(); }
+
+void TfrmMain::ukazNaPoli(const TZpravaNaPoli &zprava) {
+  Pole->setZprava(zprava.nadpis, zprava.rada);
+}
+
+void TfrmMain::beziMicek(bool bezi) {
+  if (bezi)
+    Pole->setCursor(Qt::BlankCursor);
+  else
+    Pole->unsetCursor();
+}
 
 void TfrmMain::zprava(const QString &text) {
   Zpravy::Ukaz(this, Zpravy::Druh::Zprava, text);

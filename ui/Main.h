@@ -9,6 +9,7 @@
 #include <optional>
 
 class QAction;
+class QActionGroup;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -16,10 +17,13 @@ class TfrmAbout;
 class TfrmNejlepsi;
 class Tfrmeditor;
 class THra;
+class TNastaveni;
 class TPlochaWidget;
+class TRizeniKlavesnici;
 
 // The main window: the playing field, the status labels, the three play
-// buttons and the menu. Creating it creates the game.
+// buttons and the menu. Creating it creates the game, at the speed the player
+// chose last time.
 class TfrmMain : public QMainWindow, public TOknoHry {
 public:
   TfrmMain();
@@ -37,12 +41,15 @@ public:
   void Konec1Click();
   void OprogramuClick();
   void Nejlepsi1Click();
+  void RychlostClick(QAction *volba);
 
   TPlocha &plocha() override;
   void napisHodnotu(THodnota hodnota, int cislo) override;
   void ukazKonec(TKonecHry konec) override;
   void povolTlacitko(TTlacitko tlacitko, bool povolit) override;
   void zamer(TTlacitko tlacitko) override;
+  void ukazNaPoli(const TZpravaNaPoli &zprava) override;
+  void beziMicek(bool bezi) override;
   void zprava(const QString &text) override;
   void chyba(const QString &text) override;
   void dohrano() override;
@@ -51,6 +58,13 @@ public:
   QAction *Novhra1;
   QAction *Editor1;
   QAction *Pause1;
+  // The ball's speed: one of three, each with its milliseconds per step as
+  // its data.
+  QMenu *Rychlost1;
+  QActionGroup *Rychlosti;
+  QAction *RychlostBezna;
+  QAction *RychlostPomalejsi;
+  QAction *RychlostPomala;
   QAction *Konec1;
   QAction *Nejlepsi1;
   QMenu *Npovda1;
@@ -73,14 +87,18 @@ public:
 private:
   void VytvorMenu();
   void VytvorOvladani(QWidget *klient);
+  void VytvorRychlosti();
   void FormCreate();
   QPushButton *tlacitko(TTlacitko tlacitko) const;
   void napisKonec(TKonecHry konec);
   TNejlepsiSkore &nejlepsi();
   void ukazNejlepsi(std::optional<int> nove);
 
+  std::unique_ptr<TNastaveni> nastaveni_;
   std::unique_ptr<THra> hra_;
   // The best scores, read when first needed; each trouble told once.
   std::optional<TNacteneSkore> nejlepsi_;
   bool chybaUlozeniHlasena_ = false;
+  // Goes before the game it steers.
+  std::unique_ptr<TRizeniKlavesnici> rizeni_;
 };

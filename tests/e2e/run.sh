@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
 # End-to-end suite: runs the built program in a private X server on a copy
 # of its folder, drives it with the pointer and keys, and checks the screen
-# and the level files it writes.
-# Usage: tests/e2e/run.sh BIN_DIR   (the folder holding cihlobij, images/, maps/)
+# and the files it writes; then how games end and where the player's files
+# go, an installed copy run by an ordinary user among them.
+# Usage: tests/e2e/run.sh BIN_DIR [BUILD_DIR]
+#   BIN_DIR: the folder holding cihlobij, images/, maps/
+#   BUILD_DIR: the build to install from (BIN_DIR/.. unless given)
 set -uo pipefail
 
-if [ $# -ne 1 ]; then
-  echo "usage: $0 BIN_DIR" >&2
+if [ $# -lt 1 ] || [ $# -gt 2 ]; then
+  echo "usage: $0 BIN_DIR [BUILD_DIR]" >&2
   exit 2
 fi
 bin=$(cd "$1" && pwd) || exit 2
+build=$(cd "${2:-$1/..}" && pwd) || exit 2
 # shellcheck source=tests/e2e/common.sh
 source "$(dirname "$0")/common.sh"
 
@@ -27,15 +31,21 @@ finish() {
 trap finish EXIT
 trap 'exit 130' INT TERM
 
-e2e_env "$work/runtime"
+e2e_env "$work"
 e2e_copy "$bin" "$work/program" || exit 1
 e2e_start_x "$work/xvfb.log" || exit 1
 echo "== end-to-end tests on display $DISPLAY"
 
-timeout 300 python3 -B "$e2e_dir/suite.py" "$work/program" "$work"
-status=$?
-if ((status == 124)); then
-  echo "the suite ran out of time"
-fi
+status=0
+for suite in "suite.py $work/program $work" \
+  "soubory.py $work/program $build $work"; do
+  # shellcheck disable=SC2086  # the words are the command
+  timeout 300 python3 -B "$e2e_dir"/$suite
+  code=$?
+  if ((code == 124)); then
+    echo "${suite%% *} ran out of time"
+  fi
+  ((code == 0)) || status=1
+done
 ((status == 0)) || keep=1
 exit "$status"

@@ -12,8 +12,9 @@ sys.dont_write_bytecode = True  # keeps the source tree clean
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from xkit import (BLACK, CELL_H, CELL_W, COLUMNS, FIELD_H, FIELD_W,  # noqa: E402
                   POLL, ROWS, Picture, cell_centre, cell_origin, click,
-                  client, expected_field, key, level_bytes, move, named,
-                  read_bmp, read_level, run, wait_for, wait_look)
+                  client, expected_field, key, key_down, key_up, level_bytes,
+                  move, named, read_bmp, read_level, run, wait_for,
+                  wait_look)
 
 # Centre pixel (25, 12) of each brick picture, as scripts/make_images.py
 # draws them.
@@ -38,6 +39,11 @@ PALETTE = {1: (98, 444), 2: (98, 483), 3: (98, 522), 4: (266, 444),
 CHOSEN = (660, 444)
 SAVE = (546, 523)
 MAIN_SIZE = (907, 600)  # client width; height without the menu bar
+# Where the field shows its messages (x, y, w, h): a band between the lowest
+# brick row and the ball at its start, so no brick lies under it.
+MESSAGE = (100, 432, 600, 84)
+WHITE = b'\xff\xff\xff'
+TEXT = 100  # white pixels that make a line of text, more than a ball has
 
 START_UP = 15   # s for the program to show its window
 REACT = 10      # s for the screen or the windows to show an action's effect
@@ -66,6 +72,14 @@ class Suite:
             raise Abort('the program ended with status %d' %
                         self.proc.returncode)
         return ok
+
+
+def outside_message(picture):
+    """The field with its message band blacked out."""
+    out = Picture(picture.w, picture.h, picture.data)
+    out.paste(Picture.filled(MESSAGE[2], MESSAGE[3], BLACK), MESSAGE[0],
+              MESSAGE[1])
+    return out
 
 
 def describe(diffs, limit=5):
@@ -100,6 +114,19 @@ class Game:
     def point(self, x, y):
         """Pointer to field position (x, y)."""
         move(self.win, x, y + self.menu)
+
+    def message_pixels(self, field):
+        """Pure white pixels in the message band."""
+        data = field.crop(*MESSAGE).data
+        return sum(1 for i in range(0, len(data), 3)
+                   if data[i:i + 3] == WHITE)
+
+    def message_gone(self):
+        """The band is plain black again (waits up to REACT, as the ball
+        may be passing through it)."""
+        black = Picture.filled(MESSAGE[2], MESSAGE[3], BLACK).data
+        return wait_for(lambda: self.field().crop(*MESSAGE).data == black,
+                        REACT)
 
     def paddle_left(self, field):
         """Where the paddle picture lies on its row, or None."""
@@ -141,20 +168,28 @@ class Game:
         return wait_for(still, REACT, interval=0)
 
     def moving(self):
-        """Two looks a short time apart differ (waits up to REACT)."""
+        """Two looks a short time apart differ outside the message band,
+        which changes when the ball is set going (waits up to REACT)."""
         def differ():
-            first = self.field()
+            first = outside_message(self.field())
             time.sleep(2 * POLL)
-            return self.field().data != first.data
+            return outside_message(self.field()).data != first.data
         return wait_for(differ, REACT, interval=0)
 
     def shows_level(self, cells, what):
-        want = expected_field(self.images, cells)
-        ok, field = wait_look(self.field, lambda f: f.data == want.data,
-                              REACT)
+        """The level waits, with its message in the band; everything outside
+        the band exactly as drawn from the picture files."""
+        want = outside_message(expected_field(self.images, cells))
+        ok, field = wait_look(
+            self.field, lambda f: outside_message(f).data == want.data and
+            self.message_pixels(f) > TEXT, REACT)
         self.s.check('%s: the field shows the level drawn from the picture '
                      'files, paddle and ball at their starts' % what,
-                     ok, describe(field.differences(want)))
+                     outside_message(field).data == want.data,
+                     describe(outside_message(field).differences(want)))
+        self.s.check('%s: a message ("Level 1") shows in its band below the '
+                     'bricks' % what, ok, '%d white pixels in the band' %
+                     self.message_pixels(field))
         wrong = []
         for c in range(1, COLUMNS + 1):
             for r in range(1, ROWS + 1):
@@ -220,6 +255,7 @@ def play(s, g):
             'paddle at %s' % g.paddle_left(g.field()))
 
     g.click(POKRACUJ)
+    s.check('once the ball runs the message is gone', g.message_gone())
     g.point(500, 470)
     s.check('after "Pokracuj" the paddle\'s left edge follows the pointer '
             'over the field', g.wait_paddle(500),
@@ -232,6 +268,18 @@ def play(s, g):
 
     s.check('while running, two pictures of the field a moment apart '
             'differ', g.moving())
+
+    # The pointer stays where it is; the key alone moves the paddle, as far
+    # as the pointer could (one pixel short of the right wall).
+    edge = FIELD_W - g.paddle.w - 1
+    key_down(g.win, 'Right')
+    moved = g.wait_paddle(edge)
+    key_up(g.win, 'Right')
+    s.check('the Right arrow held down moves the paddle to its right edge '
+            '(left %d)' % edge, moved,
+            'paddle at %s' % g.paddle_left(g.field()))
+    s.check('let go, the paddle stays there', g.paddle_stays(edge),
+            'paddle at %s' % g.paddle_left(g.field()))
     key(g.win, 'ctrl+p')
     s.check('Ctrl+P halts the ball: the field stops changing', g.halted())
     left = g.paddle_left(g.field())
@@ -243,6 +291,10 @@ def play(s, g):
     s.check('Ctrl+P again resumes the ball', g.moving())
     key(g.win, 'ctrl+p')
     s.check('and Ctrl+P halts it once more', g.halted())
+    key(g.win, 'p')
+    s.check('P restarts the ball', g.moving())
+    key(g.win, 'p')
+    s.check('and P stops it again', g.halted())
 
 
 def about(s, g):

@@ -94,6 +94,16 @@ def key(win, *keys):
     run('xdotool', 'key', '--clearmodifiers', *keys)
 
 
+def key_down(win, name):
+    focus(win)
+    run('xdotool', 'keydown', name)
+
+
+def key_up(win, name):
+    focus(win)
+    run('xdotool', 'keyup', name)
+
+
 def click(win, x, y, button=1):
     run('xdotool', 'mousemove', '--window', win.id, str(x), str(y),
         'click', str(button))

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 
 // A new game over pictures of the given sizes, level 1 holding one brick.
@@ -24,7 +25,8 @@ struct THraSObrazky {
   std::unique_ptr<THra> hra; // null if the pictures could not be loaded
 };
 
-// A game over a data folder of its own, with a window that records.
+// A game over a data folder of its own, with a window that records and a clock
+// that moves only when told.
 class HraFixture : public ::testing::Test {
 protected:
   HraFixture() : data() {}
@@ -40,6 +42,13 @@ protected:
     QString chyba;
     hra = THra::Vytvor(okno, chyba);
     ASSERT_TRUE(hra) << chyba.toStdString();
+    hra->Tempo.setHodiny([this] { return ted; });
+  }
+
+  // Time passes, then the ball's timer ticks; the steps that tick took.
+  int tik(std::chrono::microseconds za) {
+    ted += za;
+    return hra->Tik();
   }
 
   // Ball at (left, top) with the given direction.
@@ -54,4 +63,5 @@ protected:
   TDataHry data;
   TOknoNaZkousku okno;
   std::unique_ptr<THra> hra;
+  std::chrono::nanoseconds ted{0};
 };

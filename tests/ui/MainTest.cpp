@@ -9,8 +9,12 @@
 #include "widgets/PlochaWidget.h"
 #include "widgets/Zpravy.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -22,9 +26,19 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 
 namespace {
+
+using namespace std::chrono_literals;
+
+// Where the program keeps its settings; main() pointed XDG_CONFIG_HOME at a
+// temporary folder.
+QString souborNastaveni() {
+  return QDir(qEnvironmentVariable("XDG_CONFIG_HOME"))
+      .filePath(QStringLiteral("cihlobij/cihlobij.conf"));
+}
 
 // The real main window over a data folder of our own, shown, with message
 // boxes collected.
@@ -33,6 +47,7 @@ protected:
   void SetUp() override {
     data.zapisLevel(1, Mapa({"1...5", ".2", "..3", "...4"}));
     data.zapisLevel(2, Mapa({"2"}));
+    QFile::remove(souborNastaveni());
     Zpravy::Zachytavej([this](Zpravy::Druh druh, const QString &text) {
       (druh == Zpravy::Druh::Chyba ? chyby : zpravy) << text;
     });
@@ -47,6 +62,14 @@ protected:
     okno->show();
     okno->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+    if (okno->Hra())
+      hra().Tempo.setHodiny([this] { return ted; });
+  }
+
+  // Time passes, then the ball's timer ticks; the steps that tick took.
+  int tik(std::chrono::microseconds za) {
+    ted += za;
+    return hra().Tik();
   }
 
   QWidget *fokus() const { return okno->focusWidget(); }
@@ -76,6 +99,7 @@ protected:
   std::unique_ptr<TfrmMain> okno;
   QStringList zpravy;
   QStringList chyby;
+  std::chrono::nanoseconds ted{0};
 };
 
 TEST_F(HlavniOkno, OpensWithItsControlsWhereTheyBelong) {
@@ -135,9 +159,13 @@ TEST_F(HlavniOkno, MenuHasItsCaptionsAndShortcuts) {
     EXPECT_EQ(p.akce->text(), QString::fromUtf8(p.text));
     EXPECT_EQ(p.akce->shortcut(), p.zkratka) << p.text;
   }
+  EXPECT_EQ(okno->Pause1->shortcuts(),
+            (QList<QKeySequence>{QKeySequence("Ctrl+P"), QKeySequence("P")}));
+  EXPECT_FALSE(okno->Pause1->autoRepeat()) << "P held down toggles once";
   EXPECT_EQ(okno->Hra1->actions(),
             (QList<QAction *>{okno->Novhra1, okno->Editor1, okno->Pause1,
-                              okno->Nejlepsi1, okno->Konec1}));
+                              okno->Rychlost1->menuAction(), okno->Nejlepsi1,
+                              okno->Konec1}));
   QList<QKeySequence> zkratky;
   for (const QAction *menu : lista)
     for (const QAction *akce : menu->menu()->actions())
@@ -145,6 +173,22 @@ TEST_F(HlavniOkno, MenuHasItsCaptionsAndShortcuts) {
   for (const QKeySequence &zkratka : zkratky)
     EXPECT_EQ(zkratky.count(zkratka), 1)
         << zkratka.toString().toStdString() << " does two things";
+  EXPECT_EQ(okno->Rychlost1->title(), QString::fromUtf8("&Rychlost míčku"));
+  struct Rychlost {
+    QAction *akce;
+    const char *text;
+    int ms;
+  };
+  for (const Rychlost &r : {Rychlost{okno->RychlostBezna, "&Běžná", 5},
+                            Rychlost{okno->RychlostPomalejsi, "P&omalejší", 7},
+                            Rychlost{okno->RychlostPomala, "&Pomalá", 10}}) {
+    EXPECT_EQ(r.akce->text(), QString::fromUtf8(r.text));
+    EXPECT_EQ(r.akce->data().toInt(), r.ms);
+    EXPECT_TRUE(r.akce->isCheckable());
+    EXPECT_EQ(r.akce->isChecked(), r.ms == 5) << "the normal speed at first";
+  }
+  EXPECT_EQ(okno->Rychlost1->actions(), okno->Rychlosti->actions());
+  EXPECT_TRUE(okno->Rychlosti->isExclusive());
 }
 
 TEST_F(HlavniOkno, StartShowsTheLevelAndTheFieldDrawsIt) {
@@ -195,6 +239,10 @@ TEST_F(HlavniOkno, ButtonsFollowTheTableAndMoveTheFocus) {
        false, true, false, true, &TfrmMain::BPauza},
       {"Enter presses the focused button", [&] { klavesa(Qt::Key_Return); },
        false, false, true, false, &TfrmMain::Bpokracuj},
+      {"P resumes, buttons untouched", [&] { klavesa(Qt::Key_P); }, false,
+       false, true, true, &TfrmMain::Bpokracuj},
+      {"P halts", [&] { klavesa(Qt::Key_P); }, false, false, true, false,
+       &TfrmMain::Bpokracuj},
   };
   for (const Krok &k : kroky) {
     SCOPED_TRACE(k.co);
@@ -207,6 +255,158 @@ TEST_F(HlavniOkno, ButtonsFollowTheTableAndMoveTheFocus) {
     EXPECT_EQ(fokus(), (*okno).*k.fokus);
   }
   EXPECT_EQ(hra().Level, 1);
+}
+
+// Held arrows steer whichever button has the focus, and while they steer
+// they leave the focus where it is. All three buttons are enabled here, so an
+// arrow that reached a button would move the focus to the next one.
+TEST_F(HlavniOkno, ArrowsSteerWhicheverButtonHasTheFocus) {
+  otevri();
+  okno->Bpokracuj->click();
+  for (QPushButton *tlacitko : {okno->Bstart, okno->BPauza, okno->Bpokracuj}) {
+    SCOPED_TRACE(tlacitko->text().toStdString());
+    for (QPushButton *b : {okno->Bstart, okno->BPauza, okno->Bpokracuj})
+      b->setEnabled(true);
+    tlacitko->setFocus();
+    const int left = hra().Plosina->left();
+
+    QTest::keyPress(fokus(), Qt::Key_Right);
+    EXPECT_EQ(fokus(), tlacitko);
+    EXPECT_EQ(tik(10ms), 2);
+    EXPECT_EQ(hra().Plosina->left(), left + 16);
+    // Auto-repeated releases and presses, as a held key sends them.
+    QKeyEvent opakovani(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier,
+                        QString(), true);
+    QApplication::sendEvent(fokus(), &opakovani);
+    EXPECT_EQ(tik(5ms), 1);
+    EXPECT_EQ(hra().Plosina->left(), left + 24);
+    QTest::keyRelease(fokus(), Qt::Key_Right);
+    QTest::keyPress(fokus(), Qt::Key_Left);
+    EXPECT_EQ(fokus(), tlacitko);
+    EXPECT_EQ(tik(5ms), 1);
+    EXPECT_EQ(hra().Plosina->left(), left + 16);
+    QTest::keyRelease(fokus(), Qt::Key_Left);
+    EXPECT_EQ(tik(5ms), 1);
+    EXPECT_EQ(hra().Plosina->left(), left + 16);
+    EXPECT_EQ(fokus(), tlacitko);
+  }
+
+  // Alt hands the keyboard to the menu bar, whose arrows move between menus.
+  klavesa(Qt::Key_Alt);
+  ASSERT_TRUE(okno->menuBar()->hasFocus());
+  const int vMenu = hra().Plosina->left();
+  QTest::keyClick(okno->menuBar(), Qt::Key_Right);
+  EXPECT_EQ(okno->menuBar()->activeAction(), okno->Npovda1->menuAction());
+  QTest::keyPress(okno->menuBar(), Qt::Key_Right);
+  EXPECT_EQ(tik(5ms), 1);
+  EXPECT_EQ(hra().Plosina->left(), vMenu);
+  QTest::keyRelease(okno->menuBar(), Qt::Key_Right);
+  QTest::keyClick(okno->menuBar(), Qt::Key_Escape);
+
+  // Losing the window's activation lets go of every arrow.
+  QTest::keyPress(fokus(), Qt::Key_Left);
+  QEvent deaktivace(QEvent::WindowDeactivate);
+  QApplication::sendEvent(okno.get(), &deaktivace);
+  const int left = hra().Plosina->left();
+  EXPECT_EQ(tik(5ms), 1);
+  EXPECT_EQ(hra().Plosina->left(), left);
+
+  // A waiting ball: the arrows do not steer.
+  okno->BPauza->click();
+  ASSERT_FALSE(hra().Bezi());
+  QTest::keyPress(fokus(), Qt::Key_Left);
+  hra().Plosina->PosunKlavesami();
+  EXPECT_EQ(hra().Plosina->left(), left);
+  QTest::keyRelease(fokus(), Qt::Key_Left);
+}
+
+TEST_F(HlavniOkno, TheFieldSaysWhatToPressAndHidesThePointerOnlyInPlay) {
+  otevri();
+  const QRect pas = TPlochaWidget::OblastZpravy;
+  const auto bilych = [&] {
+    const QImage pole = okno->Pole->grab(pas).toImage();
+    int n = 0;
+    for (int y = 0; y < pole.height(); ++y)
+      for (int x = 0; x < pole.width(); ++x)
+        n += pole.pixelColor(x, y) == QColor(Qt::white);
+    return n;
+  };
+  const auto ukazatel = [&] { return okno->Pole->cursor().shape(); };
+  EXPECT_EQ(bilych(), 0) << "nothing before the first game";
+
+  okno->Bstart->click();
+  EXPECT_EQ(okno->Pole->nadpis(), "Level 1");
+  EXPECT_GT(bilych(), 100);
+  EXPECT_EQ(ukazatel(), Qt::ArrowCursor);
+  EXPECT_EQ(okno->Pole->grab().toImage().pixelColor(25, 12), QColor(Qt::blue))
+      << "the bricks stay as they are";
+
+  okno->Bpokracuj->click();
+  EXPECT_EQ(okno->Pole->nadpis(), "");
+  EXPECT_EQ(bilych(), 0);
+  EXPECT_EQ(ukazatel(), Qt::BlankCursor);
+
+  klavesa(Qt::Key_P);
+  EXPECT_EQ(okno->Pole->nadpis(), "Pauza");
+  EXPECT_GT(bilych(), 100);
+  EXPECT_EQ(ukazatel(), Qt::ArrowCursor);
+
+  // The message takes no pointer event: the paddle is steered through it.
+  klavesa(Qt::Key_P);
+  const QPoint vPasu = pas.center();
+  QMouseEvent pohyb(QEvent::MouseMove, vPasu, vPasu, Qt::NoButton, Qt::NoButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(okno->Pole, &pohyb);
+  EXPECT_EQ(hra().Plosina->left(), vPasu.x());
+}
+
+TEST_F(HlavniOkno, TheChosenSpeedIsKeptBetweenRuns) {
+  otevri();
+  okno->Bpokracuj->click();
+  okno->RychlostPomala->trigger();
+  EXPECT_EQ(hra().IntervalKroku(), 10);
+  EXPECT_EQ(hra().Kulicka->Casovac.interval(), 10);
+  EXPECT_TRUE(bezi()) << "a new speed keeps the ball going";
+  EXPECT_EQ(hra().Tempo.interval(), 10ms);
+  EXPECT_TRUE(QFile::exists(souborNastaveni()));
+  okno.reset();
+
+  otevri();
+  EXPECT_TRUE(okno->RychlostPomala->isChecked());
+  EXPECT_FALSE(okno->RychlostBezna->isChecked());
+  EXPECT_EQ(hra().IntervalKroku(), 10);
+  okno->RychlostPomalejsi->trigger();
+  okno.reset();
+
+  otevri();
+  EXPECT_TRUE(okno->RychlostPomalejsi->isChecked());
+  EXPECT_EQ(hra().IntervalKroku(), 7);
+}
+
+// A settings file written by hand or damaged: only a speed on offer is taken,
+// anything else gives the normal speed.
+TEST_F(HlavniOkno, AStoredSpeedNotOnOfferGivesTheNormalSpeed) {
+  struct Ulozeno {
+    const char *obsah;
+    int ms;
+  };
+  for (const Ulozeno &u : {Ulozeno{"[hra]\nintervalKroku=10\n", 10},
+                           Ulozeno{"[hra]\nintervalKroku=3\n", 5},
+                           Ulozeno{"[hra]\nintervalKroku=0\n", 5},
+                           Ulozeno{"[hra]\nintervalKroku=-7\n", 5},
+                           Ulozeno{"[hra]\nintervalKroku=rychle\n", 5},
+                           Ulozeno{"\x01\xff[[", 5}}) {
+    SCOPED_TRACE(u.obsah);
+    QDir().mkpath(QFileInfo(souborNastaveni()).path());
+    QFile soubor(souborNastaveni());
+    ASSERT_TRUE(soubor.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    soubor.write(u.obsah);
+    soubor.close();
+    otevri();
+    EXPECT_EQ(hra().IntervalKroku(), u.ms);
+    EXPECT_EQ(okno->Rychlosti->checkedAction()->data().toInt(), u.ms);
+    okno.reset();
+  }
 }
 
 TEST_F(HlavniOkno, F1ShowsTheAboutBoxWithNameVersionAndNote) {

@@ -1,0 +1,79 @@
+// The program side of pace.sh: the real main window, shown, with a new game
+// whose ball is stepped either as it used to be, one Krok per tick of the
+// 5 ms timer ("old"), or as the game does it now, the steps due by real time
+// ("new"). The autopilot steers through the pointer routing after every tick,
+// and a lost ball, a cleared level or a game over is set going again at once.
+// After CIHLOBIJ_HRA_S seconds (10) it prints the steps taken per second of
+// real time and quits.
+// Usage: cihlobij_pace_under_load old|new
+
+#include "Mereni.h"
+
+#include "game/Autopilot.h"
+#include "game/Hra.h"
+#include "ui/Main.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstring>
+
+int main(int argc, char *argv[]) {
+  QApplication aplikace(argc, argv);
+  if (argc != 2 ||
+      (std::strcmp(argv[1], "old") != 0 && std::strcmp(argv[1], "new") != 0)) {
+    std::fprintf(stderr, "usage: %s old|new\n", argv[0]);
+    return 2;
+  }
+  const bool postaru = std::strcmp(argv[1], "old") == 0;
+  TfrmMain frm;
+  THra *hra = frm.Hra();
+  if (!hra) {
+    std::fprintf(stderr, "the game could not be created\n");
+    return 1;
+  }
+  TAutopilot autopilot(*hra);
+  long kroku = 0;
+  long tiku = 0;
+  long obnoveni = 0;
+  // In place of the game's own connection, to count the steps.
+  QTimer &casovac = hra->Kulicka->Casovac;
+  QObject::disconnect(&casovac, &QTimer::timeout, nullptr, nullptr);
+  QObject::connect(&casovac, &QTimer::timeout, &frm, [&] {
+    ++tiku;
+    if (postaru) {
+      hra->Kulicka->Krok();
+      ++kroku;
+    } else {
+      kroku += hra->Tik();
+    }
+    if (!hra->Bezi()) {
+      if (hra->Stav() == TStavHry::Konec)
+        frm.BstartClick();
+      frm.BpokracujClick();
+      ++obnoveni;
+    }
+    autopilot.Rid();
+  });
+
+  QElapsedTimer hodiny;
+  Mereni::TSledovani sledovani([&] {
+    const double sekund = Mereni::SekundyZProstredi("CIHLOBIJ_HRA_S", 10);
+    frm.BstartClick();
+    frm.BpokracujClick();
+    hodiny.start();
+    QTimer::singleShot(
+        static_cast<int>(sekund * 1000), Qt::PreciseTimer, &frm, [&] {
+          const double s = static_cast<double>(hodiny.nsecsElapsed()) / 1e9;
+          casovac.stop();
+          Mereni::Vypis("kroku_s", static_cast<double>(kroku) / s);
+          Mereni::Vypis("tiku_s", static_cast<double>(tiku) / s);
+          Mereni::Vypis("obnoveni", static_cast<double>(obnoveni));
+          QCoreApplication::quit();
+        });
+  });
+  frm.show();
+  return QApplication::exec();
+}

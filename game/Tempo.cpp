@@ -1,0 +1,36 @@
+#include "game/Tempo.h"
+
+#include "game/Cihlobij.h"
+
+TTempo::TTempo()
+    : hodiny_(
+          [] { return std::chrono::steady_clock::now().time_since_epoch(); }),
+      interval_(Cihlobij::IntervalKroku) {
+  Zacni();
+}
+
+void TTempo::setHodiny(Hodiny hodiny) {
+  hodiny_ = std::move(hodiny);
+  Zacni();
+}
+
+void TTempo::setInterval(std::chrono::milliseconds interval) {
+  interval_ = interval;
+  Zacni();
+}
+
+void TTempo::Zacni() { zaklad_ = hodiny_(); }
+
+int TTempo::Kroku() {
+  const std::chrono::nanoseconds ted = hodiny_();
+  const auto splatne = (ted - zaklad_) / interval_;
+  if (splatne <= 0)
+    return 0;
+  if (splatne > NejvyseNaTik) {
+    // The time beyond the cap is let go, not owed to later ticks.
+    zaklad_ = ted;
+    return NejvyseNaTik;
+  }
+  zaklad_ += splatne * interval_;
+  return static_cast<int>(splatne);
+}

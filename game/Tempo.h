@@ -1,0 +1,32 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+
+// How many ball steps are due on a timer tick: one per interval of real time
+// on a monotonic clock, so ticks that come late do not slow the ball. A tick
+// runs at most NejvyseNaTik steps; after a longer hold-up the ball slows
+// rather than jumps. Counting starts afresh whenever the ball is set going or
+// halted, so nothing is caught up across a pause, a lost ball or a new level.
+class TTempo {
+public:
+  using Hodiny = std::function<std::chrono::nanoseconds()>;
+  static constexpr int NejvyseNaTik = 4;
+
+  // The steady clock, and the game's interval between steps.
+  TTempo();
+
+  void setHodiny(Hodiny hodiny);
+  void setInterval(std::chrono::milliseconds interval);
+  std::chrono::milliseconds interval() const { return interval_; }
+
+  // Steps are counted from now.
+  void Zacni();
+  // The steps due now, counted as taken.
+  int Kroku();
+
+private:
+  Hodiny hodiny_;
+  std::chrono::milliseconds interval_;
+  std::chrono::nanoseconds zaklad_{0};
+};

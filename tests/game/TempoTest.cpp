@@ -1,0 +1,191 @@
+// The ball's pace: steps due by real time on a clock the tests move, and the
+// game's tick taking exactly those steps.
+
+#include "game/HraFixture.h"
+
+#include "game/Autopilot.h"
+#include "game/Tempo.h"
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono_literals;
+using std::chrono::microseconds;
+
+// Ticks at these times (µs after the count began) take these steps, 5 ms apart.
+struct PripadTempa {
+  const char *nazev;
+  std::vector<std::pair<int, int>> tiky;
+};
+
+class TempoKroku : public ::testing::TestWithParam<PripadTempa> {};
+
+TEST_P(TempoKroku, TakesOneStepPerIntervalAndAtMostFourOnALateTick) {
+  std::chrono::nanoseconds ted = 7s;
+  TTempo tempo;
+  tempo.setHodiny([&] { return ted; });
+  const std::chrono::nanoseconds zacatek = ted;
+  for (const auto &[us, kroku] : GetParam().tiky) {
+    ted = zacatek + microseconds(us);
+    EXPECT_EQ(tempo.Kroku(), kroku) << "tick at " << us << " µs";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tiky, TempoKroku,
+    ::testing::Values(
+        PripadTempa{"OnTime", {{5000, 1}, {10000, 1}, {15000, 1}}},
+        PripadTempa{"AlwaysALittleLateKeepsThePace",
+                    {{5300, 1}, {10250, 1}, {15400, 1}, {20100, 1}}},
+        PripadTempa{"EarlyTickWaitsForTheNext",
+                    {{0, 0}, {4900, 0}, {5100, 1}, {9900, 0}, {10000, 1}}},
+        PripadTempa{"LateTickTakesTheMissedSteps",
+                    {{5000, 1}, {17000, 2}, {20000, 1}, {33000, 2}}},
+        PripadTempa{"FourDueAreAllTaken", {{20000, 4}, {25000, 1}}},
+        PripadTempa{"FiveDueAreCappedAndTheFifthIsNotOwed",
+                    {{25000, 4}, {30000, 1}, {35000, 1}}},
+        PripadTempa{"LongStallIsCappedThenOnePerInterval",
+                    {{5000, 1}, {505000, 4}, {510000, 1}, {515000, 1}}}),
+    [](const auto &info) { return std::string(info.param.nazev); });
+
+TEST(Tempo, CountsAfreshFromEachStartAndAtTheChosenInterval) {
+  std::chrono::nanoseconds ted = 0s;
+  TTempo tempo;
+  tempo.setHodiny([&] { return ted; });
+  EXPECT_EQ(tempo.interval(), 5ms);
+
+  ted = 9ms;
+  tempo.Zacni();
+  ted = 13ms;
+  EXPECT_EQ(tempo.Kroku(), 0) << "the 9 ms before the start are not owed";
+  ted = 14ms;
+  EXPECT_EQ(tempo.Kroku(), 1);
+
+  tempo.setInterval(10ms);
+  ted = 23ms;
+  EXPECT_EQ(tempo.Kroku(), 0);
+  ted = 24ms;
+  EXPECT_EQ(tempo.Kroku(), 1);
+  ted = 54ms;
+  EXPECT_EQ(tempo.Kroku(), 3);
+}
+
+class TempoHry : public HraFixture {
+protected:
+  void SetUp() override {
+    data.zapisLevel(2, Mapa({"5", "", "", "", "", "", "", "", "", "...1"}));
+    novaHraS(Mapa({"", "..1"}));
+    hra->Rozjed();
+  }
+};
+
+TEST_F(TempoHry, ATickTakesTheDueStepsOneKrokEach) {
+  EXPECT_EQ(tik(15ms), 3);
+  EXPECT_EQ(hra->Kulicka->obdelnik().topLeft(), QPoint(395 + 12, 540 - 12));
+  EXPECT_EQ(tik(4ms), 0);
+  EXPECT_EQ(tik(1ms), 1);
+  EXPECT_EQ(hra->Kulicka->obdelnik().topLeft(), QPoint(395 + 16, 540 - 16));
+  EXPECT_TRUE(bezi());
+}
+
+// The step that loses the ball or clears the level halts it: the rest of
+// the tick's steps are not taken, and nothing held up meanwhile is owed when
+// the ball goes again.
+struct Zastaveni {
+  const char *nazev;
+  int L, T, DX, DY; // the ball one step before it stops; -1: paused instead
+  TStavHry stav;
+  int level;
+};
+
+class ZastaveniTempa : public TempoHry,
+                       public ::testing::WithParamInterface<Zastaveni> {};
+
+TEST_P(ZastaveniTempa, StopsTheTickAndOwesNothingAfterwards) {
+  const Zastaveni &p = GetParam();
+  if (p.L < 0) {
+    EXPECT_EQ(tik(5ms), 1);
+    hra->PrepniPauzu();
+  } else {
+    kulicka(p.L, p.T, p.DX, p.DY);
+    EXPECT_EQ(tik(20ms), 1) << "the step that stopped the ball ends the tick";
+  }
+  EXPECT_EQ(hra->Stav(), p.stav);
+  EXPECT_EQ(hra->Level, p.level);
+  EXPECT_FALSE(bezi());
+  const QPoint kde = hra->Kulicka->obdelnik().topLeft();
+  EXPECT_EQ(tik(5ms), 0) << "a tick already on its way moves nothing";
+  EXPECT_EQ(hra->Kulicka->obdelnik().topLeft(), kde);
+
+  ted += 1s;
+  hra->PrepniPauzu();
+  ASSERT_TRUE(hra->Bezi());
+  EXPECT_EQ(tik(3ms), 0);
+  EXPECT_EQ(tik(2ms), 1);
+  EXPECT_EQ(tik(5ms), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pripady, ZastaveniTempa,
+    ::testing::Values(Zastaveni{"Pause", -1, 0, 0, 0, TStavHry::Pozastavena, 1},
+                      Zastaveni{"LostBall", 300, 587, 4, 4, TStavHry::Ceka, 1},
+                      Zastaveni{"ClearedLevel", 94, 52, 4, -4, TStavHry::Ceka,
+                                2}),
+    [](const auto &info) { return std::string(info.param.nazev); });
+
+// Today's ball took one Krok per tick with the paddle where the pointer had
+// put it. Ticks that come late, early or on time must give the same trace as
+// that, step for step, for the same paddle positions.
+TEST(TempoZaznam, PaddlePositionsGiveTheSameTraceAsOneKrokPerStep) {
+  TDataHry data;
+  data.zapisLevel(1, Mapa({"", "..1...2", "", "", "...5", "", ".......4"}));
+  data.zapisLevel(2, Mapa({"4444", "", "", "5..5", "", "1111111111"}));
+  TOknoNaZkousku oknoTiky, oknoKroky;
+  QString chyba;
+  auto tiky = THra::Vytvor(oknoTiky, chyba);
+  auto kroky = THra::Vytvor(oknoKroky, chyba);
+  ASSERT_TRUE(tiky && kroky) << chyba.toStdString();
+  std::chrono::nanoseconds ted = 0s;
+  tiky->Tempo.setHodiny([&] { return ted; });
+  TAutopilot autopilot(*tiky);
+  autopilot.setMinoutKazdy(5);
+
+  const auto stav = [](const THra &h) {
+    return std::tuple(h.Kulicka->obdelnik(), h.Kulicka->DX, h.Kulicka->DY,
+                      h.Plosina->left(), h.Skore, h.ZbyvaCihel, h.Level,
+                      h.Zivoty, h.Stav());
+  };
+  const auto rozjed = [](THra &h) {
+    if (h.Stav() == TStavHry::Konec || h.Stav() == TStavHry::ZadnaHra)
+      h.NovaHra();
+    if (!h.Bezi())
+      h.Rozjed();
+  };
+  const microseconds zpozdeni[] = {5000us,  5000us, 12000us, 3000us, 7000us,
+                                   30000us, 4900us, 100us,   5200us, 21000us};
+  long kroku = 0;
+  int zastaveni = 0;
+  int levelu = 0;
+  for (int t = 0; kroku < 40000; ++t) {
+    rozjed(*tiky);
+    rozjed(*kroky);
+    autopilot.Rid();
+    kroky->Plosina->PohybMysi(tiky->Plosina->left(), 0);
+    ted += zpozdeni[t % std::size(zpozdeni)];
+    const int n = tiky->Tik();
+    for (int i = 0; i < n; ++i) {
+      ASSERT_TRUE(kroky->Bezi()) << "step " << kroku + i;
+      kroky->Kulicka->Krok();
+    }
+    kroku += n;
+    ASSERT_EQ(stav(*tiky), stav(*kroky)) << "after step " << kroku;
+    zastaveni += !tiky->Bezi();
+    levelu = std::max(levelu, tiky->Level);
+  }
+  EXPECT_GT(zastaveni, 20) << "balls lost and levels cleared along the way";
+  EXPECT_EQ(levelu, 2) << "a level cleared";
+}
+
+} // namespace

@@ -1,0 +1,44 @@
+#include "ui/RizeniKlavesnici.h"
+
+#include "game/Hra.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QWidget>
+
+TRizeniKlavesnici::TRizeniKlavesnici(QWidget &okno, THra &hra)
+    : okno_(okno), hra_(hra) {
+  QCoreApplication::instance()->installEventFilter(this);
+}
+
+// The menu bar keeps its arrows for moving between menus.
+bool TRizeniKlavesnici::vOkne(const QObject *objekt) const {
+  return objekt->isWidgetType() &&
+         static_cast<const QWidget *>(objekt)->window() == &okno_ &&
+         !qobject_cast<const QMenuBar *>(objekt);
+}
+
+bool TRizeniKlavesnici::eventFilter(QObject *objekt, QEvent *udalost) {
+  const QEvent::Type typ = udalost->type();
+  // A key let go while another window had the keyboard never reaches us.
+  if (typ == QEvent::WindowDeactivate && objekt == &okno_) {
+    hra_.Plosina->DrzKlavesu(TSmer::Vlevo, false);
+    hra_.Plosina->DrzKlavesu(TSmer::Vpravo, false);
+    return false;
+  }
+  if (typ != QEvent::KeyPress && typ != QEvent::KeyRelease)
+    return false;
+  const auto *klavesa = static_cast<const QKeyEvent *>(udalost);
+  if (klavesa->key() != Qt::Key_Left && klavesa->key() != Qt::Key_Right)
+    return false;
+  const bool stisk = typ == QEvent::KeyPress;
+  // Presses count only in this window; a release wherever it lands, so no
+  // arrow stays held.
+  if (stisk && !vOkne(objekt))
+    return false;
+  if (!klavesa->isAutoRepeat())
+    hra_.Plosina->DrzKlavesu(
+        klavesa->key() == Qt::Key_Left ? TSmer::Vlevo : TSmer::Vpravo, stisk);
+  return hra_.Bezi() && vOkne(objekt);
+}
