@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Micro-benchmarks of the rules on the shipped data beside the executable:
 // one ball step, one level load, and a level cleared by autoplay.
 

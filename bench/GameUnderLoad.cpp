@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game side of side_by_side.sh: the real main window, shown, with a new
 // game running on the ball's own timer while the autopilot steers the paddle
 // through the pointer routing after every tick; a lost ball, a cleared level

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Holds another process up from outside, as a busy window system or a
 // screenshot would: SIGSTOP for STOP_MS in every PERIOD_MS, on a monotonic
 // schedule, until that process ends or this one is told to stop; it is always

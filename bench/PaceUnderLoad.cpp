@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program side of pace.sh: the real main window, shown, with a new game
 // whose ball is stepped either as it used to be, one Krok per tick of the
 // 5 ms timer ("old"), or as the game does it now, the steps due by real time

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Peak memory while the picture reader refuses hostile files: a sparse file
 // whose valid 54-byte header claims 16000 x 16000 pixels, and a symlink to
 // /dev/zero. Prints the peak resident memory (VmHWM) before and after each

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bare reference for side_by_side.sh: a window the size of the game's main
 // window that moves one 10 × 10 picture by 4 pixels on a 5 ms precise timer
 // and does nothing else, repainting only the areas the picture leaves and

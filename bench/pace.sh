@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The ball's pace under load: the real main window plays for PLAY_S seconds
 # (10) under one Xvfb of our own, its ball stepped the old way (one step per
 # timer tick) and the new way (the steps due by real time), in three

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the benchmarks into build-bench/ and runs the real game under load and
 # the bare reference program one after the other under one Xvfb of our own,
 # ROUNDS times (5) after a warm-up round, then prints the medians side by side.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Build step: turns one readable level (data/levels/level_N.txt) into the
 // level file the game plays. Usage: cihlobij_prevod_levelu VSTUP.txt VYSTUP.map
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What the whole game shares: sizes, the brick grid, cell codes and data paths.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ball step: integer moves, no time scaling, one brick cell probed per
 // step.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the level reader's fuzz target with clang into build-fuzz/ and runs it
 # through ctest for the given seconds (60 unless told). New inputs stay in the
 # build tree, so the committed corpus stays small; a failing input is kept in

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the program's icon: three rows of bricks, the ball and the paddle on
 a black tile with round corners. One drawing, given as rectangles and a
 circle on a 64 x 64 grid, is written as a scalable SVG and rendered into PNG

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the game's pictures into data/images as 24-bit BMP files.
 
 Usage: python3 scripts/make_images.py [output_dir]

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package build-pkg/cihlobij_VERSION_amd64.deb: the program
 # without its tests, compiled with Debian's hardening flags, laid out as
 # Debian lays out games (program in /usr/games, pictures and levels in

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs from Debian's packages what building and running need, and with
 # --tests what the tests need as well. Only what is missing is installed;
 # with nothing missing the package manager is not run at all.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests run without a screen unless a display is asked for, and with settings
 // and data folders of their own, never the user's.
 

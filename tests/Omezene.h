@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Risky calls (a FIFO, /dev/zero, a huge picture header) run in a forked child

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: the main window (which creates the game), then the editor and the
 // About box, hidden; then the event loop until the main window closes.
 

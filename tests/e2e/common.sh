@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # Shared by run.sh and screenshots.sh (sourced): a private X server and a
 # copy of the program's folder to play in.

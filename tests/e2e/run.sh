@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End-to-end suite: runs the built program in a private X server on a copy
 # of its folder, drives it with the pointer and keys, and checks the screen
 # and the files it writes; then how games end and where the player's files

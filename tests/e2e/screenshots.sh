@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Pictures of the game in play and of the editor for the documentation,
 # taken on the shipped levels in a private X server.
 # Usage: tests/e2e/screenshots.sh [BIN_DIR [OUT_DIR]]   (build/bin, docs)

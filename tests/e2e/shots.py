@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Pictures for the documentation: the game in play on the shipped level 1
 and the editor with a shipped level painted. Run by screenshots.sh:
 shots.py PROGRAM_DIR OUT_DIR."""

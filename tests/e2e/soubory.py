@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """End-to-end checks of how games end and where the player's files go: a
 level that is a FIFO mid-game, the win after the last level, a save that
 meets a broken link at the first free number, and an installed copy run by an

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The end-to-end checks. Run by run.sh, which provides the X server and a
 copy of the program's folder: suite.py PROGRAM_DIR WORK_DIR."""
 

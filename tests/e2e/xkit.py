@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Driving the program in an X server: windows, pointer and keys through
 xdotool, screen pictures through ImageMagick's import, level and picture
 files. Standard library only."""

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the level reader: it must either refuse them with a
 // reason or return 272 valid codes that write back to the bytes it read.
 

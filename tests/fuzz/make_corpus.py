@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the fuzz target's starting inputs into corpus/ beside this script.
 
 Usage: make_corpus.py [LEVEL_1_MAP]   (build/bin/maps/level_1.map, as built)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arrow keys held down steer the paddle, a step's worth before each step of
 // the ball in play, within the range the pointer allows.
 

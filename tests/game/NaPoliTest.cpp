@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the field says in each phase of a game, and that its hints name only
 // what works at that moment.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hostile data folders: each start of a game runs in a child process bounded
 // in time and memory, so a hang or a memory blow-up fails instead of stalling.
 

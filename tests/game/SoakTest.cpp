@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A long autoplay over every shipped level, missing the ball now and then,
 // with the game's bookkeeping and the ball's whereabouts checked after every
 // single step.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ball's pace: steps due by real time on a clock the tests move, and the
 // game's tick taking exactly those steps.
 

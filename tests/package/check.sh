@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package: builds it (scripts/package.sh), checks the files it
 # holds, validates its desktop entry and metainfo, runs lintian, and starts
 # the program unpacked from it as an unprivileged user in a private X server.

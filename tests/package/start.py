@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Starts the program unpacked from the package the way its desktop entry
 does, as an unprivileged user, in the X server of the caller, and checks what
 a player sees first: the window's icon and class, level 1 after Start, and
