@@ -22,4 +22,5 @@ protected:
 
 private:
   TPlocha plocha_;
+  QPoint posledni_; // the pointer's last position seen, where a drag goes on
 };
