@@ -62,8 +62,12 @@ void THra::NactiLevel() {
     return UkonciPoChybe(QStringLiteral("Soubor se nepodarilo otevrit"), true);
   if (level.chyba != TChybaLevelu::Zadna)
     return UkonciPoChybe(level.popis, false);
+  PostavCihly(level.kody);
+}
 
-  // Build the whole level aside, so a picture that fails leaves no half level.
+// The whole level is built aside, so a picture that fails leaves no half level.
+void THra::PostavCihly(const TMapa &kody) {
+  ZbyvaCihel = 0;
   decltype(Cihly) nove;
   // Each code's picture is read once per load and shared by its bricks.
   std::array<QImage, KodMax + 1> obrazky;
@@ -72,7 +76,7 @@ void THra::NactiLevel() {
     for (int r = 1; r <= Radku; ++r) {
       const int k = IndexBunky(c, r);
       auto cihla = std::make_unique<Tcihla>(okno_.plocha());
-      cihla->Typ = level.kody[k];
+      cihla->Typ = kody[k];
       cihla->Zasahy = zasahyPriNacteni(cihla->Typ);
       cihla->X = (c - 1) * SirkaCihly;
       cihla->Y = (r - 1) * VyskaCihly;
@@ -117,23 +121,43 @@ void THra::UvolniCihly() {
     cihla.reset();
 }
 
-void THra::NovaHra() {
+void THra::NovaHra(int odLevelu) {
+  ZacniHru(odLevelu, false);
+  NactiLevel();
+  if (stav_ == TStavHry::Konec)
+    return;
+  if (ZbyvaCihel == 0 && !NactiDalsiHratelny())
+    return;
+  CekejNaStart();
+}
+
+void THra::ZkusMapu(const TMapa &mapa) {
+  ZacniHru(0, true);
+  SouborLevelu.clear();
+  PostavCihly(mapa);
+  if (stav_ != TStavHry::Konec)
+    CekejNaStart();
+}
+
+void THra::ZacniHru(int level, bool zkouska) {
   // Halted before the load: no step may run while bricks are replaced.
   Zastav(TStavHry::Ceka);
   if (Level >= 1)
     UvolniCihly();
-  Level = 1;
+  zkouska_ = zkouska;
+  prvniLevel_ = level;
+  Level = level;
   okno_.napisHodnotu(THodnota::Level, Level);
   Skore = 0;
   okno_.napisHodnotu(THodnota::Skore, Skore);
   Zivoty = ZivotyNaZacatku;
   okno_.napisHodnotu(THodnota::Zivoty, Zivoty);
   okno_.ukazKonec(TKonecHry::Zadny);
-  NactiLevel();
-  if (stav_ == TStavHry::Konec)
-    return;
-  if (ZbyvaCihel == 0 && !NactiDalsiHratelny())
-    return;
+}
+
+// The first level is on the field: the ball waits at its start for
+// "Pokracuj".
+void THra::CekejNaStart() {
   Kulicka->setVisible(true);
   Plosina->setVisible(true);
   NaStartovniPozice();
@@ -145,6 +169,12 @@ void THra::NovaHra() {
 
 void THra::DalsiLevel() {
   Zastav(TStavHry::Ceka);
+  // A practice game has its one grid only.
+  if (zkouska_) {
+    Skonci(TStavHry::Vyhra, TKonecHry::Vyhra);
+    okno_.dohrano();
+    return;
+  }
   if (NactiDalsiHratelny())
     NaStartovniPozice();
 }
@@ -184,6 +214,11 @@ void THra::ZtrataZivota() {
 }
 
 void THra::KonecHry() { Skonci(TStavHry::Konec, TKonecHry::GameOver); }
+
+void THra::Prerus() {
+  if (LevelVeHre())
+    Skonci(TStavHry::Konec, TKonecHry::Zadny);
+}
 
 // The field stays as the last level left it; Level keeps the number of the
 // last level there is.
