@@ -39,14 +39,14 @@ QString jmenoLevelu(int level) {
 } // namespace
 
 QString SouborLevelu(int level) {
-  const QString hrace = QDir(SlozkaLeveluHrace()).filePath(jmenoLevelu(level));
+  const QString hrace = SouborLeveluHrace(level);
   if (zabrano(hrace))
     return hrace;
   return Cesta(QStringLiteral("maps\\") + jmenoLevelu(level));
 }
 
 bool LevelExistuje(int level) {
-  return zabrano(QDir(SlozkaLeveluHrace()).filePath(jmenoLevelu(level))) ||
+  return zabrano(SouborLeveluHrace(level)) ||
          zabrano(Cesta(QStringLiteral("maps\\") + jmenoLevelu(level)));
 }
 
@@ -64,6 +64,10 @@ QString SlozkaHrace() {
 
 QString SlozkaLeveluHrace() {
   return QDir(SlozkaHrace()).filePath(QStringLiteral("maps"));
+}
+
+QString SouborLeveluHrace(int level) {
+  return QDir(SlozkaLeveluHrace()).filePath(jmenoLevelu(level));
 }
 
 QString SouborNejlepsich() {

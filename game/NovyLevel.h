@@ -21,6 +21,9 @@ namespace NovyLevel {
 // The first number from `od` that nothing goes by in either folder of levels.
 int PrvniVolneCislo(int od = 1);
 
+// Why a level may not be saved at all; empty when it may.
+QString Odmitnuti(const TMapa &kody);
+
 TNovyLevel Uloz(const TMapa &kody);
 
 } // namespace NovyLevel
