@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/LevelSoubor.h"
 #include "game/OknoHry.h"
 #include "player/SouborSkore.h"
 
@@ -32,6 +33,7 @@ public:
   void BPauzaClick();
   void BpokracujClick();
   void Novhra1Click();
+  void HratLevel1Click();
   void Pause1Click();
   void Editor1Click();
   void Konec1Click();
@@ -49,12 +51,15 @@ public:
 
   QMenu *Hra1;
   QAction *Novhra1;
+  QAction *HratLevel1;
   QAction *Editor1;
   QAction *Pause1;
   QAction *Konec1;
   QAction *Nejlepsi1;
   QMenu *Npovda1;
   QAction *Oprogramu;
+  // Escape: leave a practice game for the editor; enabled only during one.
+  QAction *ZpetDoEditoru;
   QLabel *Label1;
   QLabel *Label2;
   QLabel *Label3;
@@ -78,6 +83,8 @@ private:
   void napisKonec(TKonecHry konec);
   TNejlepsiSkore &nejlepsi();
   void ukazNejlepsi(std::optional<int> nove);
+  void zkus(const TMapa &mapa);
+  void zpetDoEditoru();
 
   std::unique_ptr<THra> hra_;
   // The best scores, read when first needed; each trouble told once.
