@@ -52,12 +52,15 @@ e2e_copy() {
   chmod -R u+w "$dest"
 }
 
-# What the program needs and nothing the caller's desktop might add.
+# What the program needs and nothing the caller's desktop might add; the
+# player's data and settings go below WORK, never to the real home folder.
+# e2e_env WORK
 e2e_env() {
   unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS \
     QT_AUTO_SCREEN_SCALE_FACTOR QT_ENABLE_HIGHDPI_SCALING QT_FONT_DPI \
     QT_STYLE_OVERRIDE QT_QPA_PLATFORMTHEME WAYLAND_DISPLAY
-  export XDG_RUNTIME_DIR=$1
-  mkdir -p "$XDG_RUNTIME_DIR"
+  export XDG_RUNTIME_DIR=$1/runtime XDG_DATA_HOME=$1/data \
+    XDG_CONFIG_HOME=$1/config
+  mkdir -p "$XDG_RUNTIME_DIR" "$XDG_DATA_HOME" "$XDG_CONFIG_HOME"
   chmod 700 "$XDG_RUNTIME_DIR"
 }

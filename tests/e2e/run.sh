@@ -27,7 +27,7 @@ finish() {
 trap finish EXIT
 trap 'exit 130' INT TERM
 
-e2e_env "$work/runtime"
+e2e_env "$work"
 e2e_copy "$bin" "$work/program" || exit 1
 e2e_start_x "$work/xvfb.log" || exit 1
 echo "== end-to-end tests on display $DISPLAY"

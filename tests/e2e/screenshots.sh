@@ -12,7 +12,7 @@ source tests/e2e/common.sh
 work=$(mktemp -d "${TMPDIR:-/tmp}/cihlobij-shots.XXXXXX")
 trap 'e2e_stop_x; rm -rf "$work"' EXIT
 
-e2e_env "$work/runtime"
+e2e_env "$work"
 e2e_copy "$bin" "$work/program"
 # The real data, whatever a test may have left beside the build: the pictures
 # from the repository, only the levels built from data/levels.
