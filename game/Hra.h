@@ -62,8 +62,6 @@ public:
 
   TStavHry Stav() const { return stav_; }
   bool JeZkouska() const { return zkouska_; }
-  // The level the game began at; 0 for a practice game.
-  int PrvniLevel() const { return prvniLevel_; }
   // Only a whole game from level 1 may enter the best scores.
   bool DoTabulky() const { return !zkouska_ && prvniLevel_ == 1; }
   // The ball is in play; the paddle follows the pointer only then.

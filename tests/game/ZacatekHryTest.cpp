@@ -56,11 +56,10 @@ TEST_F(ZacatekHry, ANewGameFromLevelNStartsThereAndGoesOnToTheNext) {
 
   ocekavejZacatek(2);
   EXPECT_EQ(hra->Cihla(2, 1).Typ, 2);
-  EXPECT_EQ(hra->PrvniLevel(), 2);
   hra->DalsiLevel();
   EXPECT_EQ(hra->Level, 3);
   EXPECT_EQ(hra->Cihla(3, 1).Typ, 3);
-  EXPECT_EQ(hra->PrvniLevel(), 2);
+  EXPECT_FALSE(hra->DoTabulky());
 }
 
 TEST_F(ZacatekHry, APracticeGamePlaysTheGridWithoutReadingAnyLevel) {
