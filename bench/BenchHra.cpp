@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Micro-benchmarks of the rules on the shipped data beside the executable:
-// one ball step, one level load, and a level cleared by autoplay.
+// one ball step, one level load, a drag across the field, and a level cleared
+// by autoplay.
 
 #include "game/Autopilot.h"
 #include "game/Cesty.h"
@@ -175,6 +176,21 @@ BENCHMARK(BM_DalsiLevel)
     ->Arg(6)
     ->Arg(11)
     ->Unit(benchmark::kMicrosecond);
+
+// The pointer reported once across the whole field with a button held: the
+// drag is walked pixel by pixel past level 11's 272 bricks, none of which
+// takes a drag in play. The editor's grid is walked the same way.
+void BM_Tah(benchmark::State &state) {
+  THraNaLevelu h(11);
+  if (!h.pripravena()) {
+    state.SkipWithError(qPrintable(h.okno.posledni));
+    return;
+  }
+  const TPlocha &plocha = h.okno.plocha_;
+  for (auto _ : state)
+    plocha.tahMysi(QPoint(0, 12), QPoint(SirkaPole - 1, 12), Qt::LeftButton);
+}
+BENCHMARK(BM_Tah)->Unit(benchmark::kMicrosecond);
 
 // A data folder holding the pictures and the one level, so that clearing it
 // ends the game at once instead of loading the next level into the timing.

@@ -3,10 +3,13 @@
 
 #include "editor/Blok.h"
 #include "editor/ObrazkyPalety.h"
+#include "game/Cesty.h"
 #include "game/NovyLevel.h"
+#include "game/PrepisLevelu.h"
 #include "widgets/PlochaWidget.h"
 #include "widgets/Zpravy.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFontMetrics>
 #include <QLabel>
@@ -20,6 +23,12 @@ namespace {
 constexpr int VyskaPopisku = 20;
 constexpr int PismoOkna = 14;    // px
 constexpr int PismoPopisku = 17; // px
+// The row of command buttons left of "Uloz level", clear of the palette.
+constexpr int LevyPrikazu = 156;
+constexpr int HorniPrikazu = 508;
+constexpr int SirkaPrikazu = 80;
+constexpr int VyskaPrikazu = 30;
+constexpr int MezeraPrikazu = 4;
 
 // White inside a one-pixel black frame; neighbouring cells thus show a line
 // two pixels wide between them.
@@ -65,6 +74,7 @@ Tfrmeditor::Tfrmeditor(QWidget *rodic) : QDialog(rodic) {
   // The only control that takes the focus: Enter or space saves at once.
   btnUloz->setAutoDefault(true);
   connect(btnUloz, &QPushButton::clicked, this, &Tfrmeditor::btnUlozClick);
+  vytvorPrikazy();
   nastavPismoPopisku();
   FormCreate();
 }
@@ -112,6 +122,49 @@ void Tfrmeditor::nastavPismoPopisku() {
     label->setFont(pismo);
 }
 
+// Each command has its shortcut and a button that never takes the focus from
+// "Uloz level", so Enter still saves a new level.
+void Tfrmeditor::vytvorPrikazy() {
+  Otevrit1 = prikaz(QStringLiteral("Otevřít"), QStringLiteral("Otevřít level"),
+                    "Ctrl+O", &Tfrmeditor::OtevritClick);
+  Ulozit1 = prikaz(QStringLiteral("Uložit"),
+                   QStringLiteral("Uložit přes otevřený level"), "Ctrl+S",
+                   &Tfrmeditor::UlozitClick);
+  Nova1 = prikaz(QStringLiteral("Nová"), QStringLiteral("Vyprázdnit mřížku"),
+                 "Ctrl+N", &Tfrmeditor::NovaClick);
+  Zkusit1 = prikaz(QStringLiteral("Zkusit"), QStringLiteral("Zahrát si mřížku"),
+                   "Ctrl+T", &Tfrmeditor::ZkusitClick);
+  Zkusit1->setEnabled(false);
+  int left = LevyPrikazu;
+  for (auto [akce, tlacitko] :
+       {std::pair{Otevrit1, &btnOtevrit}, std::pair{Ulozit1, &btnUlozit},
+        std::pair{Nova1, &btnNova}, std::pair{Zkusit1, &btnZkusit}}) {
+    auto *button = new QPushButton(akce->text(), this);
+    button->setGeometry(left, HorniPrikazu, SirkaPrikazu, VyskaPrikazu);
+    button->setToolTip(akce->toolTip());
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setAutoDefault(false);
+    button->setEnabled(akce->isEnabled());
+    connect(button, &QPushButton::clicked, akce, &QAction::trigger);
+    connect(akce, &QAction::enabledChanged, button, &QWidget::setEnabled);
+    *tlacitko = button;
+    left += SirkaPrikazu + MezeraPrikazu;
+  }
+}
+
+QAction *Tfrmeditor::prikaz(const QString &text, const QString &popis,
+                            const char *zkratka,
+                            void (Tfrmeditor::*provest)()) {
+  auto *akce = new QAction(text, this);
+  const QKeySequence klavesy(QString::fromLatin1(zkratka));
+  akce->setShortcut(klavesy);
+  akce->setToolTip(QStringLiteral("%1 (%2)").arg(
+      popis, klavesy.toString(QKeySequence::NativeText)));
+  connect(akce, &QAction::triggered, this, provest);
+  addAction(akce);
+  return akce;
+}
+
 void Tfrmeditor::FormCreate() {
   move(0, 0);
   setFixedSize(SirkaKlienta, VyskaKlienta);
@@ -124,6 +177,8 @@ void Tfrmeditor::FormCreate() {
       bunka->setOnMouseDown([this, b = bunka.get()](Qt::MouseButton t) {
         BunkaMouseDown(*b, t);
       });
+      bunka->setOnMouseDrag(
+          [this, b = bunka.get()](Qt::MouseButtons t) { BunkaTah(*b, t); });
     }
 }
 
@@ -134,6 +189,12 @@ TBlock &Tfrmeditor::Bunka(int sloupec, int radek) const {
 void Tfrmeditor::vyber(const TObraz &obraz, int kod) {
   ImVybr->setPicture(obraz.picture());
   VybranyTyp = static_cast<std::uint8_t>(kod);
+}
+
+const TObraz &Tfrmeditor::obrazPalety(int kod) const {
+  const std::array<const TObraz *, KodMax> obrazy = {
+      Im1.get(), Im2.get(), Im3.get(), Im4.get(), Im5.get()};
+  return *obrazy[kod - 1];
 }
 
 void Tfrmeditor::Im1Click() { vyber(*Im1, 1); }
@@ -148,7 +209,6 @@ void Tfrmeditor::VymazBunku(int sloupec, int radek) {
   bunka.setPicture(prazdnaBunka());
 }
 
-// Only the press paints: dragging over other cells leaves them alone.
 void Tfrmeditor::BunkaMouseDown(TBlock &bunka, Qt::MouseButton tlacitko) {
   if (tlacitko == Qt::LeftButton && VybranyTyp != KodPrazdna) {
     bunka.Typ = VybranyTyp;
@@ -159,20 +219,114 @@ void Tfrmeditor::BunkaMouseDown(TBlock &bunka, Qt::MouseButton tlacitko) {
   }
 }
 
-// The grid is cleared only once the level is safely on disk; a failed save
-// keeps the user's work.
-void Tfrmeditor::btnUlozClick() {
+// A drag goes on as the press began it; with both buttons held, painting wins.
+void Tfrmeditor::BunkaTah(TBlock &bunka, Qt::MouseButtons drzena) {
+  if (drzena & Qt::LeftButton)
+    BunkaMouseDown(bunka, Qt::LeftButton);
+  else if (drzena & Qt::RightButton)
+    BunkaMouseDown(bunka, Qt::RightButton);
+}
+
+TMapa Tfrmeditor::Mapa() const {
   TMapa kody{};
   for (int k = 0; k < PocetBunek; ++k)
     kody[k] = Bunky[k]->Typ;
-  const TNovyLevel novy = NovyLevel::Uloz(kody);
+  return kody;
+}
+
+void Tfrmeditor::PriZkouseni(std::function<void(const TMapa &mapa)> zkus) {
+  zkus_ = std::move(zkus);
+  Zkusit1->setEnabled(static_cast<bool>(zkus_));
+}
+
+void Tfrmeditor::nastavMapu(const TMapa &kody, std::optional<int> level) {
+  for (int c = 1; c <= Sloupcu; ++c)
+    for (int r = 1; r <= Radku; ++r) {
+      const int kod = kody[IndexBunky(c, r)];
+      if (kod == KodPrazdna) {
+        VymazBunku(c, r);
+        continue;
+      }
+      TBlock &bunka = Bunka(c, r);
+      bunka.Typ = static_cast<std::uint8_t>(kod);
+      bunka.setPicture(obrazPalety(kod).picture());
+    }
+  ulozena_ = kody;
+  otevreny_ = level;
+  setWindowTitle(level ? QStringLiteral("Editor – level %1").arg(*level)
+                       : QStringLiteral("Editor"));
+}
+
+bool Tfrmeditor::smiZahoditZmeny() {
+  return !NeulozeneZmeny() ||
+         Zpravy::Potvrd(this, QStringLiteral("Mřížka má neuložené změny. "
+                                             "Zahodit je?"));
+}
+
+// The level is read only once its number is given, and the grid replaced
+// only once it has been read whole.
+void Tfrmeditor::OtevritClick() {
+  const std::optional<int> cislo =
+      Zpravy::ZeptejCislo(this, QStringLiteral("Otevřít level číslo:"),
+                          otevreny_.value_or(1), 1, NejvyssiCisloLevelu);
+  if (!cislo)
+    return;
+  const TNactenyLevel level = LevelSoubor::Cti(Cesty::SouborLevelu(*cislo));
+  if (level.chyba != TChybaLevelu::Zadna) {
+    Zpravy::Ukaz(this, Zpravy::Druh::Chyba, level.popis);
+    return;
+  }
+  if (smiZahoditZmeny())
+    nastavMapu(level.kody, cislo);
+}
+
+void Tfrmeditor::UlozitClick() {
+  if (!otevreny_)
+    return btnUlozClick();
+  const TMapa kody = Mapa();
+  const QString odmitnuti = NovyLevel::Odmitnuti(kody);
+  if (!odmitnuti.isEmpty()) {
+    Zpravy::Ukaz(this, Zpravy::Druh::Chyba, odmitnuti);
+    return;
+  }
+  const QString vlastni = Cesty::SouborLeveluHrace(*otevreny_);
+  const QString otazka =
+      Cesty::SouborLevelu(*otevreny_) == vlastni
+          ? QStringLiteral("Přepsat level %1?\n%2")
+          : QStringLiteral("Uložit level %1 jako vlastní kopii?\n%2\n"
+                           "Hra pak bude hrát ji místo dodaného levelu.");
+  if (!Zpravy::Potvrd(
+          this, otazka.arg(*otevreny_).arg(QDir::toNativeSeparators(vlastni))))
+    return;
+  const QString chyba = PrepisLevelu::Uloz(*otevreny_, kody);
+  if (!chyba.isEmpty()) {
+    Zpravy::Ukaz(this, Zpravy::Druh::Chyba, chyba);
+    return;
+  }
+  ulozena_ = kody;
+}
+
+void Tfrmeditor::NovaClick() {
+  if (smiZahoditZmeny())
+    nastavMapu(TMapa{}, std::nullopt);
+}
+
+void Tfrmeditor::ZkusitClick() {
+  if (!zkus_)
+    return;
+  accept();
+  zkus_(Mapa());
+}
+
+// The grid is cleared only once the level is safely on disk; a failed save
+// keeps the user's work.
+void Tfrmeditor::btnUlozClick() {
+  const TNovyLevel novy = NovyLevel::Uloz(Mapa());
   if (!novy.chyba.isEmpty()) {
     Zpravy::Ukaz(this, Zpravy::Druh::Chyba, novy.chyba);
     return;
   }
-  for (int c = 1; c <= Sloupcu; ++c)
-    for (int r = 1; r <= Radku; ++r)
-      VymazBunku(c, r);
+  nastavMapu(TMapa{}, std::nullopt);
   Zpravy::Ukaz(this, Zpravy::Druh::Zprava,
                QStringLiteral("Level uspesne ulozen pod nazvem level_%1.map\n"
                               "Složka: %2")

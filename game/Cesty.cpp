@@ -50,14 +50,14 @@ QString jmenoLevelu(int level) {
 } // namespace
 
 QString SouborLevelu(int level) {
-  const QString hrace = QDir(SlozkaLeveluHrace()).filePath(jmenoLevelu(level));
+  const QString hrace = SouborLeveluHrace(level);
   if (Zabrano(hrace))
     return hrace;
   return Cesta(QStringLiteral("maps\\") + jmenoLevelu(level));
 }
 
 bool LevelExistuje(int level) {
-  return Zabrano(QDir(SlozkaLeveluHrace()).filePath(jmenoLevelu(level))) ||
+  return Zabrano(SouborLeveluHrace(level)) ||
          Zabrano(Cesta(QStringLiteral("maps\\") + jmenoLevelu(level)));
 }
 
@@ -75,6 +75,10 @@ QString SlozkaHrace() {
 
 QString SlozkaLeveluHrace() {
   return QDir(SlozkaHrace()).filePath(QStringLiteral("maps"));
+}
+
+QString SouborLeveluHrace(int level) {
+  return QDir(SlozkaLeveluHrace()).filePath(jmenoLevelu(level));
 }
 
 QString SouborNejlepsich() {

@@ -43,6 +43,8 @@ QString SlozkaLevelu(); // the shipped levels
 
 QString SlozkaHrace();
 QString SlozkaLeveluHrace();
+// Level N's file in the player's folder, whether there is one or not.
+QString SouborLeveluHrace(int level);
 QString SouborNejlepsich(); // the best scores
 
 } // namespace Cesty

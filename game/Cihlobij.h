@@ -29,6 +29,9 @@ inline constexpr int KodCtyriRany = 4;
 inline constexpr int KodNeznicitelna = 5;
 inline constexpr int KodMax = 5;
 
+// The highest level number the program asks the player for.
+inline constexpr int NejvyssiCisloLevelu = 99999;
+
 // Codes 1 to 4 break; a level is cleared when the last of them goes.
 constexpr bool Rozbitelna(int kod) { return kod >= 1 && kod <= KodCtyriRany; }
 

@@ -110,8 +110,12 @@ void THra::NactiLevel() {
     return UkonciPoChybe(QStringLiteral("Soubor se nepodarilo otevrit"), true);
   if (level.chyba != TChybaLevelu::Zadna)
     return UkonciPoChybe(level.popis, false);
+  PostavCihly(level.kody);
+}
 
-  // Build the whole level aside, so a picture that fails leaves no half level.
+// The whole level is built aside, so a picture that fails leaves no half level.
+void THra::PostavCihly(const TMapa &kody) {
+  ZbyvaCihel = 0;
   decltype(Cihly) nove;
   // Each code's picture is read once per load and shared by its bricks.
   std::array<QImage, KodMax + 1> obrazky;
@@ -120,7 +124,7 @@ void THra::NactiLevel() {
     for (int r = 1; r <= Radku; ++r) {
       const int k = IndexBunky(c, r);
       auto cihla = std::make_unique<Tcihla>(okno_.plocha());
-      cihla->Typ = level.kody[k];
+      cihla->Typ = kody[k];
       cihla->Zasahy = zasahyPriNacteni(cihla->Typ);
       cihla->X = (c - 1) * SirkaCihly;
       cihla->Y = (r - 1) * VyskaCihly;
@@ -165,23 +169,43 @@ void THra::UvolniCihly() {
     cihla.reset();
 }
 
-void THra::NovaHra() {
+void THra::NovaHra(int odLevelu) {
+  ZacniHru(odLevelu, false);
+  NactiLevel();
+  if (stav_ == TStavHry::Konec)
+    return;
+  if (ZbyvaCihel == 0 && !NactiDalsiHratelny())
+    return;
+  CekejNaStart();
+}
+
+void THra::ZkusMapu(const TMapa &mapa) {
+  ZacniHru(0, true);
+  SouborLevelu.clear();
+  PostavCihly(mapa);
+  if (stav_ != TStavHry::Konec)
+    CekejNaStart();
+}
+
+void THra::ZacniHru(int level, bool zkouska) {
   // Halted before the load: no step may run while bricks are replaced.
   Zastav(TStavHry::Ceka);
   if (Level >= 1)
     UvolniCihly();
-  Level = 1;
+  zkouska_ = zkouska;
+  prvniLevel_ = level;
+  Level = level;
   okno_.napisHodnotu(THodnota::Level, Level);
   Skore = 0;
   okno_.napisHodnotu(THodnota::Skore, Skore);
   Zivoty = ZivotyNaZacatku;
   okno_.napisHodnotu(THodnota::Zivoty, Zivoty);
   okno_.ukazKonec(TKonecHry::Zadny);
-  NactiLevel();
-  if (stav_ == TStavHry::Konec)
-    return;
-  if (ZbyvaCihel == 0 && !NactiDalsiHratelny())
-    return;
+}
+
+// The first level is on the field: the ball waits at its start for
+// "Pokracuj".
+void THra::CekejNaStart() {
   Kulicka->setVisible(true);
   Plosina->setVisible(true);
   NaStartovniPozice();
@@ -195,6 +219,12 @@ void THra::NovaHra() {
 // The buttons stay as they were in play, so the hint names only P.
 void THra::DalsiLevel() {
   Zastav(TStavHry::Ceka);
+  // A practice game has its one grid only.
+  if (zkouska_) {
+    Skonci(TStavHry::Vyhra, TKonecHry::Vyhra);
+    okno_.dohrano();
+    return;
+  }
   if (!NactiDalsiHratelny())
     return;
   NaStartovniPozice();
@@ -238,6 +268,11 @@ void THra::ZtrataZivota() {
 
 void THra::KonecHry() { Skonci(TStavHry::Konec, TKonecHry::GameOver); }
 
+void THra::Prerus() {
+  if (LevelVeHre())
+    Skonci(TStavHry::Konec, TKonecHry::Zadny);
+}
+
 // The field stays as the last level left it; Level keeps the number of the
 // last level there is.
 void THra::Vyhra() {
@@ -255,6 +290,8 @@ void THra::Skonci(TStavHry stav, TKonecHry konec) {
   okno_.zamer(TTlacitko::Start);
   okno_.povolTlacitko(TTlacitko::Pauza, false);
   okno_.povolTlacitko(TTlacitko::Pokracuj, false);
+  if (konec == TKonecHry::Zadny)
+    return okno_.ukazNaPoli({});
   okno_.ukazNaPoli({konec == TKonecHry::Vyhra ? QStringLiteral("Vítězství!")
                                               : QStringLiteral("Game Over"),
                     QStringLiteral("Novou hru začnete tlačítkem Start")});

@@ -4,6 +4,7 @@
 #include "game/Cihla.h"
 #include "game/Cihlobij.h"
 #include "game/Kulicka.h"
+#include "game/LevelSoubor.h"
 #include "game/Obraz.h"
 #include "game/OknoHry.h"
 #include "game/Plosina.h"
@@ -38,11 +39,18 @@ public:
 
   void NactiLevel();
   void UvolniCihly();
-  void NovaHra();
+  // A new game from the given level on (3 spare balls, score 0), going on to
+  // the levels after it.
+  void NovaHra(int odLevelu = 1);
+  // A practice game of one grid held in memory instead of a level file, with
+  // the lives of a new game; clearing the grid ends it as a win.
+  void ZkusMapu(const TMapa &mapa);
   void DalsiLevel();
   void ZtrataZivota();
   // The game is over; the heading over the field says how it ended.
   void KonecHry();
+  // The player leaves the game before its end: neither lost nor won.
+  void Prerus();
   void Rozjed();
   void Pozastav();
   // The menu's pause: halts a running ball or sets a halted one going, leaving
@@ -65,6 +73,9 @@ public:
   TOknoHry &Okno() { return okno_; }
 
   TStavHry Stav() const { return stav_; }
+  bool JeZkouska() const { return zkouska_; }
+  // Only a whole game from level 1 may enter the best scores.
+  bool DoTabulky() const { return !zkouska_ && prvniLevel_ == 1; }
   // The ball is in play; the paddle follows the pointer only then.
   bool Bezi() const { return stav_ == TStavHry::Bezi; }
   // A level read whole is on the field and the game goes on: only then may
@@ -90,6 +101,9 @@ private:
   THra(TOknoHry &okno, const QImage &plosina, const QImage &kulicka);
   void VytvorPozadi();
   void RidiPlosinu(TObraz &obraz);
+  void PostavCihly(const TMapa &kody);
+  void ZacniHru(int level, bool zkouska);
+  void CekejNaStart();
   bool NactiDalsiHratelny();
   void Vyhra();
   void Skonci(TStavHry stav, TKonecHry konec);
@@ -100,4 +114,6 @@ private:
 
   TOknoHry &okno_;
   TStavHry stav_ = TStavHry::ZadnaHra;
+  bool zkouska_ = false;
+  int prvniLevel_ = 0;
 };

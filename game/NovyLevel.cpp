@@ -81,13 +81,18 @@ int PrvniVolneCislo(int od) {
   return cislo;
 }
 
+QString Odmitnuti(const TMapa &kody) {
+  if (std::none_of(kody.begin(), kody.end(), Cihlobij::Rozbitelna))
+    return QStringLiteral("Level nelze uložit: nemá žádnou cihlu, "
+                          "kterou by šlo rozbít, takže by nešel dohrát.");
+  return {};
+}
+
 TNovyLevel Uloz(const TMapa &kody) {
   TNovyLevel novy;
-  if (std::none_of(kody.begin(), kody.end(), Cihlobij::Rozbitelna)) {
-    novy.chyba = QStringLiteral("Level nelze uložit: nemá žádnou cihlu, "
-                                "kterou by šlo rozbít, takže by nešel dohrát.");
+  novy.chyba = Odmitnuti(kody);
+  if (!novy.chyba.isEmpty())
     return novy;
-  }
   const QByteArray data = LevelSoubor::Zapis(kody);
   QString proc;
   novy.slozka = cilovaSlozka(proc);

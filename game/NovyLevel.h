@@ -24,6 +24,9 @@ namespace NovyLevel {
 // as a file does.
 int PrvniVolneCislo(int od = 1);
 
+// Why a level may not be saved at all; empty when it may.
+QString Odmitnuti(const TMapa &kody);
+
 TNovyLevel Uloz(const TMapa &kody);
 
 } // namespace NovyLevel

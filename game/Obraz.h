@@ -18,6 +18,7 @@ class TObraz {
 public:
   using PohybHandler = std::function<void(int x, int y)>;
   using StiskHandler = std::function<void(Qt::MouseButton tlacitko)>;
+  using TahHandler = std::function<void(Qt::MouseButtons drzena)>;
 
   explicit TObraz(TPlocha &plocha);
   ~TObraz();
@@ -45,8 +46,11 @@ public:
   // Pointer positions reach the handlers relative to this control.
   void setOnMouseMove(PohybHandler handler) { naPohyb_ = std::move(handler); }
   void setOnMouseDown(StiskHandler handler) { naStisk_ = std::move(handler); }
+  // The pointer came onto this control with buttons held.
+  void setOnMouseDrag(TahHandler handler) { naTah_ = std::move(handler); }
   const PohybHandler &onMouseMove() const { return naPohyb_; }
   const StiskHandler &onMouseDown() const { return naStisk_; }
+  const TahHandler &onMouseDrag() const { return naTah_; }
 
 private:
   void zmena(const QRect &oblast) const;
@@ -58,4 +62,5 @@ private:
   QColor barva_;
   PohybHandler naPohyb_;
   StiskHandler naStisk_;
+  TahHandler naTah_;
 };

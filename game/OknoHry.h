@@ -32,7 +32,8 @@ public:
   virtual void napisHodnotu(THodnota hodnota, int cislo) = 0;
   virtual void ukazKonec(TKonecHry konec) = 0; // "Game Over", a win or none
   // A game was played to its end, lost or won: its score may enter the
-  // player's table. Not said of a game a level file cut short.
+  // player's table (see THra::DoTabulky). Not said of a game a level file cut
+  // short, nor of one the player left.
   virtual void dohrano() = 0;
   virtual void povolTlacitko(TTlacitko tlacitko, bool povolit) = 0;
   virtual void zamer(TTlacitko tlacitko) = 0;   // keyboard focus

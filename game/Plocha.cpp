@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cstdlib>
 
 void TPlocha::pridej(TObraz *obraz) { obrazy_.push_back(obraz); }
 
@@ -48,6 +49,22 @@ bool TPlocha::stiskMysi(QPoint bod, Qt::MouseButton tlacitko) const {
   if (obraz->onMouseDown())
     obraz->onMouseDown()(tlacitko);
   return true;
+}
+
+void TPlocha::tahMysi(QPoint od, QPoint kam, Qt::MouseButtons drzena) const {
+  const QPoint cesta = kam - od;
+  const int kroku = std::max(std::abs(cesta.x()), std::abs(cesta.y()));
+  const TObraz *predtim = navrchu(od);
+  for (int krok = 1; krok <= kroku; ++krok) {
+    const double podil = static_cast<double>(krok) / kroku;
+    const TObraz *obraz = navrchu(
+        od + QPoint(qRound(cesta.x() * podil), qRound(cesta.y() * podil)));
+    if (obraz == predtim)
+      continue;
+    predtim = obraz;
+    if (obraz && obraz->onMouseDrag())
+      obraz->onMouseDrag()(drzena);
+  }
 }
 
 void TPlocha::kresli(QPainter &malir, const QRect &oblast) const {

@@ -29,6 +29,10 @@ public:
   // lies there, so the window's own handler gets it.
   bool pohybMysi(QPoint bod) const;
   bool stiskMysi(QPoint bod, Qt::MouseButton tlacitko) const;
+  // The pointer went from `od` to `kam` with buttons held. Each control it
+  // came onto on the way gets the drag, as the topmost one there, however far
+  // apart the window system reported the two points.
+  void tahMysi(QPoint od, QPoint kam, Qt::MouseButtons drzena) const;
 
   void kresli(QPainter &malir, const QRect &oblast) const;
 

@@ -18,6 +18,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -99,6 +100,8 @@ TfrmMain::TfrmMain() {
   FormCreate();
 
   frmeditor = new Tfrmeditor(this);
+  if (hra_)
+    frmeditor->PriZkouseni([this](const TMapa &mapa) { zkus(mapa); });
   frmAbout = new TfrmAbout(this);
   frmNejlepsi = new TfrmNejlepsi(this);
   Bstart->setFocus();
@@ -112,6 +115,9 @@ void TfrmMain::VytvorMenu() {
   Novhra1 = Hra1->addAction(QStringLiteral("&Nová hra"), this,
                             &TfrmMain::Novhra1Click);
   Novhra1->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
+  HratLevel1 = Hra1->addAction(QStringLiteral("Hrát &level…"), this,
+                               &TfrmMain::HratLevel1Click);
+  HratLevel1->setShortcut(QKeySequence(QStringLiteral("Ctrl+L")));
   Editor1 =
       Hra1->addAction(QStringLiteral("&Editor"), this, &TfrmMain::Editor1Click);
   Editor1->setShortcut(QKeySequence(QStringLiteral("Ctrl+E")));
@@ -134,6 +140,14 @@ void TfrmMain::VytvorMenu() {
   Oprogramu = Npovda1->addAction(QStringLiteral("O programu"), this,
                                  &TfrmMain::OprogramuClick);
   Oprogramu->setShortcut(QKeySequence(Qt::Key_F1));
+  ZpetDoEditoru = new QAction(this);
+  ZpetDoEditoru->setShortcut(QKeySequence(Qt::Key_Escape));
+  ZpetDoEditoru->setEnabled(false);
+  connect(ZpetDoEditoru, &QAction::triggered, this, [this] {
+    hra_->Prerus();
+    zpetDoEditoru();
+  });
+  addAction(ZpetDoEditoru);
 }
 
 void TfrmMain::VytvorRychlosti() {
@@ -199,13 +213,16 @@ void TfrmMain::FormCreate() {
   for (QPushButton *tlacitko : {Bstart, BPauza, Bpokracuj})
     tlacitko->setEnabled(false);
   Novhra1->setEnabled(false);
+  HratLevel1->setEnabled(false);
   Pause1->setEnabled(false);
   chyba(proc);
 }
 
 void TfrmMain::BstartClick() {
-  if (hra_)
-    hra_->NovaHra();
+  if (!hra_)
+    return;
+  hra_->NovaHra();
+  ZpetDoEditoru->setEnabled(false);
 }
 
 void TfrmMain::BPauzaClick() {
@@ -227,6 +244,43 @@ void TfrmMain::BpokracujClick() {
 }
 
 void TfrmMain::Novhra1Click() { BstartClick(); }
+
+// A game that does not begin at level 1 does not enter the best scores.
+void TfrmMain::HratLevel1Click() {
+  if (!hra_)
+    return;
+  const std::optional<int> cislo = Zpravy::ZeptejCislo(
+      this, QStringLiteral("Hrát level číslo:"), std::max(hra_->Level, 1), 1,
+      Cihlobij::NejvyssiCisloLevelu);
+  if (!cislo)
+    return;
+  if (!Cesty::LevelExistuje(*cislo)) {
+    chyba(QStringLiteral("Level %1 neexistuje.").arg(*cislo));
+    return;
+  }
+  hra_->NovaHra(*cislo);
+  ZpetDoEditoru->setEnabled(false);
+}
+
+// The grid from the editor, which has closed, as a practice game. The editor
+// comes back when the game ends, or at once if the grid could not be shown.
+void TfrmMain::zkus(const TMapa &mapa) {
+  hra_->ZkusMapu(mapa);
+  if (hra_->LevelVeHre())
+    ZpetDoEditoru->setEnabled(true);
+  else
+    zpetDoEditoru();
+}
+
+// Once the step or key that ended the practice has returned: the editor's
+// own event loop must not run inside a step of the ball.
+void TfrmMain::zpetDoEditoru() {
+  ZpetDoEditoru->setEnabled(false);
+  QTimer::singleShot(0, this, [this] {
+    if (frmeditor->isHidden())
+      Editor1Click();
+  });
+}
 
 void TfrmMain::Pause1Click() {
   if (hra_)
@@ -258,6 +312,10 @@ void TfrmMain::ukazNejlepsi(std::optional<int> nove) {
 // A score good enough for the table asks for a name; cancelling leaves the
 // table as it was. A table that cannot be saved is still shown.
 void TfrmMain::dohrano() {
+  if (hra_->JeZkouska())
+    return zpetDoEditoru();
+  if (!hra_->DoTabulky())
+    return;
   TNejlepsiSkore &tabulka = nejlepsi();
   if (!tabulka.Misto(hra_->Skore))
     return;

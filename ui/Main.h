@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "game/LevelSoubor.h"
 #include "game/OknoHry.h"
 #include "player/SouborSkore.h"
 
@@ -37,6 +38,7 @@ public:
   void BPauzaClick();
   void BpokracujClick();
   void Novhra1Click();
+  void HratLevel1Click();
   void Pause1Click();
   void Editor1Click();
   void Konec1Click();
@@ -57,6 +59,7 @@ public:
 
   QMenu *Hra1;
   QAction *Novhra1;
+  QAction *HratLevel1;
   QAction *Editor1;
   QAction *Pause1;
   // The ball's speed: one of three, each with its milliseconds per step as
@@ -70,6 +73,8 @@ public:
   QAction *Nejlepsi1;
   QMenu *Npovda1;
   QAction *Oprogramu;
+  // Escape: leave a practice game for the editor; enabled only during one.
+  QAction *ZpetDoEditoru;
   QLabel *Label1;
   QLabel *Label2;
   QLabel *Label3;
@@ -94,6 +99,8 @@ private:
   void napisKonec(TKonecHry konec);
   TNejlepsiSkore &nejlepsi();
   void ukazNejlepsi(std::optional<int> nove);
+  void zkus(const TMapa &mapa);
+  void zpetDoEditoru();
 
   std::unique_ptr<TNastaveni> nastaveni_;
   std::unique_ptr<THra> hra_;

@@ -48,13 +48,19 @@ void TPlochaWidget::kresliZpravu(QPainter &malir) const {
 }
 
 // Where no control lies, the event goes on to the window, whose own handler
-// does nothing with it.
+// does nothing with it. A move with buttons held is a drag as well, from
+// where the pointer was last seen.
 void TPlochaWidget::mouseMoveEvent(QMouseEvent *event) {
-  if (!plocha_.pohybMysi(event->position().toPoint()))
+  const QPoint bod = event->position().toPoint();
+  if (event->buttons() != Qt::NoButton)
+    plocha_.tahMysi(posledni_, bod, event->buttons());
+  posledni_ = bod;
+  if (!plocha_.pohybMysi(bod))
     event->ignore();
 }
 
 void TPlochaWidget::mousePressEvent(QMouseEvent *event) {
-  if (!plocha_.stiskMysi(event->position().toPoint(), event->button()))
+  posledni_ = event->position().toPoint();
+  if (!plocha_.stiskMysi(posledni_, event->button()))
     event->ignore();
 }

@@ -37,4 +37,5 @@ private:
   TPlocha plocha_;
   QString nadpis_;
   QString rada_;
+  QPoint posledni_; // the pointer's last position seen, where a drag goes on
 };

@@ -15,6 +15,14 @@ Odpovidac &odpovidac() {
   static Odpovidac o;
   return o;
 }
+OdpovidacCisla &odpovidacCisla() {
+  static OdpovidacCisla o;
+  return o;
+}
+Potvrzovac &potvrzovac() {
+  static Potvrzovac p;
+  return p;
+}
 } // namespace
 
 void Ukaz(QWidget *rodic, Druh druh, const QString &text) {
@@ -43,5 +51,29 @@ std::optional<QString> Zeptej(QWidget *rodic, const QString &otazka,
 }
 
 void Odpovidej(Odpovidac o) { odpovidac() = std::move(o); }
+
+std::optional<int> ZeptejCislo(QWidget *rodic, const QString &otazka, int navrh,
+                               int od, int az) {
+  if (odpovidacCisla())
+    return odpovidacCisla()(otazka, navrh);
+  bool ok = false;
+  const int cislo = QInputDialog::getInt(rodic, QStringLiteral("Cihlobij"),
+                                         otazka, navrh, od, az, 1, &ok);
+  if (!ok)
+    return std::nullopt;
+  return cislo;
+}
+
+void OdpovidejCislem(OdpovidacCisla o) { odpovidacCisla() = std::move(o); }
+
+bool Potvrd(QWidget *rodic, const QString &otazka) {
+  if (potvrzovac())
+    return potvrzovac()(otazka);
+  return QMessageBox::question(rodic, QStringLiteral("Cihlobij"), otazka,
+                               QMessageBox::Yes | QMessageBox::No,
+                               QMessageBox::Yes) == QMessageBox::Yes;
+}
+
+void Potvrzuj(Potvrzovac p) { potvrzovac() = std::move(p); }
 
 } // namespace Zpravy

@@ -31,4 +31,21 @@ using Odpovidac = std::function<std::optional<QString>(const QString &otazka,
                                                        const QString &navrh)>;
 void Odpovidej(Odpovidac odpovidac);
 
+// A modal box asking for a whole number from `od` to `az` in a spin box,
+// filled in with `navrh`: the number, or nothing when cancelled.
+std::optional<int> ZeptejCislo(QWidget *rodic, const QString &otazka, int navrh,
+                               int od, int az);
+
+// While set, ZeptejCislo asks it instead of the user.
+using OdpovidacCisla =
+    std::function<std::optional<int>(const QString &otazka, int navrh)>;
+void OdpovidejCislem(OdpovidacCisla odpovidac);
+
+// A modal yes-or-no question; Enter answers yes, Escape no.
+bool Potvrd(QWidget *rodic, const QString &otazka);
+
+// While set, Potvrd asks it instead of the user.
+using Potvrzovac = std::function<bool(const QString &otazka)>;
+void Potvrzuj(Potvrzovac potvrzovac);
+
 } // namespace Zpravy

@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Pictures for the documentation: the game in play on the shipped level 1
-and the editor with a shipped level painted. Run by screenshots.sh:
+and the editor with a shipped level opened. Run by screenshots.sh:
 shots.py PROGRAM_DIR OUT_DIR."""
 
 import os
@@ -9,13 +9,13 @@ import sys
 
 sys.dont_write_bytecode = True  # keeps the source tree clean
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xkit import (CELL_H, CELL_W, FIELD_H, FIELD_W, cell_centre,  # noqa: E402
-                  click, client, key, move, named, read_level, save_png,
-                  wait_for)
+from xkit import (CELL_H, CELL_W, FIELD_H, FIELD_W, caption,  # noqa: E402
+                  cell_centre, click, client, key, move, named, read_level,
+                  save_png, viewable, wait_for)
 from suite import PALETTE, POKRACUJ, START  # noqa: E402
 
 WAIT = 10  # s for any one thing to show
-PAINTED_LEVEL = 5  # uses all five kinds of brick
+OPENED_LEVEL = 5  # uses all five kinds of brick
 
 
 def need(value, what):
@@ -68,19 +68,23 @@ def main():
 
         key(win, 'ctrl+e')
         editor = need(wait_for(lambda: named('Editor'), WAIT), 'the editor')[0]
-        cells = read_level(os.path.join(program, 'maps',
-                                        'level_%d.map' % PAINTED_LEVEL))
-        for code in sorted(set(cells.values())):
-            x, y = PALETTE[code]
-            click(editor, x + CELL_W // 2, y + CELL_H // 2)
-            for cell, c in sorted(cells.items()):
-                if c == code:
-                    click(editor, *cell_centre(*cell))
+        key(editor, 'ctrl+o')
+        box = need(wait_for(lambda: named('Cihlobij', exclude=(win.id,)),
+                            WAIT), 'the level number box')[0]
+        key(box, *str(OPENED_LEVEL))
+        key(box, 'Return')
+        need(wait_for(lambda: not named('Cihlobij', exclude=(win.id,)), WAIT),
+             'closing the box')
+        need(wait_for(lambda: caption(editor) == 'Editor – level %d' %
+                      OPENED_LEVEL, WAIT), 'the level opened')
+        x, y = PALETTE[4]
+        click(editor, x + CELL_W // 2, y + CELL_H // 2)
         move(editor, 760, 560)
         settled(lambda: client(editor))
         save_png(editor, os.path.join(out, 'editor.png'))
         key(editor, 'Escape')
-        need(wait_for(lambda: not named('Editor'), WAIT), 'closing the editor')
+        need(wait_for(lambda: not viewable(editor.id), WAIT),
+             'closing the editor')
         key(win, 'F10')
         proc.wait(timeout=WAIT)
     finally:

@@ -12,10 +12,10 @@ import time
 sys.dont_write_bytecode = True  # keeps the source tree clean
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from xkit import (BLACK, CELL_H, CELL_W, COLUMNS, FIELD_H, FIELD_W,  # noqa: E402
-                  POLL, ROWS, Picture, cell_centre, cell_origin, click,
-                  client, expected_field, key, key_down, key_up, level_bytes,
-                  move, named, read_bmp, read_level, run, wait_for,
-                  wait_look)
+                  POLL, ROWS, Picture, caption, cell_centre, cell_origin,
+                  click, client, drag, expected_field, key, key_down, key_up,
+                  level_bytes, move, named, read_bmp, read_level, run,
+                  viewable, wait_for, wait_look, windows)
 
 # Centre pixel (25, 12) of each brick picture, as scripts/make_images.py
 # draws them.
@@ -326,6 +326,11 @@ class Editor:
     def shot(self):
         return client(self.win)
 
+    def learn_palette(self):
+        shot = self.shot()
+        self.palette = {code: shot.crop(x, y, CELL_W, CELL_H)
+                        for code, (x, y) in PALETTE.items()}
+
     def cell(self, shot, c, r):
         x, y = cell_origin(c, r)
         return shot.crop(x, y, CELL_W, CELL_H)
@@ -480,6 +485,93 @@ def enter_saves(s, g):
     wait_for(lambda: not named('Editor'), REACT)
 
 
+def answer(s, g, win, keys, typed, what):
+    """`keys` in `win` opens a box of the program's; `typed`, then Enter,
+    answer it. Whether the box came and went."""
+    key(win, keys)
+    boxes = wait_for(lambda: named('Cihlobij', exclude=(g.win.id,)), REACT)
+    if not s.check('%s opens a box' % what, len(boxes) == 1,
+                   'shown windows: %s' % boxes):
+        return False
+    if typed:
+        key(boxes[0], *typed)
+    key(boxes[0], 'Return')
+    return s.check('Enter answers it', wait_for(
+        lambda: not named('Cihlobij', exclude=(g.win.id,)), REACT))
+
+
+def designer(s, g):
+    """A level designer's round: open level 2, drag across rows, save it
+    over (into the player's folder), try it in the game and come back."""
+    key(g.win, 'ctrl+e')
+    wins = wait_for(lambda: named('Editor'), REACT)
+    if not s.check('Ctrl+E opens the editor for a designer\'s round',
+                   len(wins) == 1, 'shown windows: %s' % wins):
+        return
+    e = Editor(s, g, wins[0])
+    e.learn_palette()
+
+    if not answer(s, g, e.win, 'ctrl+o', ['2'], 'Ctrl+O'):
+        return
+    bad = e.wait_looks(LEVEL_2)
+    s.check('Ctrl+O, 2, Enter shows level 2\'s bricks in the grid', not bad,
+            'cells that look wrong: %s' % bad[:8])
+    s.check('the caption names the open level',
+            caption(e.win) == 'Editor – level 2', repr(caption(e.win)))
+
+    e.choose(4)
+    drag(e.win, cell_centre(1, 3), cell_centre(16, 3))
+    grid = dict(LEVEL_2)
+    grid.update({(c, 3): 4 for c in range(1, COLUMNS + 1)})
+    bad = e.wait_looks(grid)
+    s.check('a left drag across row 3 in one jump of the pointer paints the '
+            'whole row', not bad, 'cells that look wrong: %s' % bad[:8])
+    drag(e.win, cell_centre(1, 9), cell_centre(8, 9), button=3)
+    for c in range(1, 9):
+        del grid[(c, 9)]
+    bad = e.wait_looks(grid)
+    s.check('a right drag clears the cells it crosses', not bad,
+            'cells that look wrong: %s' % bad[:8])
+
+    own = os.path.join(os.environ['XDG_DATA_HOME'], 'cihlobij', 'maps',
+                       'level_2.map')
+    if answer(s, g, e.win, 'ctrl+s', [], 'Ctrl+S (its question)'):
+        data = open(own, 'rb').read() if os.path.isfile(own) else b''
+        s.check('Ctrl+S writes exactly the grid\'s 1088 bytes as the '
+                'player\'s own level 2', data == level_bytes(grid),
+                '%d bytes' % len(data))
+        shipped = open(os.path.join(g.maps, 'level_2.map'), 'rb').read()
+        s.check('the shipped level 2 is left as it was',
+                shipped == level_bytes(LEVEL_2))
+
+    key(e.win, 'ctrl+t')
+    s.check('Ctrl+T closes the editor',
+            wait_for(lambda: not viewable(e.win.id), REACT))
+    g.shows_level(grid, 'Ctrl+T')
+    key(g.win, 'Return')
+    s.check('Enter presses the focused "Pokracuj" and the ball runs',
+            g.moving())
+    key(g.win, 'Escape')
+    # Shown again, the editor may be a new X window.
+    wins = wait_for(lambda: [w for w in windows()
+                             if w.name.startswith('Editor')], REACT)
+    if not s.check('Escape in the main window brings the editor back',
+                   len(wins) == 1, 'shown windows: %s' % windows()):
+        return
+    e.win = wins[0]
+    bad = e.wait_looks(grid)
+    s.check('with its grid unchanged', not bad,
+            'cells that look wrong: %s' % bad[:8])
+    key(e.win, 'Escape')
+    wait_for(lambda: not viewable(e.win.id), REACT)
+
+
+def play_level(s, g):
+    if answer(s, g, g.win, 'ctrl+l', ['3'], 'Ctrl+L'):
+        g.shows_level(read_level(os.path.join(g.maps, 'level_3.map')),
+                      'Ctrl+L, 3, Enter')
+
+
 def main():
     program, work = sys.argv[1], sys.argv[2]
     s = Suite()
@@ -496,6 +588,8 @@ def main():
         key(g.win, 'ctrl+n')
         g.shows_level(saved, 'Ctrl+N after saving level 1 in the editor')
         enter_saves(s, g)
+        designer(s, g)
+        play_level(s, g)
         key(g.win, 'F10')
         try:
             code = g.proc.wait(timeout=REACT)

@@ -114,6 +114,20 @@ def move(win, x, y):
     run('xdotool', 'mousemove', '--window', win.id, str(x), str(y))
 
 
+def drag(win, start, end, button=1):
+    """Press at `start`, one jump of the pointer to `end`, release there."""
+    run('xdotool', 'mousemove', '--window', win.id, str(start[0]),
+        str(start[1]), 'mousedown', str(button), 'mousemove', '--window',
+        win.id, str(end[0]), str(end[1]), 'mouseup', str(button))
+
+
+def caption(win):
+    """The window's caption as the program set it (UTF-8)."""
+    out = run('xprop', '-id', win.id, '_NET_WM_NAME', check=False)
+    m = re.search(rb'= "(.*)"', out)
+    return m.group(1).decode('utf-8', errors='replace') if m else None
+
+
 # Pictures -----------------------------------------------------------------
 
 class Picture:

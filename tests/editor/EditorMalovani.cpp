@@ -17,6 +17,10 @@ namespace {
 
 class EditorMalovani : public TEditorProstredi {};
 
+struct TBunka {
+  int sloupec, radek, kod;
+};
+
 // One step of the user's: a press on palette picture 1 to 5, or on the cell
 // under test when `paleta` is 0.
 struct TKrok {
@@ -126,26 +130,145 @@ TEST_F(EditorMalovani, EachPaletteBrickIsChosenWithItsOwnCodeAndPicture) {
   }
 }
 
-TEST_F(EditorMalovani, APressInTheWindowPaintsOneCellAndDraggingPaintsNoMore) {
-  klikniNaPaletu(1);
-  const auto posli = [this](QEvent::Type druh, QPoint bod,
-                            Qt::MouseButton tlacitko, Qt::MouseButtons drzena) {
-    QMouseEvent udalost(druh, bod, editor.Pole->mapToGlobal(bod), tlacitko,
-                        drzena, Qt::NoModifier);
+namespace {
+
+// One pointer event sent to the editor's field as the window system sends
+// it: a press or release of a button, or a move with whatever is held.
+struct TUdalost {
+  QEvent::Type druh;
+  QPoint bod;
+  Qt::MouseButton tlacitko = Qt::NoButton;
+};
+QPoint Stred(int sloupec, int radek) {
+  return {(sloupec - 1) * 50 + 25, (radek - 1) * 25 + 12};
+}
+TUdalost Stiskni(int sloupec, int radek, Qt::MouseButton tlacitko) {
+  return {QEvent::MouseButtonPress, Stred(sloupec, radek), tlacitko};
+}
+TUdalost Pust(int sloupec, int radek, Qt::MouseButton tlacitko) {
+  return {QEvent::MouseButtonRelease, Stred(sloupec, radek), tlacitko};
+}
+TUdalost Na(QPoint bod) { return {QEvent::MouseMove, bod}; }
+TUdalost Na(int sloupec, int radek) { return Na(Stred(sloupec, radek)); }
+
+struct TTah {
+  std::string nazev;
+  int vybrana;              // the brick chosen first; 0 for none
+  std::vector<TBunka> pred; // painted before the path
+  std::vector<TUdalost> cesta;
+  std::vector<TBunka> po; // every painted cell afterwards
+};
+
+std::vector<TBunka> Radek5(int od, int az) {
+  std::vector<TBunka> bunky;
+  for (int c = od; c <= az; ++c)
+    bunky.push_back({c, 5, 1});
+  return bunky;
+}
+
+class EditorTah : public TEditorProstredi,
+                  public ::testing::WithParamInterface<TTah> {
+protected:
+  void posli(const TUdalost &u) {
+    if (u.druh == QEvent::MouseButtonPress)
+      drzena_ |= u.tlacitko;
+    if (u.druh == QEvent::MouseButtonRelease)
+      drzena_ &= ~Qt::MouseButtons(u.tlacitko);
+    QMouseEvent udalost(u.druh, u.bod, editor.Pole->mapToGlobal(u.bod),
+                        u.tlacitko, drzena_, Qt::NoModifier);
     QApplication::sendEvent(editor.Pole, &udalost);
-  };
-  posli(QEvent::MouseButtonPress, QPoint(75, 37), Qt::LeftButton,
-        Qt::LeftButton);
-  for (int x = 80; x <= 400; x += 10)
-    posli(QEvent::MouseMove, QPoint(x, 37 + x / 10), Qt::NoButton,
-          Qt::LeftButton);
-  posli(QEvent::MouseButtonRelease, QPoint(400, 77), Qt::LeftButton,
-        Qt::NoButton);
+  }
+
+private:
+  Qt::MouseButtons drzena_;
+};
+
+} // namespace
+
+// The window system reports a fast drag as a few far-apart points; every cell
+// between them is passed over all the same.
+TEST_P(EditorTah, PaintsOrClearsEveryCellThePointerPassesOver) {
+  const TTah &p = GetParam();
+  for (const TBunka &b : p.pred)
+    namaluj(b.sloupec, b.radek, b.kod);
+  if (p.vybrana)
+    klikniNaPaletu(p.vybrana);
+
+  for (const TUdalost &u : p.cesta)
+    posli(u);
 
   std::vector<int> ocekavane(Cihlobij::PocetBunek, 0);
-  ocekavane[1 * 17 + 1] = 1;
+  for (const TBunka &b : p.po)
+    ocekavane[(b.sloupec - 1) * 17 + (b.radek - 1)] = b.kod;
   EXPECT_EQ(kody(), ocekavane);
+  for (const TBunka &b : p.po)
+    EXPECT_EQ(editor.Bunka(b.sloupec, b.radek).picture(),
+              paleta(b.kod).picture());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    , EditorTah,
+    ::testing::Values(
+        TTah{"APressPaintsOneCell",
+             1,
+             {},
+             {Stiskni(3, 5, Qt::LeftButton), Pust(3, 5, Qt::LeftButton)},
+             {{3, 5, 1}}},
+        TTah{"ALeftDragAlongARowInOneJumpPaintsTheRow",
+             1,
+             {},
+             {Stiskni(1, 5, Qt::LeftButton), Na(16, 5),
+              Pust(16, 5, Qt::LeftButton)},
+             Radek5(1, 16)},
+        TTah{"ALeftDragDownAColumnPaintsTheColumn",
+             3,
+             {},
+             {Stiskni(7, 1, Qt::LeftButton), Na(7, 9), Na(7, 17),
+              Pust(7, 17, Qt::LeftButton)},
+             [] {
+               std::vector<TBunka> sloupec;
+               for (int r = 1; r <= 17; ++r)
+                 sloupec.push_back({7, r, 3});
+               return sloupec;
+             }()},
+        TTah{"ARightDragClearsTheCellsItCrosses",
+             1,
+             Radek5(1, 16),
+             {Stiskni(4, 5, Qt::RightButton), Na(8, 5), Na(12, 5),
+              Pust(12, 5, Qt::RightButton)},
+             [] {
+               std::vector<TBunka> zbytek = Radek5(1, 3);
+               for (const TBunka &b : Radek5(13, 16))
+                 zbytek.push_back(b);
+               return zbytek;
+             }()},
+        TTah{"ADragThatLeavesTheGridPaintsOnlyWhereItCrossesIt",
+             2,
+             {},
+             {Stiskni(1, 17, Qt::LeftButton), Na(QPoint(25, 560)),
+              Na(QPoint(775, 560)), Na(16, 17), Pust(16, 17, Qt::LeftButton)},
+             {{1, 17, 2}, {16, 17, 2}}},
+        TTah{"MovesAfterTheReleasePaintNothing",
+             1,
+             {},
+             {Stiskni(1, 5, Qt::LeftButton), Pust(1, 5, Qt::LeftButton),
+              Na(16, 5)},
+             {{1, 5, 1}}},
+        TTah{"ALeftDragBeforeChoosingABrickPaintsNothing",
+             0,
+             {},
+             {Stiskni(1, 5, Qt::LeftButton), Na(16, 5),
+              Pust(16, 5, Qt::LeftButton)},
+             {}},
+        TTah{"AMiddleDragPaintsAndClearsNothing",
+             4,
+             {{2, 5, 1}},
+             {Stiskni(1, 5, Qt::MiddleButton), Na(16, 5),
+              Pust(16, 5, Qt::MiddleButton)},
+             {{2, 5, 1}}}),
+    [](const ::testing::TestParamInfo<TTah> &info) {
+      return info.param.nazev;
+    });
 
 TEST_F(EditorMalovani, TheSaveButtonHasTheFocusWhenTheEditorOpensSoEnterSaves) {
   namaluj(1, 1, 4);

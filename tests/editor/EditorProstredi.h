@@ -10,18 +10,21 @@
 #include "widgets/Zpravy.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 // An editor whose data folder is a fresh temporary one with an empty maps
-// folder, with a player's folder of its own, and whose message boxes are
-// collected instead of shown.
+// folder, with a player's folder of its own, whose message boxes are
+// collected instead of shown and whose questions are answered as set here.
+// Public, for tables of cases that set the editor up in their own ways.
 class TEditorProstredi : public ::testing::Test {
-protected:
+public:
   struct TZprava {
     Zpravy::Druh druh;
     QString text;
@@ -35,10 +38,20 @@ protected:
     Zpravy::Zachytavej([this](Zpravy::Druh druh, const QString &text) {
       zpravy.push_back({druh, text});
     });
+    Zpravy::OdpovidejCislem([this](const QString &, int navrh) {
+      navrhy.push_back(navrh);
+      return cislo;
+    });
+    Zpravy::Potvrzuj([this](const QString &otazka) {
+      otazky.push_back(otazka);
+      return souhlas;
+    });
   }
 
   void TearDown() override {
     Zpravy::Zachytavej({});
+    Zpravy::OdpovidejCislem({});
+    Zpravy::Potvrzuj({});
     Cesty::NastavKoren(puvodniKoren_);
   }
 
@@ -77,10 +90,34 @@ protected:
     return QDir(slozka.path()).filePath(QStringLiteral("maps/") + jmeno);
   }
 
+  // Answers "level number" with `cislo`.
+  void otevri(std::optional<int> level) {
+    cislo = level;
+    editor.OtevritClick();
+  }
+
+  void zapisLevel(int cislo, const TMapa &mapa) const {
+    QFile soubor(vMapach(QStringLiteral("level_%1.map").arg(cislo)));
+    ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
+    const QByteArray data = LevelSoubor::Zapis(mapa);
+    ASSERT_EQ(soubor.write(data), data.size());
+  }
+
+  void zapisLevelHrace(int cislo, const QByteArray &data) const {
+    ASSERT_TRUE(QDir().mkpath(Cesty::SlozkaLeveluHrace()));
+    QFile soubor(Cesty::SouborLeveluHrace(cislo));
+    ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
+    ASSERT_EQ(soubor.write(data), data.size());
+  }
+
   TDomovHrace domov;
   QTemporaryDir slozka;
   Tfrmeditor editor{nullptr};
   std::vector<TZprava> zpravy;
+  std::optional<int> cislo; // the answer to a number question
+  std::vector<int> navrhy;  // the numbers offered
+  bool souhlas = true;      // the answer to a yes-or-no question
+  std::vector<QString> otazky;
 
 private:
   QString puvodniKoren_;

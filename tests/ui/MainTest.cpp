@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Pripravky.h"
 
+#include "editor/Editor.h"
 #include "game/Cesty.h"
 #include "game/Hra.h"
 #include "player/SouborSkore.h"
@@ -56,6 +57,7 @@ protected:
   void TearDown() override {
     Zpravy::Zachytavej({});
     Zpravy::Odpovidej({});
+    Zpravy::OdpovidejCislem({});
   }
 
   void otevri() {
@@ -94,6 +96,28 @@ protected:
     });
     otevreni();
     return titulek;
+  }
+
+  // Runs `akce` and waits for a modal window to open, even one opened once
+  // `akce` has returned; `pohled` looks at it before it is closed. Null when
+  // none opens.
+  QWidget *cekejNaModalni(const std::function<void()> &akce,
+                          const std::function<void()> &pohled = {}) {
+    QWidget *modalni = nullptr;
+    QTimer hlidka;
+    QObject::connect(&hlidka, &QTimer::timeout, [&] {
+      if (QWidget *okno = QApplication::activeModalWidget()) {
+        modalni = okno;
+        hlidka.stop();
+        if (pohled)
+          pohled();
+        okno->close();
+      }
+    });
+    hlidka.start(0);
+    akce();
+    return QTest::qWaitFor([&] { return modalni != nullptr; }, 2000) ? modalni
+                                                                     : nullptr;
   }
 
   TDataHry data;
@@ -152,6 +176,7 @@ TEST_F(HlavniOkno, MenuHasItsCaptionsAndShortcuts) {
   };
   for (const Polozka &p :
        {Polozka{okno->Novhra1, "&Nová hra", QKeySequence("Ctrl+N")},
+        Polozka{okno->HratLevel1, "Hrát &level…", QKeySequence("Ctrl+L")},
         Polozka{okno->Editor1, "&Editor", QKeySequence("Ctrl+E")},
         Polozka{okno->Pause1, "&Pause", QKeySequence("Ctrl+P")},
         Polozka{okno->Nejlepsi1, "Nejlepší &skóre", QKeySequence("Ctrl+H")},
@@ -164,9 +189,9 @@ TEST_F(HlavniOkno, MenuHasItsCaptionsAndShortcuts) {
             (QList<QKeySequence>{QKeySequence("Ctrl+P"), QKeySequence("P")}));
   EXPECT_FALSE(okno->Pause1->autoRepeat()) << "P held down toggles once";
   EXPECT_EQ(okno->Hra1->actions(),
-            (QList<QAction *>{okno->Novhra1, okno->Editor1, okno->Pause1,
-                              okno->Rychlost1->menuAction(), okno->Nejlepsi1,
-                              okno->Konec1}));
+            (QList<QAction *>{okno->Novhra1, okno->HratLevel1, okno->Editor1,
+                              okno->Pause1, okno->Rychlost1->menuAction(),
+                              okno->Nejlepsi1, okno->Konec1}));
   QList<QKeySequence> zkratky;
   for (const QAction *menu : lista)
     for (const QAction *akce : menu->menu()->actions())
@@ -468,7 +493,9 @@ TEST_F(HlavniOkno,
            okno->Bstart, okno->BPauza, okno->Bpokracuj})
     EXPECT_FALSE(neni->isEnabled()) << "a button that would do nothing";
   EXPECT_FALSE(okno->Novhra1->isEnabled());
+  EXPECT_FALSE(okno->HratLevel1->isEnabled());
   EXPECT_FALSE(okno->Pause1->isEnabled());
+  EXPECT_FALSE(okno->frmeditor->Zkusit1->isEnabled());
   EXPECT_TRUE(okno->Editor1->isEnabled());
   EXPECT_TRUE(okno->Konec1->isEnabled());
   EXPECT_EQ(zavriModalni([&] { klavesa(Qt::Key_F1); }), "O programu");
@@ -501,13 +528,17 @@ TEST_F(HlavniOkno, EveryLabelAndButtonLiesInsideTheWindow) {
       << "a win is not shown as a loss";
 }
 
+// With a button held too: a drag is also a move.
 TEST_F(HlavniOkno, PointerMovesOverTheFieldSteerThePaddle) {
   otevri();
   okno->Bpokracuj->click();
-  QMouseEvent pohyb(QEvent::MouseMove, QPointF(123, 500), QPointF(123, 500),
-                    Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(okno->Pole, &pohyb);
-  EXPECT_EQ(hra().Plosina->left(), 123);
+  for (auto [x, drzena] : {std::pair{123, Qt::MouseButtons()},
+                           std::pair{234, Qt::MouseButtons(Qt::LeftButton)}}) {
+    QMouseEvent pohyb(QEvent::MouseMove, QPointF(x, 500), QPointF(x, 500),
+                      Qt::NoButton, drzena, Qt::NoModifier);
+    QApplication::sendEvent(okno->Pole, &pohyb);
+    EXPECT_EQ(hra().Plosina->left(), x);
+  }
 }
 
 // The table is read from the file before each look, as the player sees it.
@@ -587,5 +618,152 @@ TEST_F(HlavniOkno, ATableFileThatCannotBeReadIsToldOnceAndKeptAside) {
                 .size(),
             1);
 }
+
+TEST_F(HlavniOkno, CtrlLStartsANewGameAtTheLevelAskedForAndGoesOnFromIt) {
+  data.zapisLevel(3, Mapa({"..3"}));
+  otevri();
+  std::vector<int> navrhy;
+  std::optional<int> odpoved = 2;
+  Zpravy::OdpovidejCislem([&](const QString &, int navrh) {
+    navrhy.push_back(navrh);
+    return odpoved;
+  });
+  okno->Bstart->click();
+  okno->Bpokracuj->click();
+  hra().Skore = 300;
+  hra().Zivoty = 1;
+
+  klavesa(Qt::Key_L, Qt::ControlModifier);
+
+  EXPECT_EQ(okno->Label2->text(), "2");
+  EXPECT_EQ(okno->Label4->text(), "0");
+  EXPECT_EQ(okno->Label6->text(), "3");
+  EXPECT_FALSE(bezi());
+  EXPECT_EQ(fokus(), okno->Bpokracuj);
+  EXPECT_EQ(okno->Pole->grab().toImage().pixelColor(25, 12),
+            QColor(Qt::darkGreen));
+  hra().DalsiLevel();
+  EXPECT_EQ(okno->Label2->text(), "3");
+  EXPECT_EQ(okno->Pole->grab().toImage().pixelColor(125, 12), QColor(Qt::red));
+
+  odpoved = std::nullopt;
+  klavesa(Qt::Key_L, Qt::ControlModifier);
+  odpoved = 9;
+  klavesa(Qt::Key_L, Qt::ControlModifier);
+  EXPECT_EQ(chyby, QStringList{"Level 9 neexistuje."});
+  EXPECT_EQ(okno->Label2->text(), "3") << "the game goes on as it was";
+  EXPECT_EQ(navrhy, (std::vector<int>{1, 3, 3}))
+      << "the level on the field is offered";
+}
+
+TEST_F(HlavniOkno, AGameNotBegunAtLevelOneIsNotOfferedTheTable) {
+  otevri();
+  int dotazu = 0;
+  Zpravy::Odpovidej([&](const QString &, const QString &) {
+    ++dotazu;
+    return QStringLiteral("Alena");
+  });
+  Zpravy::OdpovidejCislem([](const QString &, int) { return 2; });
+  const auto prohraj = [&] {
+    okno->Bpokracuj->click();
+    hra().Skore = 500;
+    hra().Zivoty = 0;
+    zavriModalni([&] { hra().ZtrataZivota(); });
+  };
+
+  okno->HratLevel1->trigger();
+  prohraj();
+  EXPECT_EQ(dotazu, 0);
+  okno->Novhra1->trigger();
+  prohraj();
+  EXPECT_EQ(dotazu, 1) << "a game from level 1 is";
+}
+
+// The grid tried in the editor is played as one level; whichever way that
+// game ends, the editor comes back with the grid as it was.
+struct TNavrat {
+  std::string nazev;
+  std::function<void(THra &)> ukonci; // none: Escape in the main window
+};
+
+class NavratDoEditoru : public HlavniOkno,
+                        public ::testing::WithParamInterface<TNavrat> {};
+
+TEST_P(NavratDoEditoru, AfterAPracticeGameOfTheGridTried) {
+  otevri();
+  int dotazu = 0;
+  Zpravy::Odpovidej([&](const QString &, const QString &) {
+    ++dotazu;
+    return QStringLiteral("Alena");
+  });
+  Tfrmeditor &editor = *okno->frmeditor;
+  QTimer::singleShot(0, [&] {
+    editor.Im1Click();
+    editor.plocha().stiskMysi(QPoint(25, 12), Qt::LeftButton);
+    editor.Im5Click();
+    editor.plocha().stiskMysi(QPoint(125, 62), Qt::LeftButton);
+    editor.activateWindow();
+    if (QTest::qWaitFor(
+            [&] { return QApplication::activeWindow() == &editor; }))
+      QTest::keyClick(&editor, Qt::Key_T, Qt::ControlModifier);
+    else
+      editor.reject();
+  });
+  klavesa(Qt::Key_E, Qt::ControlModifier);
+  const TMapa mrizka = editor.Mapa();
+
+  ASSERT_TRUE(editor.isHidden());
+  ASSERT_TRUE(hra().JeZkouska());
+  const QImage pole = okno->Pole->grab().toImage();
+  EXPECT_EQ(pole.pixelColor(25, 12), QColor(Qt::blue));
+  EXPECT_EQ(pole.pixelColor(125, 62), QColor(Qt::white));
+  EXPECT_EQ(pole.pixelColor(75, 12), QColor(Qt::black));
+  EXPECT_EQ(pole.pixelColor(400, 545), QColor(Qt::white)) << "the ball";
+  EXPECT_EQ(pole.pixelColor(400, 560), QColor(Qt::gray)) << "the paddle";
+  EXPECT_EQ(fokus(), okno->Bpokracuj);
+  okno->Bpokracuj->click();
+  ASSERT_TRUE(bezi());
+  hra().Skore = 500;
+
+  TMapa poNavratu{};
+  QWidget *modalni = cekejNaModalni(
+      [&] {
+        if (GetParam().ukonci)
+          return GetParam().ukonci(hra());
+        okno->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+        klavesa(Qt::Key_Escape);
+      },
+      [&] { poNavratu = editor.Mapa(); });
+
+  EXPECT_EQ(modalni, &editor);
+  EXPECT_EQ(poNavratu, mrizka);
+  EXPECT_FALSE(bezi());
+  EXPECT_EQ(dotazu, 0) << "a practice game does not enter the table";
+  EXPECT_TRUE(zpravy.isEmpty());
+  EXPECT_TRUE(chyby.isEmpty());
+  EXPECT_FALSE(okno->ZpetDoEditoru->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , NavratDoEditoru,
+    ::testing::Values(TNavrat{"WhenTheGridIsCleared",
+                              [](THra &hra) {
+                                hra.Kulicka->moveTo(20, 30);
+                                hra.Kulicka->DX = 4;
+                                hra.Kulicka->DY = -4;
+                                for (int krok = 0; krok < 5 && hra.Bezi();
+                                     ++krok)
+                                  hra.Kulicka->Krok();
+                              }},
+                      TNavrat{"WhenTheLastBallIsLost",
+                              [](THra &hra) {
+                                hra.Zivoty = 0;
+                                hra.ZtrataZivota();
+                              }},
+                      TNavrat{"WhenEscapeIsPressed", {}}),
+    [](const ::testing::TestParamInfo<TNavrat> &info) {
+      return info.param.nazev;
+    });
 
 } // namespace

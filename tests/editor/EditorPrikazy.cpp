@@ -1,0 +1,318 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "EditorProstredi.h"
+
+#include "game/Cihlobij.h"
+#include "game/LevelSoubor.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest/QTest>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+class EditorPrikazy : public TEditorProstredi {
+protected:
+  std::vector<int> kodyMapy(const TMapa &mapa) const {
+    return {mapa.begin(), mapa.end()};
+  }
+};
+
+const TMapa Dodany = Mapa({"1.2", "..3", "4...5"});
+const TMapa Hracuv = Mapa({"", "", "", "3333"});
+
+// Where level N is opened from, and what a level that cannot be read does.
+struct TOtevreni {
+  std::string nazev;
+  std::function<void(EditorPrikazy &)> priprav;
+  int cislo;
+  const TMapa *mapa;  // what the grid then holds; null for an error
+  const char *chyba;  // part of the error shown
+  const char *soubor; // part of the error: the file read
+};
+
+class OtevreniLevelu : public EditorPrikazy,
+                       public ::testing::WithParamInterface<TOtevreni> {};
+
+TEST_P(OtevreniLevelu, LoadsTheLevelAsTheGameReadsItOrKeepsTheGrid) {
+  const TOtevreni &p = GetParam();
+  p.priprav(*this);
+  namaluj(16, 17, 2);
+  const std::vector<int> predtim = kody();
+
+  otevri(p.cislo);
+
+  EXPECT_EQ(otazky.size(), p.mapa ? 1u : 0u)
+      << "only a level read whole may replace unsaved work";
+  if (!p.mapa) {
+    ASSERT_EQ(zpravy.size(), 1u);
+    EXPECT_EQ(zpravy[0].druh, Zpravy::Druh::Chyba);
+    EXPECT_TRUE(zpravy[0].text.contains(QString::fromUtf8(p.chyba)))
+        << zpravy[0].text.toStdString();
+    EXPECT_TRUE(zpravy[0].text.contains(QString::fromUtf8(p.soubor)))
+        << zpravy[0].text.toStdString();
+    EXPECT_EQ(kody(), predtim);
+    EXPECT_EQ(editor.windowTitle(), "Editor");
+    EXPECT_EQ(editor.OtevrenyLevel(), std::nullopt);
+    return;
+  }
+  EXPECT_TRUE(zpravy.empty());
+  EXPECT_EQ(kody(), kodyMapy(*p.mapa));
+  for (int k = 0; k < Cihlobij::PocetBunek; ++k)
+    if ((*p.mapa)[k] != 0) {
+      EXPECT_EQ(editor.Bunky[k]->picture(), paleta((*p.mapa)[k]).picture())
+          << "record " << k;
+    }
+  EXPECT_EQ(editor.windowTitle(),
+            QStringLiteral("Editor – level %1").arg(p.cislo));
+  EXPECT_EQ(editor.OtevrenyLevel(), p.cislo);
+  EXPECT_FALSE(editor.NeulozeneZmeny());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , OtevreniLevelu,
+    ::testing::Values(
+        TOtevreni{"FromTheShippedFolder",
+                  [](EditorPrikazy &t) { t.zapisLevel(2, Dodany); }, 2, &Dodany,
+                  nullptr, nullptr},
+        TOtevreni{"FromThePlayersFolderBeforeTheShippedOne",
+                  [](EditorPrikazy &t) {
+                    t.zapisLevel(2, Dodany);
+                    t.zapisLevelHrace(2, LevelSoubor::Zapis(Hracuv));
+                  },
+                  2, &Hracuv, nullptr, nullptr},
+        TOtevreni{"FromThePlayersFolderOnly",
+                  [](EditorPrikazy &t) {
+                    t.zapisLevelHrace(7, LevelSoubor::Zapis(Hracuv));
+                  },
+                  7, &Hracuv, nullptr, nullptr},
+        TOtevreni{"AShortFileIsTheReadersError",
+                  [](EditorPrikazy &t) {
+                    t.zapisLevelHrace(3, QByteArray(100, '\1'));
+                  },
+                  3, nullptr, "kratsi", "cihlobij/maps/level_3.map"},
+        TOtevreni{"ABadCodeIsTheReadersError",
+                  [](EditorPrikazy &t) {
+                    QByteArray data = LevelSoubor::Zapis(Dodany);
+                    data[8] = 9;
+                    QFile soubor(t.vMapach("level_4.map"));
+                    ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
+                    soubor.write(data);
+                  },
+                  4, nullptr, "neplatny kod 9", "maps/level_4.map"},
+        TOtevreni{"AMissingNumberSaysTheFileCannotBeOpened",
+                  [](EditorPrikazy &t) { t.zapisLevel(1, Dodany); }, 5, nullptr,
+                  "nelze otevrit", "maps/level_5.map"}),
+    [](const ::testing::TestParamInfo<TOtevreni> &info) {
+      return info.param.nazev;
+    });
+
+TEST_F(EditorPrikazy, OpeningOffersTheOpenLevelAndCancellingChangesNothing) {
+  zapisLevel(2, Dodany);
+  otevri(std::nullopt);
+  otevri(2);
+  namaluj(1, 1, 5);
+  const std::vector<int> predtim = kody();
+  otevri(std::nullopt);
+
+  EXPECT_EQ(navrhy, (std::vector<int>{1, 1, 2}));
+  EXPECT_EQ(kody(), predtim);
+  EXPECT_EQ(editor.OtevrenyLevel(), 2);
+  EXPECT_TRUE(otazky.empty());
+  EXPECT_TRUE(zpravy.empty());
+}
+
+// Opening a level or emptying the grid over unsaved work asks first; the
+// grid as last opened, saved or emptied counts as saved.
+enum class Prikaz { Otevrit, Nova };
+
+struct TZahozeni {
+  std::string nazev;
+  std::function<void(EditorPrikazy &)> zmena;
+  Prikaz prikaz;
+  bool souhlas;
+  bool zepta;
+  bool nahradi; // the grid is replaced
+};
+
+class NeulozeneZmeny : public EditorPrikazy,
+                       public ::testing::WithParamInterface<TZahozeni> {};
+
+TEST_P(NeulozeneZmeny, AreAskedAboutBeforeTheGridIsReplaced) {
+  const TZahozeni &p = GetParam();
+  zapisLevel(2, Dodany);
+  zapisLevel(3, Hracuv);
+  otevri(2);
+  p.zmena(*this);
+  const std::vector<int> predtim = kody();
+  souhlas = p.souhlas;
+
+  if (p.prikaz == Prikaz::Otevrit)
+    otevri(3);
+  else
+    editor.NovaClick();
+
+  ASSERT_EQ(otazky.size(), p.zepta ? 1u : 0u);
+  if (p.zepta) {
+    EXPECT_TRUE(otazky[0].contains(QStringLiteral("neuložené změny")))
+        << otazky[0].toStdString();
+  }
+  const TMapa nova = p.prikaz == Prikaz::Otevrit ? Hracuv : TMapa{};
+  EXPECT_EQ(kody(), p.nahradi ? kodyMapy(nova) : predtim);
+  const std::optional<int> otevreny =
+      p.prikaz == Prikaz::Otevrit ? std::optional<int>(3) : std::nullopt;
+  EXPECT_EQ(editor.OtevrenyLevel(), p.nahradi ? otevreny : 2);
+  EXPECT_EQ(editor.windowTitle(),
+            p.nahradi && !otevreny
+                ? QStringLiteral("Editor")
+                : QStringLiteral("Editor – level %1").arg(p.nahradi ? 3 : 2));
+  EXPECT_TRUE(zpravy.empty());
+}
+
+const auto Namalovano = [](EditorPrikazy &t) { t.namaluj(9, 9, 4); };
+const auto NamalovanoAZpet = [](EditorPrikazy &t) {
+  t.namaluj(9, 9, 4);
+  t.stiskniBunku(9, 9, Qt::RightButton);
+};
+const auto UlozenoPres = [](EditorPrikazy &t) {
+  t.namaluj(9, 9, 4);
+  t.editor.UlozitClick();
+  t.otazky.clear();
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    , NeulozeneZmeny,
+    ::testing::Values(TZahozeni{"OpenOverAnUntouchedGrid",
+                                [](EditorPrikazy &) {}, Prikaz::Otevrit, false,
+                                false, true},
+                      TZahozeni{"OpenOverChangesAnsweredYes", Namalovano,
+                                Prikaz::Otevrit, true, true, true},
+                      TZahozeni{"OpenOverChangesAnsweredNo", Namalovano,
+                                Prikaz::Otevrit, false, true, false},
+                      TZahozeni{"OpenOverAChangeUndoneByHand", NamalovanoAZpet,
+                                Prikaz::Otevrit, false, false, true},
+                      TZahozeni{"OpenAfterSavingOver", UlozenoPres,
+                                Prikaz::Otevrit, false, false, true},
+                      TZahozeni{"NewOverAnUntouchedGrid",
+                                [](EditorPrikazy &) {}, Prikaz::Nova, false,
+                                false, true},
+                      TZahozeni{"NewOverChangesAnsweredYes", Namalovano,
+                                Prikaz::Nova, true, true, true},
+                      TZahozeni{"NewOverChangesAnsweredNo", Namalovano,
+                                Prikaz::Nova, false, true, false}),
+    [](const ::testing::TestParamInfo<TZahozeni> &info) {
+      return info.param.nazev;
+    });
+
+TEST_F(EditorPrikazy, AGridJustSavedAsANewLevelIsEmptyAndAsksNothing) {
+  zapisLevel(1, Dodany);
+  otevri(1);
+  namaluj(9, 9, 4);
+  editor.btnUlozClick();
+  ASSERT_EQ(zpravy.size(), 1u);
+  EXPECT_EQ(zpravy[0].druh, Zpravy::Druh::Zprava);
+  EXPECT_EQ(editor.OtevrenyLevel(), std::nullopt);
+  EXPECT_EQ(editor.windowTitle(), "Editor");
+  EXPECT_FALSE(editor.NeulozeneZmeny());
+
+  otevri(1);
+
+  EXPECT_TRUE(otazky.empty());
+  EXPECT_EQ(kody(), kodyMapy(Dodany));
+}
+
+TEST_F(EditorPrikazy, TryingHandsTheGridOverOnceTheEditorHasClosed) {
+  EXPECT_FALSE(editor.Zkusit1->isEnabled()) << "nobody to play it";
+  EXPECT_FALSE(editor.btnZkusit->isEnabled());
+  std::vector<TMapa> zkousky;
+  bool zavreny = false;
+  editor.PriZkouseni([&](const TMapa &mapa) {
+    zavreny = editor.isHidden();
+    zkousky.push_back(mapa);
+  });
+  ASSERT_TRUE(editor.btnZkusit->isEnabled());
+  namaluj(3, 3, 5);
+  namaluj(4, 4, 1);
+  const std::vector<int> mrizka = kody();
+
+  QTimer::singleShot(0, &editor, [&] { editor.Zkusit1->trigger(); });
+  const int vysledek = editor.exec();
+
+  EXPECT_EQ(vysledek, QDialog::Accepted);
+  ASSERT_EQ(zkousky.size(), 1u);
+  EXPECT_TRUE(zavreny);
+  EXPECT_EQ(kodyMapy(zkousky[0]), mrizka);
+  EXPECT_EQ(kody(), mrizka) << "the grid waits for the editor's return";
+  EXPECT_TRUE(editor.NeulozeneZmeny());
+}
+
+// The commands are keys and a row of buttons in the palette's free space;
+// none of them takes the focus from "Uloz level", so Enter still saves.
+TEST_F(EditorPrikazy, EachCommandHasItsKeyAndAButtonClearOfGridAndPalette) {
+  struct TPrikaz {
+    QAction *akce;
+    QPushButton *tlacitko;
+    const char *zkratka;
+  };
+  const std::vector<TPrikaz> prikazy = {
+      {editor.Otevrit1, editor.btnOtevrit, "Ctrl+O"},
+      {editor.Ulozit1, editor.btnUlozit, "Ctrl+S"},
+      {editor.Nova1, editor.btnNova, "Ctrl+N"},
+      {editor.Zkusit1, editor.btnZkusit, "Ctrl+T"}};
+  std::vector<QRect> obsazeno = {QRect(0, 0, 800, 425)};
+  for (const TObraz *obraz :
+       {editor.Im1.get(), editor.Im2.get(), editor.Im3.get(), editor.Im4.get(),
+        editor.Im5.get(), editor.ImVybr.get()})
+    obsazeno.push_back(obraz->obdelnik());
+  for (const QLabel *label :
+       {editor.Label1, editor.Label2, editor.Label3, editor.Label4})
+    obsazeno.push_back(label->geometry());
+  obsazeno.push_back(editor.btnUloz->geometry());
+  EXPECT_EQ(editor.btnUloz->geometry(), QRect(500, 508, 92, 30));
+
+  for (const TPrikaz &p : prikazy) {
+    SCOPED_TRACE(p.zkratka);
+    EXPECT_EQ(p.akce->shortcut(), QKeySequence(QString::fromLatin1(p.zkratka)));
+    EXPECT_TRUE(p.tlacitko->toolTip().contains(
+        QKeySequence(QString::fromLatin1(p.zkratka))
+            .toString(QKeySequence::NativeText)));
+    EXPECT_EQ(p.tlacitko->text(), p.akce->text());
+    EXPECT_EQ(p.tlacitko->focusPolicy(), Qt::NoFocus);
+    const QRect misto = p.tlacitko->geometry();
+    EXPECT_TRUE(QRect(0, 0, 802, 576).contains(misto));
+    EXPECT_GE(misto.width(), p.tlacitko->sizeHint().width()) << "text fits";
+    for (const QRect &jine : obsazeno)
+      EXPECT_FALSE(misto.intersects(jine))
+          << misto.x() << "," << misto.y() << " meets " << jine.x() << ","
+          << jine.y();
+    obsazeno.push_back(misto);
+  }
+
+  editor.PriZkouseni([](const TMapa &) {});
+  zapisLevel(1, Dodany);
+  cislo = 1;
+  editor.show();
+  editor.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+  for (QPushButton *tlacitko : {editor.btnOtevrit, editor.btnNova})
+    QTest::mouseClick(tlacitko, Qt::LeftButton);
+  EXPECT_EQ(navrhy.size(), 1u) << "the open button asks for a number";
+  EXPECT_EQ(editor.focusWidget(), editor.btnUloz);
+  QTest::keyClick(&editor, Qt::Key_O, Qt::ControlModifier);
+  EXPECT_EQ(navrhy.size(), 2u) << "Ctrl+O asks for a number";
+  namaluj(1, 1, 3);
+  QTest::keyClick(&editor, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(otazky.size(), 1u) << "Ctrl+S asks before saving over";
+  QTest::keyClick(&editor, Qt::Key_N, Qt::ControlModifier);
+  EXPECT_EQ(kody(), std::vector<int>(Cihlobij::PocetBunek, 0));
+  QTest::keyClick(&editor, Qt::Key_T, Qt::ControlModifier);
+  EXPECT_TRUE(editor.isHidden()) << "Ctrl+T closes the editor to play";
+  EXPECT_TRUE(zpravy.empty());
+}
+
+} // namespace
