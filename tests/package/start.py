@@ -17,7 +17,8 @@ import sys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
                                 '..', 'e2e'))
-from suite import MAIN_SIZE, REACT, START, START_UP, describe  # noqa: E402
+from suite import (MAIN_SIZE, REACT, START, START_UP, describe,  # noqa: E402
+                   outside_message)
 from xkit import (FIELD_H, FIELD_W, click, client, expected_field,  # noqa: E402
                   key, named, read_level, run, wait_for, wait_look)
 
@@ -100,11 +101,14 @@ def main():
                   'window: %s, package: %s' % (shown, icon_sizes(root)))
 
             data = os.path.join(root, 'usr', 'share', 'games', 'cihlobij')
-            want = expected_field(os.path.join(data, 'images'), read_level(
-                os.path.join(data, 'maps', 'level_1.map')))
+            # The band where the field says what to press is left out.
+            want = outside_message(expected_field(
+                os.path.join(data, 'images'),
+                read_level(os.path.join(data, 'maps', 'level_1.map'))))
             click(win, START[0], START[1] + menu)
             ok, field = wait_look(
-                lambda: client(win).crop(0, menu, FIELD_W, FIELD_H),
+                lambda: outside_message(
+                    client(win).crop(0, menu, FIELD_W, FIELD_H)),
                 lambda f: f.data == want.data, REACT)
             check('Start shows the packaged level 1, drawn from the packaged '
                   'pictures', ok, describe(field.differences(want)))
