@@ -15,8 +15,6 @@
 #include <array>
 #include <memory>
 
-class TOknoHry;
-
 // Where a game stands; one state decides what each command and step may do.
 enum class TStavHry {
   ZadnaHra,    // nothing begun yet: no level on the field
@@ -47,7 +45,7 @@ public:
   void ZkusMapu(const TMapa &mapa);
   void DalsiLevel();
   void ZtrataZivota();
-  // The game is over; the heading over the field says how it ended.
+  // "Game Over": the last ball is lost, or a level could not be loaded.
   void KonecHry();
   // The player leaves the game before its end: neither lost nor won.
   void Prerus();
