@@ -85,15 +85,19 @@ protected:
     QTest::keyClick(cil ? cil : okno.get(), klavesa, mod);
   }
 
-  // Answers the next modal window with its title, closing it.
+  // Answers the next modal window with its title, closing it. The timer
+  // dies with the call, so where no window opened it never fires later.
   QString zavriModalni(const std::function<void()> &otevreni) {
     QString titulek;
-    QTimer::singleShot(0, [&] {
+    QTimer zavri;
+    zavri.setSingleShot(true);
+    QObject::connect(&zavri, &QTimer::timeout, [&] {
       if (QWidget *modalni = QApplication::activeModalWidget()) {
         titulek = modalni->windowTitle();
         modalni->close();
       }
     });
+    zavri.start(0);
     otevreni();
     return titulek;
   }
@@ -565,7 +569,10 @@ TEST_F(HlavniOkno, AGoodScoreAtTheEndAsksForANameAndShowsItInTheTable) {
     okno->Bpokracuj->click();
     hra().Skore = skore;
     hra().Zivoty = 0;
-    QTimer::singleShot(0, [&] {
+    // Dies with the call: a cancelled entry shows no table to close.
+    QTimer zavri;
+    zavri.setSingleShot(true);
+    QObject::connect(&zavri, &QTimer::timeout, [&] {
       if (auto *tabulka =
               dynamic_cast<TfrmNejlepsi *>(QApplication::activeModalWidget())) {
         const int radek = tabulka->Tabulka->currentRow();
@@ -575,6 +582,7 @@ TEST_F(HlavniOkno, AGoodScoreAtTheEndAsksForANameAndShowsItInTheTable) {
         tabulka->close();
       }
     });
+    zavri.start(0);
     hra().ZtrataZivota();
   };
 
