@@ -8,6 +8,7 @@
 #include "player/Nastaveni.h"
 #include "ui/About.h"
 #include "ui/Nejlepsi.h"
+#include "ui/PrvniSnimek.h"
 #include "ui/RizeniKlavesnici.h"
 #include "widgets/PlochaWidget.h"
 #include "widgets/Zpravy.h"
@@ -99,11 +100,11 @@ TfrmMain::TfrmMain() {
   VytvorOvladani(klient);
   FormCreate();
 
-  frmeditor = new Tfrmeditor(this);
-  if (hra_)
-    frmeditor->PriZkouseni([this](const TMapa &mapa) { zkus(mapa); });
-  frmAbout = new TfrmAbout(this);
-  frmNejlepsi = new TfrmNejlepsi(this);
+  PoPrvnimSnimku(this, [this] {
+    frmeditor.get();
+    frmAbout.get();
+    frmNejlepsi.get();
+  });
   Bstart->setFocus();
 }
 
@@ -270,6 +271,12 @@ void TfrmMain::zkus(const TMapa &mapa) {
     ZpetDoEditoru->setEnabled(true);
   else
     zpetDoEditoru();
+}
+
+// The editor tries its grid in this window's game, when there is one.
+void TfrmMain::pripravEditor(Tfrmeditor &editor) {
+  if (hra_)
+    editor.PriZkouseni([this](const TMapa &mapa) { zkus(mapa); });
 }
 
 // Once the step or key that ended the practice has returned: the editor's

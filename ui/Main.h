@@ -4,6 +4,7 @@
 #include "game/LevelSoubor.h"
 #include "game/OknoHry.h"
 #include "player/SouborSkore.h"
+#include "ui/Odlozene.h"
 
 #include <QMainWindow>
 
@@ -86,9 +87,11 @@ public:
   QPushButton *Bstart;
   QPushButton *Bpokracuj;
   TPlochaWidget *Pole;
-  Tfrmeditor *frmeditor;
-  TfrmAbout *frmAbout;
-  TfrmNejlepsi *frmNejlepsi;
+  // Built just after the window's first frame, or sooner when needed sooner.
+  TOdlozene<Tfrmeditor> frmeditor{
+      this, [this](Tfrmeditor &editor) { pripravEditor(editor); }};
+  TOdlozene<TfrmAbout> frmAbout{this};
+  TOdlozene<TfrmNejlepsi> frmNejlepsi{this};
 
 private:
   void VytvorMenu();
@@ -99,6 +102,7 @@ private:
   void napisKonec(TKonecHry konec);
   TNejlepsiSkore &nejlepsi();
   void ukazNejlepsi(std::optional<int> nove);
+  void pripravEditor(Tfrmeditor &editor);
   void zkus(const TMapa &mapa);
   void zpetDoEditoru();
 

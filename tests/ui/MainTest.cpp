@@ -13,6 +13,7 @@
 
 #include <QActionGroup>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -28,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 
@@ -40,6 +42,13 @@ using namespace std::chrono_literals;
 QString souborNastaveni() {
   return QDir(qEnvironmentVariable("XDG_CONFIG_HOME"))
       .filePath(QStringLiteral("cihlobij/cihlobij.conf"));
+}
+
+// By type, as the dialogs have no meta-object of their own to find them by.
+template <class T> long pocetDeti(const QObject &rodic) {
+  return std::count_if(
+      rodic.children().cbegin(), rodic.children().cend(),
+      [](const QObject *dite) { return dynamic_cast<const T *>(dite); });
 }
 
 // The real main window over a data folder of our own, shown, with message
@@ -464,6 +473,24 @@ TEST_F(HlavniOkno, CtrlEOpensTheEditorOverTheRunningGame) {
   EXPECT_EQ(titulek, "Editor");
   EXPECT_TRUE(beziPodEditorem);
   EXPECT_TRUE(bezi());
+}
+
+// Building the dialogs would only delay the window's first frame: each is
+// built when first asked for, or else just after that frame, and only once.
+TEST_F(HlavniOkno, DialogsComeWhenFirstAskedForOrJustAfterTheFirstFrame) {
+  okno = std::make_unique<TfrmMain>();
+  const auto dialogy = [&] { return okno->findChildren<QDialog *>().size(); };
+  EXPECT_EQ(dialogy(), 0);
+
+  EXPECT_EQ(zavriModalni([&] { okno->OprogramuClick(); }), "O programu");
+  EXPECT_EQ(dialogy(), 1);
+
+  okno->show();
+  EXPECT_EQ(dialogy(), 1) << "nothing is built before the first frame";
+  EXPECT_TRUE(QTest::qWaitFor([&] { return dialogy() == 3; }));
+  EXPECT_EQ(pocetDeti<TfrmAbout>(*okno), 1);
+  EXPECT_EQ(pocetDeti<Tfrmeditor>(*okno), 1);
+  EXPECT_EQ(pocetDeti<TfrmNejlepsi>(*okno), 1);
 }
 
 TEST_F(HlavniOkno, F10AndCtrlQCloseTheWindow) {
