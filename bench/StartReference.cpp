@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bare reference for startup.sh: what any Qt Widgets game needs at the
 // least, a window with one label, one button and a 10 × 10 picture moved by
 // 4 pixels on a 5 ms timer, built and shown the plainest way, with every Qt

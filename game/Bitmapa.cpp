@@ -156,6 +156,9 @@ QImage dekoduj(QByteArray bmp, const TPopis &p) {
   QBuffer zarizeni(&bmp);
   zarizeni.open(QIODevice::ReadOnly);
   QImageReader ctecka(&zarizeni, "BMP");
+  // Qt's own decoder, never a plugin claiming the format: the checks here are
+  // made for it, and no plugin is loaded to ask.
+  ctecka.setAutoDetectImageFormat(false);
   QImage obrazek;
   if (p.komprimovany()) {
     obrazek = QImage(static_cast<int>(p.sirka), static_cast<int>(p.radku()),

@@ -8,14 +8,14 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev libfontconfig-dev
   fonts-dejavu-core python3
 )
 if [ "${1:-}" = --tests ]; then
   packages+=(
     libgtest-dev libbenchmark-dev
     clang libclang-rt-14-dev
-    xvfb xdotool x11-utils imagemagick e2fsprogs
+    xvfb xdotool x11-utils imagemagick e2fsprogs python3-xlib
     dpkg-dev lintian desktop-file-utils appstream
   )
 elif [ $# -gt 0 ]; then

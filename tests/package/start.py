@@ -91,13 +91,18 @@ def main():
             check('the window\'s class is the desktop entry\'s '
                   'StartupWMClass', '"%s"' % entry['StartupWMClass'] in
                   wm_class.split('=')[-1].split(',')[-1], wm_class.strip())
-            icon = run('xprop', '-len', '100000000', '-id', win.id,
-                       '_NET_WM_ICON').decode()
-            shown = sorted(int(w) for w, h in
-                           re.findall(r'Icon \((\d+) x (\d+)\)', icon)
-                           if w == h)
+
+            def shown_sizes():
+                icon = run('xprop', '-len', '100000000', '-id', win.id,
+                           '_NET_WM_ICON').decode()
+                return sorted(int(w) for w, h in
+                              re.findall(r'Icon \((\d+) x (\d+)\)', icon)
+                              if w == h)
+            # The icon comes just after the window's first frame.
+            ok, shown = wait_look(shown_sizes,
+                                  lambda s: s == icon_sizes(root), REACT)
             check('the window has an icon (_NET_WM_ICON) in every packaged '
-                  'size', shown == icon_sizes(root),
+                  'size', ok,
                   'window: %s, package: %s' % (shown, icon_sizes(root)))
 
             data = os.path.join(root, 'usr', 'share', 'games', 'cihlobij')
