@@ -3,7 +3,20 @@
 
 #include <fontconfig/fontconfig.h>
 
-TPismaPredem::TPismaPredem() : vlakno_([] { FcInit(); }) {}
+#include <clocale>
+
+namespace {
+
+std::thread nactiPisma() {
+  // The locale the application object sets, set first: fontconfig reads the
+  // numbers in its files by it, and the thread then never sees it change.
+  std::setlocale(LC_ALL, "");
+  return std::thread([] { FcInit(); });
+}
+
+} // namespace
+
+TPismaPredem::TPismaPredem() : vlakno_(nactiPisma()) {}
 
 TPismaPredem::~TPismaPredem() { pockej(); }
 
