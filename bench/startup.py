@@ -10,7 +10,9 @@ what it left for after that frame.)
 
 Usage: startup.py ROUNDS NAME=COMMAND... (a COMMAND is split on spaces).
 Round 0 warms the file cache and is not counted; in later rounds the programs
-take turns going first. Prints one line per run, then a table of medians.
+take turns going first. Each run waits (up to half a minute) until the machine has
+been nearly idle for a moment. Prints one line per run, then a table of
+medians.
 
 startup.py --callgrind DIR NAME=COMMAND... runs each program once under
 valgrind's callgrind and has it write DIR/NAME.callgrind, the instructions
@@ -28,6 +30,30 @@ from Xlib import X, display
 from Xlib.ext import damage
 
 TIMEOUT = 10.0  # s a run may take to show its first frame
+QUIET = 0.10  # share of the machine's CPU others may use just before a run
+QUIET_WAIT = 30.0  # s to wait for that at most; then the run goes ahead
+
+
+def busy(seconds=0.3):
+    """Share of all CPUs' time spent working (by anyone) over `seconds`."""
+    def sample():
+        with open("/proc/stat") as f:
+            v = [int(x) for x in f.readline().split()[1:]]
+        return sum(v), v[3] + v[4]  # all, idle + iowait
+    total0, idle0 = sample()
+    time.sleep(seconds)
+    total1, idle1 = sample()
+    return 1 - (idle1 - idle0) / max(1, total1 - total0)
+
+
+def wait_quiet():
+    """Waits until the machine is nearly idle: other work on it (builds)
+    would time itself into the figures. Returns whether it got there."""
+    end = time.monotonic() + QUIET_WAIT
+    while time.monotonic() < end:
+        if busy() <= QUIET:
+            return True
+    return False
 
 
 def cpu_ms(pid):
@@ -144,17 +170,21 @@ def main():
     for r in range(rounds + 1):
         order = programs if r % 2 == 0 else programs[::-1]
         for name, command in order:
+            quiet = wait_quiet()
             result = one_run(d, command.split())
+            result["quiet"] = quiet
             print(f"round {r} {name}: mapped {result['map']:.1f} ms, "
                   f"first frame {result['frame']:.1f} ms, "
                   f"CPU to map {result['cpu']:.1f} ms, "
-                  f"{result['faults']} page faults, {result['size']}",
+                  f"{result['faults']} page faults, {result['size']}"
+                  + ("" if quiet else ", machine busy"),
                   file=sys.stderr, flush=True)
             if r > 0:
                 runs[name].append(result)
-            time.sleep(0.2)
 
-    print(f"\nmedians of {rounds} rounds (min–max); times in ms")
+    busy_runs = sum(not x["quiet"] for v in runs.values() for x in v)
+    print(f"\nmedians of {rounds} rounds (min–max); times in ms; "
+          f"{busy_runs} runs started on a busy machine")
     columns = (("mapped", "map", 1), ("first frame", "frame", 1),
                ("CPU to map", "cpu", 1), ("page faults to map", "faults", 0))
     print(f"{'program':<12}" + "".join(f"{h:>22}" for h, _, _ in columns))
