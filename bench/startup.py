@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Times programs' start-up in the X server of DISPLAY (startup.sh starts one):
 from exec to the first MapNotify of the program's window, and to the first
 drawing into that window that leaves its image not one flat colour (the X

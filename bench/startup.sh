@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the game and the bare Qt reference into build-bench/ and times their
 # start-up in a private Xvfb with no window manager and no session bus,
 # ROUNDS times (20) after a warm-up round, interleaved (bench/startup.py says
