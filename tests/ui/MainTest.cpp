@@ -731,7 +731,7 @@ TEST_P(NavratDoEditoru, AfterAPracticeGameOfTheGridTried) {
     ++dotazu;
     return QStringLiteral("Alena");
   });
-  Tfrmeditor &editor = *okno->frmeditor;
+  Tfrmeditor &editor = *okno->frmeditor.get();
   QTimer::singleShot(0, [&] {
     editor.Im1Click();
     editor.plocha().stiskMysi(QPoint(25, 12), Qt::LeftButton);
