@@ -6,7 +6,8 @@
 # what is timed). More programs to time alongside may be given as NAME=COMMAND
 # arguments. SESSION_BUS=1 gives the programs a session bus of their own, as a
 # desktop would.
-#   bench/startup.sh --callgrind DIR   instructions to the first frame instead
+#   bench/startup.sh --callgrind DIR [NAME=COMMAND...]   instructions to the
+#   first frame instead
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # shellcheck source=tests/e2e/common.sh
@@ -39,7 +40,7 @@ echo "Xvfb on $DISPLAY; load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
 if [ "${1:-}" = --callgrind ]; then
   mkdir -p "$2"
   "${bus[@]}" $python -B bench/startup.py --callgrind "$2" \
-    "game=$bin/cihlobij" "reference=$bin/cihlobij_start_reference"
+    "game=$bin/cihlobij" "reference=$bin/cihlobij_start_reference" "${@:3}"
 else
   "${bus[@]}" $python -B bench/startup.py "${ROUNDS:-20}" "game=$bin/cihlobij" \
     "reference=$bin/cihlobij_start_reference" "$@"
