@@ -18,10 +18,10 @@ import sys
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from suite import (MAIN_SIZE, PALETTE, POKRACUJ, REACT,  # noqa: E402
-                   SAVE, START, START_UP, Suite)
-from xkit import (cell_centre, click, key, level_bytes, move,  # noqa: E402
-                  named, run, wait_for)
+from suite import (CENTRE, MAIN_SIZE, PALETTE, POKRACUJ,  # noqa: E402
+                   REACT, SAVE, START, START_UP, Suite)
+from xkit import (cell_centre, click, client, key, level_bytes,  # noqa: E402
+                  move, named, run, wait_for, windows)
 
 # With the shipped ball (10 × 10) and the paddle left at its start, a ball
 # set going from its start rises to the right wall, to the top and falls past
@@ -146,14 +146,19 @@ def win(s, program, work):
             return
         p.click(START)
         p.click(POKRACUJ)
-        # Level 2 waits at its start; the menu's pause sets it going.
+        # Level 2 waits at its start, its brick where level 1's was; only
+        # then may the menu's pause set it going, or it would halt level 1.
+        x, y = cell_centre(*FIRST_HIT)
+        s.check('level 1 cleared: level 2 waits at its start',
+                wait_for(lambda: client(p.win).pixel(x, y + p.menu) ==
+                         CENTRE[2], REACT))
         if not s.check('level 1 cleared: no box yet',
-                       not wait_for(lambda: named(
-                           'Cihlobij', exclude=(p.win.id,)), 1.0)):
+                       not named('Cihlobij', exclude=(p.win.id,))):
             return
         key(p.win, 'ctrl+p')
         box = p.box()
-        s.check('clearing the last level shows a box (the win)', box)
+        s.check('clearing the last level shows a box (the win)', box,
+                'shown windows: %s' % windows())
         if not box:
             return
         key(box, 'Return')
@@ -264,7 +269,8 @@ def installed_as_player(s, program, build, work):
             return boxes
         wait_for(asked, 30, interval=0.3)
         ask = p.box()
-        s.check('a game lost with 20 points asks for a name', ask)
+        s.check('a game lost with 20 points asks for a name', ask,
+                'shown windows: %s' % windows())
         if not ask:
             return
         key(ask, 'Return')

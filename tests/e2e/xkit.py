@@ -46,8 +46,7 @@ def wait_look(look, good, timeout):
 
 # Windows ------------------------------------------------------------------
 
-_CHILD = re.compile(r'^\s*(0x[0-9a-f]+) (?:"(.*)"|\(has no name\)):.*?'
-                    r'\s(\d+)x(\d+)\+(-?\d+)\+(-?\d+)\s+\+(-?\d+)\+(-?\d+)\s*$')
+_CHILD = re.compile(r'^\s*(0x[0-9a-f]+) ')
 
 
 class Window:
@@ -60,23 +59,40 @@ class Window:
                                         self.x, self.y)
 
 
+def _info(wid):
+    return run('xwininfo', '-id', wid, check=False).decode(errors='replace')
+
+
 def viewable(wid):
-    out = run('xwininfo', '-id', wid, check=False).decode(errors='replace')
-    return 'Map State: IsViewable' in out
+    return 'Map State: IsViewable' in _info(wid)
+
+
+_INFO = re.compile(r'Window id: \S+ (?:"(.*)"|\(has no name\))\n'
+                   r'.*Absolute upper-left X:\s+(-?\d+)\n'
+                   r'\s*Absolute upper-left Y:\s+(-?\d+)\n'
+                   r'.*Width:\s+(\d+)\n\s*Height:\s+(\d+)\n', re.S)
 
 
 def windows():
-    """The shown top-level windows (no window manager: the root's children)."""
+    """The shown top-level windows (no window manager: the root's children).
+    Name and size are read once the window is seen mapped: a new window is
+    created at a default size, named, sized and only then mapped, so a look
+    taken before the map can show it named but not yet sized."""
     out = run('xwininfo', '-root', '-children').decode(errors='replace')
     found = []
     for line in out.splitlines():
         m = _CHILD.match(line)
         if not m:
             continue
-        wid, name = m.group(1), m.group(2) or ''
-        w, h, x, y = (int(m.group(i)) for i in (3, 4, 7, 8))
-        if w > 1 and h > 1 and viewable(wid):
-            found.append(Window(wid, name, w, h, x, y))
+        if not viewable(m.group(1)):
+            continue
+        info = _INFO.search(_info(m.group(1)))
+        if not info:
+            continue
+        name = info.group(1) or ''
+        x, y, w, h = (int(info.group(i)) for i in (2, 3, 4, 5))
+        if w > 1 and h > 1:
+            found.append(Window(m.group(1), name, w, h, x, y))
     return found
 
 
