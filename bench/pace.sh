@@ -19,31 +19,24 @@ cmake --build build-bench -j2 --target cihlobij_pace_under_load \
   cihlobij_hold_up cihlobij_data >/dev/null
 bin=build-bench/bin
 
+# shellcheck source=tests/e2e/common.sh
+source tests/e2e/common.sh
+
 work=$(mktemp -d)
-xvfb_pid=""
 helpers=() # the spinners and the hold-up of the run under way
 cleanup() {
   local status=$?
   ((status == 0)) || cat "$work/stderr" >&2 2>/dev/null || true
   for p in "${helpers[@]}"; do kill "$p" 2>/dev/null || true; done
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  e2e_stop_x
   rm -rf "$work"
 }
 trap cleanup EXIT
 
 # The player's settings (the ball's speed) of our own, at their defaults.
 export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" \
-  2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; exit 1; }
-DISPLAY=":$(cat "$work/display")"
-export DISPLAY QT_QPA_PLATFORM=xcb
-xdpyinfo >/dev/null
+e2e_start_x "$work/xvfb.log"
+export QT_QPA_PLATFORM=xcb
 load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 
 spin() { while :; do :; done; }

@@ -16,31 +16,22 @@ cmake --build build-bench -j2 --target cihlobij_game_under_load \
   cihlobij_reference cihlobij_data >/dev/null
 bin=build-bench/bin
 
+# shellcheck source=tests/e2e/common.sh
+source tests/e2e/common.sh
+
 work=$(mktemp -d)
-xvfb_pid=""
 cleanup() {
   local status=$?
   # The programs' own messages matter only when something failed.
   ((status == 0)) || cat "$work/stderr" >&2 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  e2e_stop_x
   rm -rf "$work"
 }
 trap cleanup EXIT
 # Settings of our own: the ball at its normal speed, whatever the user chose.
 export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
 
-# Xvfb picks a free display number itself and writes it to the given fd.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" \
-  2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; exit 1; }
-DISPLAY=":$(cat "$work/display")"
-export DISPLAY
-xdpyinfo >/dev/null
+e2e_start_x "$work/xvfb.log"
 export QT_QPA_PLATFORM=xcb CIHLOBIJ_XVFB_PID=$xvfb_pid
 load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 echo "Xvfb on $DISPLAY" >&2
