@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/LevelSoubor.h"
 
-#include "game/BeznySoubor.h"
+#include "storage/BeznySoubor.h"
 
 #include <QFile>
 #include <QtEndian>

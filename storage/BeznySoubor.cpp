@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/BeznySoubor.h"
+#include "storage/BeznySoubor.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,0 +1,160 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "storage/ZapisSouboru.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace ZapisSouboru {
+
+namespace {
+
+using TStav = TVysledekZapisu::TStav;
+
+// Levels, scores and settings are the player's, readable by others as any
+// file they make.
+constexpr mode_t Prava = 0644;
+
+QString systemovaChyba(int cislo) {
+  return QString::fromLocal8Bit(std::strerror(cislo));
+}
+
+TVysledekZapisu selhalo(const QString &proc) { return {TStav::Selhalo, proc}; }
+
+TVysledekZapisu selhaloSystemu() { return selhalo(systemovaChyba(errno)); }
+
+// The temporary file, removed unless it got its name.
+class TDocasny {
+public:
+  explicit TDocasny(const QByteArray &vzor) : cesta_(vzor) {
+    fd_ = ::mkostemp(cesta_.data(), O_CLOEXEC);
+  }
+  ~TDocasny() {
+    zavri();
+    if (!prejmenovan_)
+      ::unlink(cesta_.constData());
+  }
+  TDocasny(const TDocasny &) = delete;
+  TDocasny &operator=(const TDocasny &) = delete;
+
+  bool otevren() const { return fd_ >= 0; }
+  int fd() const { return fd_; }
+  const char *cesta() const { return cesta_.constData(); }
+  void prejmenovan() { prejmenovan_ = true; }
+  // A close can report a failed write the calls before it did not.
+  bool zavri() {
+    if (fd_ < 0)
+      return true;
+    const int vysledek = ::close(fd_);
+    fd_ = -1;
+    return vysledek == 0;
+  }
+
+private:
+  QByteArray cesta_;
+  int fd_ = -1;
+  bool prejmenovan_ = false;
+};
+
+bool zapisVse(int fd, const QByteArray &data) {
+  const char *zbytek = data.constData();
+  qint64 zbyva = data.size();
+  while (zbyva > 0) {
+    const ssize_t zapsano = ::write(fd, zbytek, static_cast<size_t>(zbyva));
+    if (zapsano < 0 && errno == EINTR)
+      continue;
+    if (zapsano < 0)
+      return false;
+    if (zapsano == 0) {
+      errno = ENOSPC;
+      return false;
+    }
+    zbytek += zapsano;
+    zbyva -= zapsano;
+  }
+  return true;
+}
+
+// The renamed entry must outlive a crash too.
+void synchronizujSlozku(const QByteArray &slozka) {
+  const int fd = ::open(slozka.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0)
+    return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+// Written whole, on the disk and closed, under a temporary name beside the
+// target; then `zverejni` gives it the name.
+template <typename Zverejneni>
+TVysledekZapisu zapis(const QString &cesta, const QByteArray &data,
+                      Zverejneni zverejni) {
+  const QFileInfo info(cesta);
+  const QByteArray slozka = QFile::encodeName(info.absolutePath());
+  const QByteArray cil = QFile::encodeName(info.absoluteFilePath());
+  TDocasny docasny(slozka + "/." + QFile::encodeName(info.fileName()) +
+                   ".XXXXXX");
+  if (!docasny.otevren())
+    return selhaloSystemu();
+  if (!zapisVse(docasny.fd(), data) || ::fchmod(docasny.fd(), Prava) != 0 ||
+      ::fsync(docasny.fd()) != 0)
+    return selhaloSystemu();
+  struct stat stav {};
+  if (::fstat(docasny.fd(), &stav) != 0)
+    return selhaloSystemu();
+  if (stav.st_size != data.size())
+    return selhalo(QStringLiteral("zapsáno %1 z %2 bajtů")
+                       .arg(stav.st_size)
+                       .arg(data.size()));
+  if (!docasny.zavri())
+    return selhaloSystemu();
+  const TVysledekZapisu vysledek = zverejni(docasny.cesta(), cil);
+  if (vysledek.ok()) {
+    docasny.prejmenovan();
+    synchronizujSlozku(slozka);
+  }
+  return vysledek;
+}
+
+} // namespace
+
+TVysledekZapisu Nahrad(const QString &cesta, const QByteArray &data) {
+  return zapis(cesta, data, [](const char *docasny, const QByteArray &cil) {
+    struct stat stav {};
+    if (::lstat(cil.constData(), &stav) == 0 && !S_ISREG(stav.st_mode) &&
+        !S_ISLNK(stav.st_mode))
+      return selhalo(QStringLiteral("není to běžný soubor"));
+    // rename() replaces the entry itself, a symlink included, not its target.
+    if (::rename(docasny, cil.constData()) != 0)
+      return selhaloSystemu();
+    return TVysledekZapisu{TStav::Zapsano, {}};
+  });
+}
+
+TVysledekZapisu ZapisNovy(const QString &cesta, const QByteArray &data) {
+  return zapis(cesta, data, [](const char *docasny, const QByteArray &cil) {
+    // Never replaces: fails with EEXIST when any entry goes by the name.
+    if (::renameat2(AT_FDCWD, docasny, AT_FDCWD, cil.constData(),
+                    RENAME_NOREPLACE) == 0)
+      return TVysledekZapisu{TStav::Zapsano, {}};
+    if (errno == EEXIST)
+      return TVysledekZapisu{TStav::Obsazeno, {}};
+    if (errno != EINVAL && errno != ENOSYS)
+      return selhaloSystemu();
+    // A file system without the flag: a hard link does not replace either.
+    if (::link(docasny, cil.constData()) != 0)
+      return errno == EEXIST ? TVysledekZapisu{TStav::Obsazeno, {}}
+                             : selhaloSystemu();
+    ::unlink(docasny);
+    return TVysledekZapisu{TStav::Zapsano, {}};
+  });
+}
+
+} // namespace ZapisSouboru
