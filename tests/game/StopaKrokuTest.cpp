@@ -1,0 +1,206 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A recorded stream of pointer moves, played over every shipped level, must
+// give the same ball, paddle and score, step for step, as when it was
+// recorded. The stream and the trace are files beside this test; setting
+// CIHLOBIJ_ZAPIS_STOPY to a folder records both anew (by autoplay with stray
+// moves anywhere on the field) instead of checking.
+
+#include "Pripravky.h"
+
+#include "game/Autopilot.h"
+#include "game/Cesty.h"
+#include "game/Hra.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTextStream>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+namespace {
+
+constexpr long KrokuNaLevel = 6000;
+constexpr long KrokuNaBod = 500; // steps between points of the trace
+
+// One pointer move before a step.
+struct TPohyb {
+  int level;
+  long krok;
+  int x;
+  int y;
+};
+
+const QString SlozkaStopy = QStringLiteral(CIHLOBIJ_SLOZKA_STOPY);
+
+// FNV-1a over everything a step can change.
+class TOtisk {
+public:
+  void pridej(std::int64_t hodnota) {
+    for (int i = 0; i < 8; ++i) {
+      hash_ ^= static_cast<std::uint8_t>(hodnota >> (8 * i));
+      hash_ *= 1099511628211ULL;
+    }
+  }
+  std::uint64_t hodnota() const { return hash_; }
+
+private:
+  std::uint64_t hash_ = 14695981039346656037ULL;
+};
+
+void otiskni(TOtisk &otisk, const THra &hra) {
+  const TKulicka &k = *hra.Kulicka;
+  for (const int v :
+       {k.left(), k.top(), k.DX, k.DY, hra.Plosina->left(), hra.Skore,
+        hra.Zivoty, hra.Level, hra.ZbyvaCihel, static_cast<int>(hra.Stav())})
+    otisk.pridej(v);
+}
+
+std::unique_ptr<THra> naLevelu(TOknoNaZkousku &okno, int level) {
+  QString chyba;
+  auto hra = THra::Vytvor(okno, chyba);
+  if (!hra)
+    return nullptr;
+  hra->Level = level - 1;
+  hra->DalsiLevel();
+  return hra;
+}
+
+// A small fixed-seed generator for the stray moves.
+std::uint32_t dalsi(std::uint32_t &stav) {
+  stav ^= stav << 13;
+  stav ^= stav >> 17;
+  stav ^= stav << 5;
+  return stav;
+}
+
+int pocetLevelu() {
+  return static_cast<int>(
+      QDir(Cesty::SlozkaLevelu())
+          .entryList({QStringLiteral("level_*.map")}, QDir::Files)
+          .size());
+}
+
+// Plays one level for its steps, the pointer moving before each step as
+// `pohyby` says (or as the autopilot and the stray moves decide, recording
+// them); the trace's points, one every KrokuNaBod steps and at the end.
+std::vector<std::uint64_t> hraj(int level, std::vector<TPohyb> &pohyby,
+                                bool zapis) {
+  TOknoNaZkousku okno;
+  auto hra = naLevelu(okno, level);
+  if (!hra || !hra->LevelVeHre())
+    return {};
+  TAutopilot autopilot(*hra, static_cast<std::uint32_t>(level));
+  autopilot.setMinoutKazdy(9);
+  std::uint32_t nahoda = 77u + static_cast<std::uint32_t>(level);
+  std::multimap<long, std::pair<int, int>> prehrat;
+  if (!zapis)
+    for (const TPohyb &p : pohyby)
+      if (p.level == level)
+        prehrat.emplace(p.krok, std::pair{p.x, p.y});
+  const auto pohni = [&](long krok, int x, int y) {
+    okno.plocha().pohybMysi(QPoint(x, y));
+    pohyby.push_back({level, krok, x, y});
+  };
+
+  TOtisk otisk;
+  std::vector<std::uint64_t> body;
+  for (long krok = 1; krok <= KrokuNaLevel; ++krok) {
+    if (hra->Stav() == TStavHry::Konec || hra->Stav() == TStavHry::Vyhra)
+      break;
+    if (!hra->Bezi())
+      hra->Rozjed();
+    if (zapis) {
+      // Now and then a move anywhere: over bricks, the ball, the paddle,
+      // outside the field.
+      if (hra->Kulicka->DY < 0 && dalsi(nahoda) % 6 == 0)
+        pohni(krok, static_cast<int>(dalsi(nahoda) % 812) - 6,
+              static_cast<int>(dalsi(nahoda) % 600));
+      const int pred = hra->Plosina->left();
+      autopilot.Rid();
+      if (hra->Plosina->left() != pred)
+        pohyby.push_back({level, krok, hra->Plosina->left(), 598});
+    } else {
+      const auto [od, po] = prehrat.equal_range(krok);
+      for (auto it = od; it != po; ++it)
+        okno.plocha().pohybMysi(QPoint(it->second.first, it->second.second));
+    }
+    hra->Kulicka->Krok();
+    otiskni(otisk, *hra);
+    if (krok % KrokuNaBod == 0)
+      body.push_back(otisk.hodnota());
+  }
+  body.push_back(otisk.hodnota());
+  return body;
+}
+
+QString cestaPohybu(const QString &slozka) {
+  return QDir(slozka).filePath(QStringLiteral("pohyby.txt"));
+}
+QString cestaStopy(const QString &slozka) {
+  return QDir(slozka).filePath(QStringLiteral("stopa.txt"));
+}
+
+std::vector<TPohyb> nactiPohyby(const QString &cesta) {
+  std::vector<TPohyb> pohyby;
+  QFile soubor(cesta);
+  if (!soubor.open(QIODevice::ReadOnly | QIODevice::Text))
+    return pohyby;
+  QTextStream text(&soubor);
+  TPohyb p{};
+  while (!(text >> p.level >> p.krok >> p.x >> p.y).atEnd() ||
+         text.status() == QTextStream::Ok) {
+    if (text.status() != QTextStream::Ok)
+      break;
+    pohyby.push_back(p);
+  }
+  return pohyby;
+}
+
+TEST(StopaKroku, RecordedPointerMovesReplayToTheRecordedTraceOnEveryLevel) {
+  const int levelu = pocetLevelu();
+  ASSERT_GE(levelu, 10);
+  const QString slozkaZapisu = qEnvironmentVariable("CIHLOBIJ_ZAPIS_STOPY");
+  if (!slozkaZapisu.isEmpty()) {
+    std::vector<TPohyb> pohyby;
+    QFile stopa(cestaStopy(slozkaZapisu));
+    ASSERT_TRUE(stopa.open(QIODevice::WriteOnly | QIODevice::Text));
+    QTextStream text(&stopa);
+    for (int level = 1; level <= levelu; ++level)
+      for (const std::uint64_t bod : hraj(level, pohyby, true))
+        text << level << ' ' << Qt::hex << bod << Qt::dec << '\n';
+    QFile soubor(cestaPohybu(slozkaZapisu));
+    ASSERT_TRUE(soubor.open(QIODevice::WriteOnly | QIODevice::Text));
+    QTextStream radky(&soubor);
+    for (const TPohyb &p : pohyby)
+      radky << p.level << ' ' << p.krok << ' ' << p.x << ' ' << p.y << '\n';
+    GTEST_SKIP() << "recorded " << pohyby.size() << " moves into "
+                 << slozkaZapisu.toStdString();
+  }
+
+  std::vector<TPohyb> pohyby = nactiPohyby(cestaPohybu(SlozkaStopy));
+  ASSERT_FALSE(pohyby.empty()) << cestaPohybu(SlozkaStopy).toStdString();
+  QFile stopa(cestaStopy(SlozkaStopy));
+  ASSERT_TRUE(stopa.open(QIODevice::ReadOnly | QIODevice::Text));
+  std::map<int, std::vector<QString>> ocekavane;
+  for (const QString &radek : QString::fromUtf8(stopa.readAll()).split('\n'))
+    if (const QStringList casti = radek.split(' '); casti.size() == 2)
+      ocekavane[casti[0].toInt()].push_back(casti[1]);
+  ASSERT_EQ(static_cast<int>(ocekavane.size()), levelu);
+
+  for (int level = 1; level <= levelu; ++level) {
+    const std::vector<std::uint64_t> body = hraj(level, pohyby, false);
+    const std::vector<QString> &cekane = ocekavane[level];
+    ASSERT_EQ(body.size(), cekane.size()) << "level " << level;
+    for (std::size_t i = 0; i < body.size(); ++i)
+      ASSERT_EQ(QString::number(body[i], 16), cekane[i])
+          << "level " << level << ": the trace parts from the recording "
+          << "within steps " << i * KrokuNaBod << " to "
+          << (i + 1) * KrokuNaBod;
+  }
+}
+
+} // namespace
