@@ -64,8 +64,7 @@ std::unique_ptr<THra> naLevelu(TOknoNaZkousku &okno, int level) {
   auto hra = THra::Vytvor(okno, chyba);
   if (!hra)
     return nullptr;
-  hra->Level = level - 1;
-  hra->DalsiLevel();
+  hra->NovaHra(level);
   return hra;
 }
 
@@ -115,10 +114,27 @@ std::vector<std::uint64_t> hraj(int level, std::vector<TPohyb> &pohyby,
       hra->Rozjed();
     if (zapis) {
       // Now and then a move anywhere: over bricks, the ball, the paddle,
-      // outside the field.
-      if (hra->Kulicka->DY < 0 && dalsi(nahoda) % 6 == 0)
-        pohni(krok, static_cast<int>(dalsi(nahoda) % 812) - 6,
-              static_cast<int>(dalsi(nahoda) % 600));
+      // outside the field, and on purpose over the ball, the paddle and the
+      // top-left cell.
+      if (hra->Kulicka->DY < 0 && dalsi(nahoda) % 6 == 0) {
+        const TKulicka &k = *hra->Kulicka;
+        const TPlosina &p = *hra->Plosina;
+        const int x = static_cast<int>(dalsi(nahoda) % 812) - 6;
+        const int y = static_cast<int>(dalsi(nahoda) % 600);
+        switch (dalsi(nahoda) % 4) {
+        case 0:
+          pohni(krok, k.left() + x % k.width(), k.top() + y % k.height());
+          break;
+        case 1:
+          pohni(krok, p.left() + x % p.width(), p.top() + y % p.height());
+          break;
+        case 2:
+          pohni(krok, x % Cihlobij::SirkaCihly, y % Cihlobij::VyskaCihly);
+          break;
+        default:
+          pohni(krok, x, y);
+        }
+      }
       const int pred = hra->Plosina->left();
       autopilot.Rid();
       if (hra->Plosina->left() != pred)

@@ -1,0 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "game/Cihlobij.h"
+
+#include <array>
+#include <cstdint>
+
+// The cell codes of one level, column-major: record k is column k / 17 + 1,
+// row k % 17 + 1.
+using TMapa = std::array<std::int32_t, Cihlobij::PocetBunek>;

@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "rules/Pole.h"
+#include "rules/Udalost.h"
+#include "rules/ZdrojLevelu.h"
+
+// Where a game stands; one state decides what each command and step may do.
+enum class TStavPartie : std::uint8_t {
+  ZadnaHra,    // nothing begun yet: no level on the field
+  Ceka,        // a level is on the field and the ball waits at its start
+  Pozastavena, // the player halted the ball in play
+  Bezi,        // the ball is in play
+  Konec,       // over: "Game Over", or a level that could not be loaded
+  Vyhra,       // over: every level cleared
+};
+
+// One game by the rules: the field, the level, score and lives, and what the
+// player's commands do to them. Score, lives and the next level follow from
+// the events of each step.
+class TPartie {
+public:
+  TPartie(TZdrojLevelu &levely, int sirkaMicku, int vyskaMicku,
+          int sirkaPlosiny, int vyskaPlosiny);
+
+  // A new game from the given level on (3 spare balls, score 0), going on to
+  // the levels after it. A level with nothing to break is passed over.
+  TUdalosti NovaHra(int odLevelu = 1);
+  // A practice game of one grid instead of a level; clearing it is a win.
+  void ZkusMapu(const TMapa &mapa);
+  // Sets the ball going, first starting a game if none was begun.
+  TUdalosti Rozjed();
+  void Pozastav();
+  // Halts a running ball or sets a halted one going; before the first game
+  // and after the end there is nothing to pause.
+  void PrepniPauzu();
+  // The player leaves the game before its end: neither lost nor won.
+  void Prerus();
+
+  // A pointer move at a field point; the paddle follows it only while the
+  // ball is in play and only where the field lets it (TPole::RidiPlosinu).
+  void PohybMysi(int x, int y);
+  // An arrow held (-1 left, 1 right) or let go (0 for that side).
+  void DrzKlavesu(int smer, bool drzi);
+
+  // One step: held arrows move the paddle, then the ball. Nothing happens
+  // unless the ball is in play.
+  TUdalosti Krok();
+
+  const TPole &pole() const { return pole_; }
+  TStavPartie stav() const { return stav_; }
+  int level() const { return level_; }
+  int skore() const { return skore_; }
+  int zivoty() const { return zivoty_; }
+  bool zkouska() const { return zkouska_; }
+  // Only a whole game from level 1 may enter the best scores.
+  bool doTabulky() const { return !zkouska_ && prvniLevel_ == 1; }
+  bool bezi() const { return stav_ == TStavPartie::Bezi; }
+  // A level is on the field and the game goes on.
+  bool levelVeHre() const {
+    return stav_ != TStavPartie::ZadnaHra && stav_ != TStavPartie::Konec &&
+           stav_ != TStavPartie::Vyhra;
+  }
+
+  // For tests and replays that start from a given position.
+  TPole &poleKUprave() { return pole_; }
+
+private:
+  void zacni(int level, bool zkouska);
+  bool nactiLevel(TUdalosti &udalosti);
+  bool nactiDalsiHratelny(TUdalosti &udalosti);
+  void dohranLevel(TStrana kontakt, TUdalosti &udalosti);
+  void ztrataZivota(TUdalosti &udalosti);
+  void skonci(TStavPartie stav, TDruhUdalosti druh, TUdalosti &udalosti);
+
+  TZdrojLevelu &levely_;
+  TPole pole_;
+  TStavPartie stav_ = TStavPartie::ZadnaHra;
+  int level_ = 0;
+  int skore_ = 0;
+  int zivoty_ = Cihlobij::ZivotyNaZacatku;
+  bool zkouska_ = false;
+  int prvniLevel_ = 0;
+  bool vlevo_ = false;
+  bool vpravo_ = false;
+};

@@ -1,0 +1,164 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "rules/Partie.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+using namespace Cihlobij;
+
+// Levels by number; a number without a level is free, one mapped to nothing
+// cannot be read.
+class TLevely : public TZdrojLevelu {
+public:
+  std::map<int, std::optional<TMapa>> levely;
+  bool Existuje(int level) const override { return levely.count(level) > 0; }
+  std::optional<TMapa> Nacti(int level) override {
+    return Existuje(level) ? levely.at(level) : std::nullopt;
+  }
+};
+
+// One brick of the given code at (2, 1), and nothing else.
+TMapa jednaCihla(int kod = 1) {
+  TMapa m{};
+  m[IndexBunky(2, 1)] = kod;
+  return m;
+}
+
+class PartieTest : public ::testing::Test {
+protected:
+  TLevely zdroj;
+  TPartie partie{zdroj, 10, 10, 100, 20};
+
+  // The ball one step from breaking the brick at (2, 1), moving up-right.
+  TUdalosti rozbij() {
+    partie.poleKUprave().PolozMicek(60, 27, 4, -4);
+    return partie.Krok();
+  }
+  // The ball one step from falling below the loss line, far from the paddle.
+  TUdalosti ztrat() {
+    partie.poleKUprave().PolozMicek(10, 588, 4, 4);
+    return partie.Krok();
+  }
+};
+
+TEST_F(PartieTest,
+       ABrokenBrickScoresAndTheLastLoadsTheNextLevelNextToItsStart) {
+  zdroj.levely = {{1, jednaCihla()}, {2, jednaCihla()}};
+  partie.NovaHra();
+  partie.Rozjed();
+  const TUdalosti udalosti = rozbij();
+  EXPECT_TRUE(udalosti.ma(TDruhUdalosti::LevelDohran));
+  EXPECT_EQ(partie.skore(), BodyZaCihlu);
+  EXPECT_EQ(partie.level(), 2);
+  EXPECT_EQ(partie.stav(), TStavPartie::Ceka);
+  // Met the brick's bottom face: turned down at the start, one step on.
+  EXPECT_EQ(partie.pole().micek(), (TObdelnik{399, 544, 10, 10}));
+  EXPECT_EQ(partie.pole().dy(), 4);
+}
+
+TEST_F(PartieTest, LevelsWithNothingToBreakArePassedOverAndNoNextLevelIsAWin) {
+  zdroj.levely = {{1, jednaCihla()}, {2, jednaCihla(5)}, {3, TMapa{}}};
+  partie.NovaHra();
+  partie.Rozjed();
+  const TUdalosti udalosti = rozbij();
+  EXPECT_TRUE(udalosti.ma(TDruhUdalosti::Vyhra));
+  EXPECT_EQ(partie.stav(), TStavPartie::Vyhra);
+  EXPECT_EQ(partie.level(), 3);
+  EXPECT_FALSE(partie.levelVeHre());
+}
+
+TEST_F(PartieTest, ALevelThatCannotBeReadEndsTheGame) {
+  zdroj.levely = {{1, jednaCihla()}, {2, std::nullopt}};
+  partie.NovaHra();
+  partie.Rozjed();
+  EXPECT_TRUE(rozbij().ma(TDruhUdalosti::GameOver));
+  EXPECT_EQ(partie.stav(), TStavPartie::Konec);
+
+  zdroj.levely = {{1, std::nullopt}};
+  EXPECT_TRUE(partie.NovaHra().ma(TDruhUdalosti::GameOver));
+  EXPECT_TRUE(partie.pole().maPrazdnou());
+}
+
+TEST_F(PartieTest, ALostBallCostsALifeAndTheLastOneEndsTheGame) {
+  zdroj.levely = {{1, jednaCihla()}};
+  partie.NovaHra();
+  for (int zivoty = ZivotyNaZacatku - 1; zivoty >= 0; --zivoty) {
+    partie.Rozjed();
+    const TUdalosti udalosti = ztrat();
+    EXPECT_TRUE(udalosti.ma(TDruhUdalosti::MicekZtracen));
+    EXPECT_EQ(partie.zivoty(), zivoty);
+    EXPECT_EQ(partie.stav(), TStavPartie::Ceka);
+    EXPECT_EQ(partie.pole().micek(), (TObdelnik{399, 536, 10, 10}))
+        << "halted next to its start";
+  }
+  partie.Rozjed();
+  const TUdalosti udalosti = ztrat();
+  EXPECT_TRUE(udalosti.ma(TDruhUdalosti::GameOver));
+  EXPECT_EQ(partie.stav(), TStavPartie::Konec);
+  EXPECT_EQ(partie.pole().micek().y, 592) << "the last ball falls on";
+}
+
+TEST_F(PartieTest, ClearingAPracticeGridIsAWinThatEntersNoTable) {
+  partie.ZkusMapu(jednaCihla());
+  EXPECT_FALSE(partie.doTabulky());
+  partie.Rozjed();
+  EXPECT_TRUE(rozbij().ma(TDruhUdalosti::Vyhra));
+  EXPECT_EQ(partie.stav(), TStavPartie::Vyhra);
+}
+
+TEST_F(PartieTest,
+       CommandsMoveBetweenStatesOnlyWhereTheyMayAndStepsNeedARunningBall) {
+  zdroj.levely = {{1, jednaCihla()}};
+  struct TPripad {
+    const char *co;
+    void (TPartie::*prikaz)();
+    TStavPartie pred;
+    TStavPartie po;
+  };
+  using S = TStavPartie;
+  const TPripad pripady[] = {
+      {"pause while running", &TPartie::Pozastav, S::Bezi, S::Pozastavena},
+      {"pause while waiting", &TPartie::Pozastav, S::Ceka, S::Ceka},
+      {"toggle while running", &TPartie::PrepniPauzu, S::Bezi, S::Pozastavena},
+      {"toggle while paused", &TPartie::PrepniPauzu, S::Pozastavena, S::Bezi},
+      {"toggle while waiting", &TPartie::PrepniPauzu, S::Ceka, S::Bezi},
+      {"toggle before a game", &TPartie::PrepniPauzu, S::ZadnaHra, S::ZadnaHra},
+      {"leave a running game", &TPartie::Prerus, S::Bezi, S::Konec},
+      {"leave before a game", &TPartie::Prerus, S::ZadnaHra, S::ZadnaHra},
+  };
+  for (const TPripad &p : pripady) {
+    TPartie hra(zdroj, 10, 10, 100, 20);
+    if (p.pred != S::ZadnaHra)
+      hra.NovaHra();
+    if (p.pred == S::Bezi || p.pred == S::Pozastavena)
+      hra.Rozjed();
+    if (p.pred == S::Pozastavena)
+      hra.Pozastav();
+    ASSERT_EQ(hra.stav(), p.pred) << p.co;
+    (hra.*p.prikaz)();
+    EXPECT_EQ(hra.stav(), p.po) << p.co;
+    const TObdelnik pred = hra.pole().micek();
+    hra.Krok();
+    EXPECT_EQ(hra.pole().micek() != pred, hra.stav() == S::Bezi) << p.co;
+  }
+}
+
+TEST_F(PartieTest, HeldArrowsMoveThePaddleBeforeEachStepOnlyWhileRunning) {
+  zdroj.levely = {{1, jednaCihla()}};
+  partie.NovaHra();
+  partie.DrzKlavesu(-1, true);
+  partie.Krok();
+  EXPECT_EQ(partie.pole().plosina().x, 350);
+  partie.Rozjed();
+  partie.Krok();
+  EXPECT_EQ(partie.pole().plosina().x, 350 - PosunKlavesou);
+  partie.DrzKlavesu(1, true);
+  partie.Krok();
+  EXPECT_EQ(partie.pole().plosina().x, 350 - PosunKlavesou)
+      << "both arrows cancel out";
+}
+
+} // namespace
