@@ -38,12 +38,12 @@ QString nesediPlosina(QSize velikost) {
 }
 
 QString nesediKulicka(QSize velikost) {
-  if (velikost.width() <= NejvetsiKulicka &&
-      velikost.height() <= NejvetsiKulicka)
+  if (velikost.width() <= NejsirsiKulicka &&
+      velikost.height() <= NejvyssiKulicka)
     return {};
-  return QStringLiteral("Obrazek %1 ma %2; micek smi mit nejvyse %3 x %3 px.")
+  return QStringLiteral("Obrazek %1 ma %2; micek smi mit nejvyse %3 x %4 px.")
       .arg(Cesty::ObrazekKulicky(), rozmery(velikost),
-           QString::number(NejvetsiKulicka));
+           QString::number(NejsirsiKulicka), QString::number(NejvyssiKulicka));
 }
 
 // Hints name only what works at that moment. P (the menu's pause) always sets
