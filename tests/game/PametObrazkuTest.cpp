@@ -6,9 +6,11 @@
 #include "Omezene.h"
 #include "Pripravky.h"
 
+#include "game/Bitmapa.h"
 #include "game/Hra.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -124,6 +126,57 @@ TEST(PametObrazku, FiveHugeBrickPicturesKeepOnlyTheirBricksWorth) {
     EXPECT_EQ(velikost, "50x25") << "brick " << kod;
     EXPECT_TRUE(cervena) << "brick " << kod << " shows its picture's top left";
   }
+}
+
+// The longest RLE8 data the reader takes for a 4096 x 4096 picture, 33 MB:
+// a jump to the top row, then over and over a jump along it and a run; once
+// held at the row's far end, each run goes on into the brick's part below.
+TEST(PametObrazku, TheLongestRleDataOfABrickAreWalkedInBoundedMemory) {
+  QByteArray pixely = bajty({0, 2, 0, 255}).repeated(17);
+  const qint64 nejdelsi = qint64{2 * Obrovsky + 2} * Obrovsky + 2;
+  const QByteArray skokABeh = bajty({0, 2, 255, 0, 255, 1});
+  pixely += skokABeh.repeated((nejdelsi - pixely.size() - 2) / 6);
+  pixely += bajty({0, 1});
+  QTemporaryDir slozka;
+  const QString cesta = slozka.filePath(QStringLiteral("cihla.bmp"));
+  QFile soubor(cesta);
+  ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
+  const QByteArray bmp = TBmp{.sirka = Obrovsky,
+                              .vyska = Obrovsky,
+                              .bitu = 8,
+                              .komprese = 1,
+                              .barev = 2,
+                              .paleta = bajty({0, 0, 0, 0, 0, 0, 255, 0}),
+                              .pixely = pixely}
+                             .data();
+  ASSERT_EQ(soubor.write(bmp), bmp.size());
+  soubor.close();
+  pixely.clear();
+
+  const TPotomek potomek = VOmezenemPotomku(
+      [&] {
+        const long predtim = spickaKB();
+        QString chyba;
+        const QImage obrazek =
+            NactiBitmapu(cesta, chyba, {.vyrez = QSize(50, 25)});
+        std::ostringstream vystup;
+        vystup << spickaKB() - predtim << ' ' << obrazek.width() << 'x'
+               << obrazek.height() << ' '
+               << (obrazek.isNull() ? 0
+                                    : obrazek.pixel(0, 1) == qRgb(255, 0, 0));
+        return vystup.str();
+      },
+      30, 1024);
+
+  ASSERT_TRUE(potomek.dobehl) << potomek.proc;
+  std::istringstream vystup(potomek.vystup);
+  long narustKB = -1;
+  std::string velikost;
+  bool cervena = false;
+  ASSERT_TRUE(vystup >> narustKB >> velikost >> cervena) << potomek.vystup;
+  EXPECT_LT(narustKB, 4 * 1024) << "kB";
+  EXPECT_EQ(velikost, "50x25");
+  EXPECT_TRUE(cervena) << "a run from the top row's end reaches the next row";
 }
 
 struct VelkyObrazek {
