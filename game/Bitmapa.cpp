@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/Bitmapa.h"
 
+#include "game/Rle.h"
 #include "storage/BeznySoubor.h"
 
 #include <QBuffer>
@@ -55,6 +56,7 @@ struct TPopis {
 
   bool komprimovany() const { return komprese == Rle8 || komprese == Rle4; }
   bool os2() const { return hlavicka == Os2 || hlavicka == Os2V2; }
+  bool os2V1() const { return hlavicka == Os2; }
   qint64 radku() const { return vyska < 0 ? -vyska : vyska; }
   qint64 barev() const {
     if (bitu > 8)
@@ -65,6 +67,9 @@ struct TPopis {
     return hlavicka == Windows && komprese == BitovaPole ? Masky : 0;
   }
   qint64 bajtuBarvy() const { return hlavicka == Os2 ? 3 : 4; }
+  QSize velikost() const {
+    return {static_cast<int>(sirka), static_cast<int>(radku())};
+  }
 };
 
 // The file header, then the info header as read, then zeros.
@@ -149,10 +154,8 @@ qint64 velikostInfaProQt(qint64 velikost) {
   return velikost == WindowsV2 || velikost == WindowsV3 ? WindowsV4 : velikost;
 }
 
-// Decodes what was read. Compressed data may skip pixels and Qt's decoder
-// leaves skipped pixels as it found them, so it is given a picture to decode
-// into that starts with every pixel at the palette's first colour.
-QImage dekoduj(QByteArray bmp, const TPopis &p) {
+// Decodes what was read, a picture of `velikost`.
+QImage dekoduj(QByteArray bmp, QSize velikost) {
   QBuffer zarizeni(&bmp);
   zarizeni.open(QIODevice::ReadOnly);
   QImageReader ctecka(&zarizeni, "BMP");
@@ -160,27 +163,44 @@ QImage dekoduj(QByteArray bmp, const TPopis &p) {
   // made for it, and no plugin is loaded to ask.
   ctecka.setAutoDetectImageFormat(false);
   QImage obrazek;
-  if (p.komprimovany()) {
-    obrazek = QImage(static_cast<int>(p.sirka), static_cast<int>(p.radku()),
-                     QImage::Format_Indexed8);
-    obrazek.fill(0);
+  if (!ctecka.read(&obrazek) || obrazek.size() != velikost)
+    return {};
+  return obrazek;
+}
+
+// The palette's colours as Qt reads them, alpha left out.
+QList<QRgb> barvy(const QByteArray &paleta, const TPopis &p) {
+  QList<QRgb> tabulka;
+  for (qint64 i = 0; i < p.barev(); ++i) {
+    const auto *b = reinterpret_cast<const uchar *>(paleta.constData()) +
+                    p.masek() + i * p.bajtuBarvy();
+    tabulka.append(qRgb(b[2], b[1], b[0]));
   }
-  const uchar *predem = obrazek.constBits();
-  if (!ctecka.read(&obrazek))
+  return tabulka;
+}
+
+// Compressed pixels, only those inside `vyrez`. Pixels the data skip take the
+// palette's first colour.
+QImage dekodujRle(QFile &soubor, qint64 delka, const TPopis &p,
+                  const QByteArray &paleta, QSize vyrez) {
+  // No pixel data at all is no picture; Qt's decoder refused it too.
+  if (delka == 0)
     return {};
-  // Decoded into a picture of its own making, whose skipped pixels are
-  // anything.
-  if (p.komprimovany() && obrazek.constBits() != predem)
+  QImage obrazek(vyrez, QImage::Format_Indexed8);
+  if (obrazek.isNull())
     return {};
-  if (obrazek.size() !=
-      QSize(static_cast<int>(p.sirka), static_cast<int>(p.radku())))
+  obrazek.fill(0);
+  obrazek.setColorTable(barvy(paleta, p));
+  if (!Rle::Dekoduj(soubor, delka, p.velikost(), static_cast<int>(p.bitu),
+                    obrazek))
     return {};
   return obrazek;
 }
 
 } // namespace
 
-QImage NactiBitmapu(const QString &cesta, QString &chyba) {
+QImage NactiBitmapu(const QString &cesta, QString &chyba,
+                    const TUcelObrazku &ucel) {
   QFile soubor(cesta);
   QString proc;
   if (!OtevriBeznySoubor(soubor, proc)) {
@@ -217,6 +237,14 @@ QImage NactiBitmapu(const QString &cesta, QString &chyba) {
   chyba = vadaPopisu(p, cesta);
   if (!chyba.isEmpty())
     return {};
+  // What the role cannot use is refused before a pixel is read.
+  if (ucel.vadaRozmeru) {
+    chyba = ucel.vadaRozmeru(p.velikost());
+    if (!chyba.isEmpty())
+      return {};
+  }
+  const QSize vyrez =
+      ucel.vyrez.isEmpty() ? p.velikost() : p.velikost().boundedTo(ucel.vyrez);
 
   // Pixels start where the header says, but never inside the palette: Qt's
   // decoder reads on from where the palette ends.
@@ -225,15 +253,19 @@ QImage NactiBitmapu(const QString &cesta, QString &chyba) {
   const qint64 zacatek = std::max(p.zacatekPixelu, konecPalety);
   if (zacatek > velikostSouboru)
     return zkraceny();
+  // Bytes per stored row, in the file and in the part handed to Qt.
+  const qint64 radekSouboru = (p.sirka * p.bitu + 31) / 32 * 4;
+  const qint64 radekVyrezu = (qint64{vyrez.width()} * p.bitu + 31) / 32 * 4;
   qint64 delka = 0;
   if (p.komprimovany()) {
     if (p.velikostDat > velikostSouboru - zacatek)
       return zkraceny();
     delka = std::min(velikostSouboru - zacatek, nejdelsiRle(p));
   } else {
-    delka = (p.sirka * p.bitu + 31) / 32 * 4 * p.radku();
-    if (delka > velikostSouboru - zacatek)
+    // The whole picture must be there, though only the part is read.
+    if (radekSouboru * p.radku() > velikostSouboru - zacatek)
       return zkraceny();
+    delka = radekVyrezu * vyrez.height();
   }
 
   const qint64 delkaPalety = konecPalety - HlavickaSouboru - p.hlavicka;
@@ -241,8 +273,20 @@ QImage NactiBitmapu(const QString &cesta, QString &chyba) {
   if (paleta.size() != delkaPalety || !soubor.seek(zacatek))
     return zkraceny();
 
-  // The file as Qt reads it: the headers, the palette, then the pixels with no
-  // gap before them, in one buffer of exactly that size.
+  const auto necitelny = [&] {
+    chyba = QStringLiteral("Obrazek %1 nelze precist.").arg(cesta);
+    return QImage();
+  };
+  if (p.komprimovany()) {
+    const QImage obrazek = dekodujRle(soubor, delka, p, paleta, vyrez);
+    if (obrazek.isNull())
+      return necitelny();
+    return obrazek.convertToFormat(QImage::Format_RGB32);
+  }
+
+  // The part as a file of its own for Qt: the headers with its size, the
+  // palette, then its rows with no gap before them, in one buffer of exactly
+  // that size.
   const qint64 infoProQt = velikostInfaProQt(p.hlavicka);
   const qint64 zacatekProQt = HlavickaSouboru + infoProQt + delkaPalety;
   qToLittleEndian<quint32>(static_cast<quint32>(zacatekProQt + delka),
@@ -251,19 +295,35 @@ QImage NactiBitmapu(const QString &cesta, QString &chyba) {
                            hlavicky.data() + KdeZacatekPixelu);
   qToLittleEndian<quint32>(static_cast<quint32>(infoProQt),
                            hlavicky.data() + HlavickaSouboru);
+  char *info = hlavicky.data() + HlavickaSouboru;
+  if (p.os2V1()) {
+    qToLittleEndian<quint16>(static_cast<quint16>(vyrez.width()), info + 4);
+    qToLittleEndian<quint16>(static_cast<quint16>(vyrez.height()), info + 6);
+  } else {
+    qToLittleEndian<qint32>(vyrez.width(), info + 4);
+    qToLittleEndian<qint32>(p.vyska < 0 ? -vyrez.height() : vyrez.height(),
+                            info + 8);
+    qToLittleEndian<quint32>(static_cast<quint32>(delka), info + 20);
+  }
   QByteArray bmp;
   bmp.reserve(zacatekProQt + delka);
   bmp.append(hlavicky.data(), HlavickaSouboru + infoProQt);
   bmp += paleta;
-  bmp.resize(zacatekProQt + delka);
-  if (soubor.read(bmp.data() + zacatekProQt, delka) != delka)
-    return zkraceny();
+  bmp.resize(zacatekProQt + delka, '\0');
+  // Rows are stored bottom-up unless the height is negative, so the top rows
+  // kept are the file's last for a positive height and its first otherwise.
+  // Of each, only the bytes of the columns kept are read.
+  const qint64 prvniRadek = p.vyska > 0 ? p.radku() - vyrez.height() : 0;
+  const qint64 potreba = (qint64{vyrez.width()} * p.bitu + 7) / 8;
+  for (qint64 r = 0; r < vyrez.height(); ++r)
+    if (!soubor.seek(zacatek + (prvniRadek + r) * radekSouboru) ||
+        soubor.read(bmp.data() + zacatekProQt + r * radekVyrezu, potreba) !=
+            potreba)
+      return zkraceny();
 
-  const QImage obrazek = dekoduj(std::move(bmp), p);
-  if (obrazek.isNull()) {
-    chyba = QStringLiteral("Obrazek %1 nelze precist.").arg(cesta);
-    return {};
-  }
+  const QImage obrazek = dekoduj(std::move(bmp), vyrez);
+  if (obrazek.isNull())
+    return necitelny();
   // Drawn often and opaque: keep it in the format painting wants.
   return obrazek.convertToFormat(QImage::Format_RGB32);
 }

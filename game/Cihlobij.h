@@ -49,7 +49,19 @@ inline constexpr int ZivotyNaZacatku = 3;  // spare balls
 // start well inside the field, above the paddle line, and can be lost; the
 // paddle needs its five zones of at least 1 px each, room to move between the
 // walls, and must end inside the field.
-inline constexpr int NejvetsiKulicka = 100; // px, wide and high
+inline constexpr int NejsirsiKulicka = 100; // px
+
+// The longest vertical step: only the paddle's outer zones change |DY|, to
+// ZakladniRychlost - 1 or + 1.
+inline constexpr int NejvetsiKrokSvisle = ZakladniRychlost + 1;
+// A ball of height H falling by DY meets the bottom wall on the first step
+// that would take its bottom past the field, so with its top at least
+// VyskaPole - H - DY + 1; it is lost only if that top is below HraniceZtraty.
+// Every ball can be lost only while H + DY stays within
+// VyskaPole - HraniceZtraty: a taller one bounces off the floor for ever.
+inline constexpr int NejvyssiKulicka =
+    VyskaPole - HraniceZtraty - NejvetsiKrokSvisle; // 20 px
+static_assert(NejvyssiKulicka >= 1, "no ball could ever be lost");
 inline constexpr int NejuzsiPlosina = 5;    // px
 inline constexpr int NejsirsiPlosina = 790; // px
 inline constexpr int NejvyssiPlosina = 50;  // px: from its top to the bottom

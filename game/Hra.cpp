@@ -38,12 +38,12 @@ QString nesediPlosina(QSize velikost) {
 }
 
 QString nesediKulicka(QSize velikost) {
-  if (velikost.width() <= NejvetsiKulicka &&
-      velikost.height() <= NejvetsiKulicka)
+  if (velikost.width() <= NejsirsiKulicka &&
+      velikost.height() <= NejvyssiKulicka)
     return {};
-  return QStringLiteral("Obrazek %1 ma %2; micek smi mit nejvyse %3 x %3 px.")
+  return QStringLiteral("Obrazek %1 ma %2; micek smi mit nejvyse %3 x %4 px.")
       .arg(Cesty::ObrazekKulicky(), rozmery(velikost),
-           QString::number(NejvetsiKulicka));
+           QString::number(NejsirsiKulicka), QString::number(NejvyssiKulicka));
 }
 
 // Hints name only what works at that moment. P (the menu's pause) always sets
@@ -60,18 +60,15 @@ QString nadpisLevelu(int level) {
 
 } // namespace
 
+// The sizes are judged from the header, before the pixels are decoded.
 std::unique_ptr<THra> THra::Vytvor(TOknoHry &okno, QString &chyba) {
-  const QImage plosina = NactiBitmapu(Cesty::ObrazekPlosiny(), chyba);
+  const QImage plosina = NactiBitmapu(Cesty::ObrazekPlosiny(), chyba,
+                                      {.vadaRozmeru = nesediPlosina});
   if (plosina.isNull())
     return nullptr;
-  chyba = nesediPlosina(plosina.size());
-  if (!chyba.isEmpty())
-    return nullptr;
-  const QImage kulicka = NactiBitmapu(Cesty::ObrazekKulicky(), chyba);
+  const QImage kulicka = NactiBitmapu(Cesty::ObrazekKulicky(), chyba,
+                                      {.vadaRozmeru = nesediKulicka});
   if (kulicka.isNull())
-    return nullptr;
-  chyba = nesediKulicka(kulicka.size());
-  if (!chyba.isEmpty())
     return nullptr;
   return std::unique_ptr<THra>(new THra(okno, plosina, kulicka));
 }
@@ -131,8 +128,10 @@ void THra::PostavCihly(const TMapa &kody) {
       if (cihla->Typ != KodPrazdna) {
         QImage &obrazek = obrazky[cihla->Typ];
         QString chyba;
+        // A brick shows its picture's top-left cell's worth only.
         if (obrazek.isNull())
-          obrazek = NactiBitmapu(Cesty::ObrazekCihly(cihla->Typ), chyba);
+          obrazek = NactiBitmapu(Cesty::ObrazekCihly(cihla->Typ), chyba,
+                                 {.vyrez = {SirkaCihly, VyskaCihly}});
         if (obrazek.isNull()) {
           // Gone before the error box opens, so it never shows half a level.
           cihla.reset();

@@ -4,8 +4,10 @@
 
 #include "game/Bitmapa.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImageReader>
 #include <QTemporaryDir>
 #include <QtEndian>
 
@@ -13,6 +15,8 @@
 
 #include <malloc.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -349,6 +353,161 @@ TEST(KomprimovaneBitmapy, PixelsTheDataSkipsAreTheSameWhateverMemoryHeld) {
     EXPECT_EQ(prvni.pixel(63, 31), Modra) << "skipped";
   }
 }
+
+// Pictures larger than the part a brick shows, each compared with Qt's own
+// decoding of the whole file, cut afterwards.
+const QSize Cihla(50, 25);
+
+// Deterministic bytes from a seed.
+class TNahoda {
+public:
+  explicit TNahoda(std::uint32_t seminko) : stav_(seminko) {}
+  int operator()(int pocet) {
+    stav_ = stav_ * 1664525u + 1013904223u;
+    return static_cast<int>((stav_ >> 8) % static_cast<std::uint32_t>(pocet));
+  }
+
+private:
+  std::uint32_t stav_;
+};
+
+// Rows of random pixels, each padded to whole 4-byte words; paletted pixels
+// stay within a 16-colour palette.
+QByteArray nahodneRadky(QSize velikost, int bitu, std::uint32_t seminko) {
+  TNahoda nahoda(seminko);
+  const int radek = (velikost.width() * bitu + 31) / 32 * 4;
+  QByteArray data;
+  for (int i = 0; i < radek * velikost.height(); ++i)
+    data.append(static_cast<char>(nahoda(bitu == 8 ? 16 : 256)));
+  return data;
+}
+
+// A complete RLE stream of random runs, literal runs and jumps, rows from the
+// bottom. Runs cross the part's edge and may run on past a row's end into
+// the row below, as Qt lets them; a literal run stays within its row, since
+// Qt reads only the part of one that fits before the bottom row's end.
+QByteArray nahodneRle(QSize velikost, int bitu, std::uint32_t seminko) {
+  TNahoda nahoda(seminko);
+  const auto dvaPixely = [&] {
+    return bitu == 8 ? nahoda(16) : nahoda(16) << 4 | nahoda(16);
+  };
+  QByteArray data;
+  for (int y = 0, x = 0; y < velikost.height(); ++y, x = 0) {
+    for (int krok = nahoda(6); krok > 0; --krok) {
+      const int druh = nahoda(6);
+      if (druh <= 2) {
+        const int pocet = 1 + nahoda(60);
+        data += bajty({pocet, dvaPixely()});
+        x += pocet;
+      } else if (druh <= 4 && x + 3 <= velikost.width()) {
+        const int pocet = 3 + nahoda(std::min(40, velikost.width() - x - 2));
+        const int bajtu = bitu == 8 ? pocet : (pocet + 1) / 2;
+        data += bajty({0, pocet});
+        for (int i = 0; i < bajtu; ++i)
+          data.append(static_cast<char>(dvaPixely()));
+        if (bajtu % 2 == 1)
+          data.append('\0');
+        x += pocet;
+      } else if (druh == 5) {
+        const int dy = nahoda(3) == 0 ? 1 : 0;
+        const int dx = nahoda(12);
+        data += bajty({0, 2, dx, dy});
+        x = std::min(x + dx, velikost.width() - 1);
+        y += dy;
+      }
+    }
+    data += bajty({0, 0});
+  }
+  return data + bajty({0, 1});
+}
+
+QByteArray sestnactBarev() {
+  QByteArray data;
+  for (int i = 0; i < 16; ++i)
+    data += bajty({i * 16, 255 - i * 16, i * 7, 0});
+  return data;
+}
+
+// Qt's decoding of the whole file; compressed data are decoded over the
+// palette's first colour, as the loader promises.
+QImage celyOdQt(QByteArray bmp, QSize velikost, bool rle) {
+  QBuffer zarizeni(&bmp);
+  zarizeni.open(QIODevice::ReadOnly);
+  QImageReader ctecka(&zarizeni, "BMP");
+  ctecka.setAutoDetectImageFormat(false);
+  QImage obrazek;
+  if (rle) {
+    obrazek = QImage(velikost, QImage::Format_Indexed8);
+    obrazek.fill(0);
+  }
+  if (!ctecka.read(&obrazek))
+    return {};
+  return obrazek.convertToFormat(QImage::Format_RGB32);
+}
+
+struct VetsiObrazek {
+  const char *nazev;
+  QSize velikost;
+  int bitu;
+  int komprese = 0;
+  bool shoraDolu = false;
+  std::uint32_t seminko = 1;
+
+  TBmp bmp() const {
+    const bool rle = komprese != 0;
+    const bool paleta = bitu <= 8;
+    return TBmp{.sirka = velikost.width(),
+                .vyska = shoraDolu ? -velikost.height() : velikost.height(),
+                .bitu = static_cast<quint16>(bitu),
+                .komprese = static_cast<quint32>(komprese),
+                .barev = paleta ? (bitu == 1 ? 2u : 16u) : 0u,
+                .paleta = paleta ? sestnactBarev().left(bitu == 1 ? 8 : 64)
+                                 : QByteArray(),
+                .pixely = rle ? nahodneRle(velikost, bitu, seminko)
+                              : nahodneRadky(velikost, bitu, seminko)};
+  }
+};
+
+void PrintTo(const VetsiObrazek &p, std::ostream *os) { *os << p.nazev; }
+
+class VyrezCihly : public ::testing::TestWithParam<VetsiObrazek> {};
+
+TEST_P(VyrezCihly, KeepsExactlyTheTopLeftPartThatQtWouldShow) {
+  const VetsiObrazek &p = GetParam();
+  const TBmp bmp = p.bmp();
+  QTemporaryDir slozka;
+  const QString cesta = uloz(slozka, bmp.data());
+  const QImage cely = celyOdQt(bmp.data(), p.velikost, p.komprese != 0);
+  ASSERT_EQ(cely.size(), p.velikost) << "Qt could not decode the whole file";
+  QString chyba;
+
+  const QImage vyrez = NactiBitmapu(cesta, chyba, {.vyrez = Cihla});
+
+  ASSERT_FALSE(vyrez.isNull()) << chyba.toStdString();
+  EXPECT_EQ(vyrez.format(), QImage::Format_RGB32);
+  const QRect cast(QPoint(0, 0), p.velikost.boundedTo(Cihla));
+  ASSERT_EQ(vyrez.size(), cast.size());
+  EXPECT_TRUE(vyrez == cely.copy(cast));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formaty, VyrezCihly,
+    ::testing::Values(
+        VetsiObrazek{"Rgb24BottomUp", {73, 41}, 24},
+        VetsiObrazek{"Rgb24TopDown", {73, 41}, 24, 0, true},
+        VetsiObrazek{"Paletted8BottomUp", {73, 41}, 8},
+        VetsiObrazek{"Paletted8TopDown", {73, 41}, 8, 0, true},
+        VetsiObrazek{"Paletted4BottomUp", {73, 41}, 4},
+        VetsiObrazek{"OneBitTopDown", {77, 30}, 1, 0, true},
+        VetsiObrazek{"Rgb32OnePixelLargerEachWay", {51, 26}, 32},
+        VetsiObrazek{"SmallerThanThePartStaysWhole", {30, 10}, 24},
+        VetsiObrazek{"WiderButLower", {90, 12}, 8},
+        VetsiObrazek{"Rle8", {73, 41}, 8, 1},
+        VetsiObrazek{"Rle8OtherRuns", {120, 60}, 8, 1, false, 7},
+        VetsiObrazek{"Rle8NarrowRowsRunOnAcrossMany", {9, 40}, 8, 1, false, 3},
+        VetsiObrazek{"Rle4", {73, 41}, 4, 2},
+        VetsiObrazek{"Rle4OtherRuns", {120, 60}, 4, 2, false, 11}),
+    [](const auto &info) { return std::string(info.param.nazev); });
 
 TEST(VelkeSoubory, APictureAtTheStartOfAHugeFileLoadsReadingOnlyItsPixels) {
   QTemporaryDir slozka;

@@ -183,22 +183,32 @@ TEST_F(KrokHry, TheFourthLostBallEndsTheGameAndTheBallMovesOneStepOn) {
   EXPECT_FALSE(bezi()) << "an ended game cannot be resumed from the menu";
 }
 
-TEST_F(KrokHry, ATallBallIsReflectedByTheBottomWallUntilItsTopPasses575) {
-  struct Pripad {
-    int top;
-    bool ztracena;
-  };
-  for (const Pripad &p :
-       {Pripad{570, false}, Pripad{575, false}, Pripad{576, true}}) {
-    THraSObrazky vysoka({10, 30});
-    const auto &h = vysoka.hra;
-    ASSERT_TRUE(h);
-    h->Plosina->setLeft(1);
-    h->Kulicka->moveTo(600, p.top);
-    h->Kulicka->DY = 4;
-    h->Kulicka->Krok();
-    EXPECT_EQ(h->Zivoty, p.ztracena ? 2 : 3) << "top " << p.top;
-    EXPECT_EQ(h->Kulicka->DY, -4) << "top " << p.top;
+// The ball's height limit is what makes every ball losable: whatever its
+// height, its vertical speed and where its steps fall against the floor, a
+// ball that misses the paddle is lost, never bounced back by the floor.
+TEST(ZtrataKulicky, EveryBallTheRulesAcceptIsLostWhenItMissesThePaddle) {
+  using namespace Cihlobij;
+  for (int vyska = 1; vyska <= NejvyssiKulicka; ++vyska) {
+    THraSObrazky hra({10, vyska});
+    ASSERT_TRUE(hra.hra) << "height " << vyska;
+    TKulicka &k = *hra.hra->Kulicka;
+    for (int dy = 1; dy <= NejvetsiKrokSvisle; ++dy)
+      for (int faze = 0; faze < dy; ++faze) {
+        hra.hra->Zivoty = 3;
+        hra.hra->Plosina->setLeft(1); // 1 to 101: far left of the ball
+        k.moveTo(600, 500 + faze);
+        k.DX = 4;
+        k.DY = dy;
+        int kroku = 0;
+        while (hra.hra->Zivoty == 3 && k.DY > 0 && kroku < 200) {
+          k.Krok();
+          ++kroku;
+        }
+        EXPECT_EQ(hra.hra->Zivoty, 2)
+            << "height " << vyska << ", DY " << dy << ", from top "
+            << 500 + faze << ": " << (k.DY < 0 ? "bounced" : "still falling")
+            << " after " << kroku << " steps";
+      }
   }
 }
 

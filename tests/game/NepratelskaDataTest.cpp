@@ -133,7 +133,16 @@ INSTANTIATE_TEST_SUITE_P(
                         },
                         false,
                         {"images/micek.bmp ma 101 x 100 px; micek smi mit "
-                         "nejvyse 100 x 100 px."}},
+                         "nejvyse 100 x 20 px."}},
+        // Any taller and it could meet the floor with its top still above
+        // the line where a ball is lost.
+        NepratelskaData{"BallTooTallToBeLost",
+                        [](TDataHry &d) {
+                          obrazek(d, "images/micek.bmp", {10, 21});
+                        },
+                        false,
+                        {"images/micek.bmp ma 10 x 21 px; micek smi mit "
+                         "nejvyse 100 x 20 px."}},
         NepratelskaData{"BallFarTooLarge",
                         [](TDataHry &d) {
                           obrazek(d, "images/micek.bmp", {900, 700});

@@ -36,9 +36,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(StartovniPozice{{16, 16}, {100, 20}, {392, 534}, 350},
                       StartovniPozice{{15, 16}, {100, 20}, {393, 534}, 350},
                       StartovniPozice{{10, 10}, {101, 7}, {395, 540}, 350},
-                      StartovniPozice{{10, 30}, {64, 20}, {395, 520}, 368},
+                      StartovniPozice{{10, 20}, {64, 20}, {395, 530}, 368},
                       // The largest ball, the widest and highest paddle.
-                      StartovniPozice{{100, 100}, {790, 50}, {350, 450}, 5},
+                      StartovniPozice{{100, 20}, {790, 50}, {350, 530}, 5},
                       // The smallest ball and the narrowest paddle.
                       StartovniPozice{{1, 1}, {5, 1}, {400, 549}, 398}));
 
