@@ -257,10 +257,21 @@ void Tfrmeditor::nastavMapu(const TMapa &kody, std::optional<int> level) {
                        : QStringLiteral("Editor"));
 }
 
-bool Tfrmeditor::smiZahoditZmeny() {
-  return !NeulozeneZmeny() ||
-         Zpravy::Potvrd(this, QStringLiteral("Mřížka má neuložené změny. "
-                                             "Zahodit je?"));
+bool Tfrmeditor::SmiOpustitMrizku() {
+  if (!NeulozeneZmeny())
+    return true;
+  switch (Zpravy::ZeptejNaZmeny(
+      this, QStringLiteral("Mřížka má neuložené změny. Zahodit je?"))) {
+  case Zpravy::Naloz::Ulozit:
+    // A refused or failed save has said why and keeps the changes.
+    UlozitClick();
+    return !NeulozeneZmeny();
+  case Zpravy::Naloz::Zahodit:
+    return true;
+  case Zpravy::Naloz::Zrusit:
+    break;
+  }
+  return false;
 }
 
 // The level is read only once its number is given, and the grid replaced
@@ -276,7 +287,7 @@ void Tfrmeditor::OtevritClick() {
     Zpravy::Ukaz(this, Zpravy::Druh::Chyba, level.popis);
     return;
   }
-  if (smiZahoditZmeny())
+  if (SmiOpustitMrizku())
     nastavMapu(level.kody, cislo);
 }
 
@@ -307,13 +318,20 @@ void Tfrmeditor::UlozitClick() {
 }
 
 void Tfrmeditor::NovaClick() {
-  if (smiZahoditZmeny())
+  if (SmiOpustitMrizku())
     nastavMapu(TMapa{}, std::nullopt);
 }
 
+// A grid that could never be cleared is refused as "Uloz level" refuses it,
+// before the editor closes.
 void Tfrmeditor::ZkusitClick() {
   if (!zkus_)
     return;
+  const QString odmitnuti = NovyLevel::Odmitnuti(Mapa());
+  if (!odmitnuti.isEmpty()) {
+    Zpravy::Ukaz(this, Zpravy::Druh::Chyba, odmitnuti);
+    return;
+  }
   accept();
   zkus_(Mapa());
 }

@@ -53,6 +53,10 @@ public:
   std::optional<int> OtevrenyLevel() const { return otevreny_; }
   // The grid differs from what was last opened, saved or emptied.
   bool NeulozeneZmeny() const { return Mapa() != ulozena_; }
+  // Before the grid is replaced or the program ends: unsaved changes are
+  // saved, as "Uložit" saves them, or given up, as the player answers. True
+  // when nothing unsaved is left to lose.
+  bool SmiOpustitMrizku();
   // What "Zkusit" hands the grid to, once the editor has closed, to play it.
   void PriZkouseni(std::function<void(const TMapa &mapa)> zkus);
 
@@ -98,7 +102,6 @@ private:
   void vyber(const TObraz &obraz, int kod);
   const TObraz &obrazPalety(int kod) const;
   void nastavMapu(const TMapa &kody, std::optional<int> level);
-  bool smiZahoditZmeny();
 
   TMapa ulozena_{};
   std::optional<int> otevreny_;

@@ -54,6 +54,12 @@ QString radaPokracuj() {
 }
 QString radaP() { return QStringLiteral("Míček vypustíte klávesou P"); }
 
+// A folder with very many levels that cannot be cleared would keep the window
+// loading one after another without a word; a pack with that many in a row
+// has no playable level left, and its end is called there. Real packs skip a
+// few at most.
+constexpr int NejvicPreskocenychZaSebou = 1000;
+
 QString nadpisLevelu(int level) {
   return QStringLiteral("Level %1").arg(level);
 }
@@ -104,7 +110,8 @@ void THra::NactiLevel() {
   SouborLevelu = Cesty::SouborLevelu(Level);
   const TNactenyLevel level = LevelSoubor::Cti(SouborLevelu);
   if (level.chyba == TChybaLevelu::NelzeOtevrit)
-    return UkonciPoChybe(QStringLiteral("Soubor se nepodarilo otevrit"), true);
+    return UkonciPoChybe(
+        QStringLiteral("Soubor se nepodarilo otevrit\n") + level.popis, true);
   if (level.chyba != TChybaLevelu::Zadna)
     return UkonciPoChybe(level.popis, false);
   PostavCihly(level.kody);
@@ -232,10 +239,12 @@ void THra::DalsiLevel() {
 
 // A level with nothing to break could never be cleared, so it is passed over
 // without score. False when the game has ended instead: on a level that
-// could not be loaded, or with no level left to play, which is a win.
+// could not be loaded, or with no level left to play, which is a win; so is
+// a run of NejvicPreskocenychZaSebou levels passed over.
 bool THra::NactiDalsiHratelny() {
-  do {
-    if (!Cesty::LevelExistuje(Level + 1)) {
+  for (int preskoceno = 0;; ++preskoceno) {
+    if (!Cesty::LevelExistuje(Level + 1) ||
+        preskoceno == NejvicPreskocenychZaSebou) {
       Vyhra();
       return false;
     }
@@ -245,8 +254,9 @@ bool THra::NactiDalsiHratelny() {
     NactiLevel();
     if (stav_ == TStavHry::Konec)
       return false;
-  } while (ZbyvaCihel == 0);
-  return true;
+    if (ZbyvaCihel > 0)
+      return true;
+  }
 }
 
 void THra::ZtrataZivota() {

@@ -14,6 +14,7 @@
 #include "widgets/Zpravy.h"
 
 #include <QActionGroup>
+#include <QCloseEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLayout>
@@ -297,6 +298,15 @@ void TfrmMain::Pause1Click() {
 void TfrmMain::Editor1Click() { frmeditor->exec(); }
 
 void TfrmMain::Konec1Click() { close(); }
+
+// Every way out comes here: the menu, its keys and the window manager. The
+// editor, only hidden when closed, may still hold unsaved work; an editor
+// never built holds none.
+void TfrmMain::closeEvent(QCloseEvent *udalost) {
+  if (frmeditor.postaveno() && !frmeditor->SmiOpustitMrizku())
+    return udalost->ignore();
+  QMainWindow::closeEvent(udalost);
+}
 
 void TfrmMain::OprogramuClick() { frmAbout->exec(); }
 

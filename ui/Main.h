@@ -13,6 +13,7 @@
 
 class QAction;
 class QActionGroup;
+class QCloseEvent;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -92,6 +93,9 @@ public:
       this, [this](Tfrmeditor &editor) { pripravEditor(editor); }};
   TOdlozene<TfrmAbout> frmAbout{this};
   TOdlozene<TfrmNejlepsi> frmNejlepsi{this};
+
+protected:
+  void closeEvent(QCloseEvent *udalost) override;
 
 private:
   void VytvorMenu();

@@ -25,6 +25,8 @@ public:
     return okno_;
   }
   T *operator->() const { return get(); }
+  // Without building it.
+  bool postaveno() const { return okno_ != nullptr; }
 
 private:
   QWidget *rodic_;

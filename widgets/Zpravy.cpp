@@ -3,6 +3,7 @@
 
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace Zpravy {
 
@@ -22,6 +23,10 @@ OdpovidacCisla &odpovidacCisla() {
 Potvrzovac &potvrzovac() {
   static Potvrzovac p;
   return p;
+}
+Nakladac &nakladac() {
+  static Nakladac n;
+  return n;
 }
 } // namespace
 
@@ -75,5 +80,28 @@ bool Potvrd(QWidget *rodic, const QString &otazka) {
 }
 
 void Potvrzuj(Potvrzovac p) { potvrzovac() = std::move(p); }
+
+Naloz ZeptejNaZmeny(QWidget *rodic, const QString &otazka) {
+  if (nakladac())
+    return nakladac()(otazka);
+  QMessageBox box(
+      QMessageBox::Question, QStringLiteral("Cihlobij"), otazka,
+      QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, rodic);
+  box.button(QMessageBox::Save)->setText(QStringLiteral("&Uložit"));
+  box.button(QMessageBox::Discard)->setText(QStringLiteral("&Zahodit"));
+  box.button(QMessageBox::Cancel)->setText(QStringLiteral("Zr&ušit"));
+  box.setDefaultButton(QMessageBox::Save);
+  box.setEscapeButton(QMessageBox::Cancel);
+  switch (box.exec()) {
+  case QMessageBox::Save:
+    return Naloz::Ulozit;
+  case QMessageBox::Discard:
+    return Naloz::Zahodit;
+  default:
+    return Naloz::Zrusit;
+  }
+}
+
+void NakladejSeZmenami(Nakladac n) { nakladac() = std::move(n); }
 
 } // namespace Zpravy

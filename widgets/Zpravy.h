@@ -48,4 +48,14 @@ bool Potvrd(QWidget *rodic, const QString &otazka);
 using Potvrzovac = std::function<bool(const QString &otazka)>;
 void Potvrzuj(Potvrzovac potvrzovac);
 
+// What to do with unsaved work before it would be lost.
+enum class Naloz { Ulozit, Zahodit, Zrusit };
+
+// A modal question with the three answers; Enter saves, Escape cancels.
+Naloz ZeptejNaZmeny(QWidget *rodic, const QString &otazka);
+
+// While set, ZeptejNaZmeny asks it instead of the user.
+using Nakladac = std::function<Naloz(const QString &otazka)>;
+void NakladejSeZmenami(Nakladac nakladac);
+
 } // namespace Zpravy

@@ -566,6 +566,56 @@ def designer(s, g):
     wait_for(lambda: not viewable(e.win.id), REACT)
 
 
+def quit_asks(s, g):
+    """Ctrl+Q while the hidden editor holds a painted grid not yet saved asks
+    first; Escape (Zrušit) keeps the program running with the grid. The cell
+    is then cleared again, so nothing is unsaved when F10 ends the program."""
+    def editor_window():
+        return wait_for(lambda: [w for w in windows()
+                                 if w.name.startswith('Editor')], REACT)
+    key(g.win, 'ctrl+e')
+    wins = editor_window()
+    if not s.check('Ctrl+E opens the editor to paint a cell', len(wins) == 1,
+                   'shown windows: %s' % windows()):
+        return
+    e = Editor(s, g, wins[0])
+    e.learn_palette()
+    cell = (16, 16)  # empty in the grid the designer saved
+    e.choose(3)
+    e.press(*cell)
+    painted = e.palette[3].data
+    s.check('the cell is painted', wait_for(
+        lambda: e.cell(e.shot(), *cell).data == painted, REACT))
+    key(e.win, 'Escape')
+    wait_for(lambda: not viewable(e.win.id), REACT)
+
+    key(g.win, 'ctrl+q')
+    boxes = wait_for(lambda: named('Cihlobij', exclude=(g.win.id,)), REACT)
+    if not s.check('Ctrl+Q over the unsaved grid asks about it first',
+                   len(boxes) == 1, 'shown windows: %s' % windows()):
+        return
+    key(boxes[0], 'Escape')
+    s.check('Escape cancels: the question goes', wait_for(
+        lambda: not named('Cihlobij', exclude=(g.win.id,)), REACT))
+    time.sleep(STILL)
+    s.check('and the program keeps running with its main window',
+            g.proc.poll() is None and viewable(g.win.id))
+
+    key(g.win, 'ctrl+e')
+    wins = editor_window()
+    if not s.check('Ctrl+E opens the editor again after the cancelled quit',
+                   len(wins) == 1, 'shown windows: %s' % windows()):
+        return
+    e.win = wins[0]
+    s.check('the painted cell is still there', wait_for(
+        lambda: e.cell(e.shot(), *cell).data == painted, REACT))
+    e.press(*cell, button=3)
+    s.check('a right-click clears it again', wait_for(
+        lambda: e.cell(e.shot(), *cell).data == e.empty.data, REACT))
+    key(e.win, 'Escape')
+    wait_for(lambda: not viewable(e.win.id), REACT)
+
+
 def play_level(s, g):
     if answer(s, g, g.win, 'ctrl+l', ['3'], 'Ctrl+L'):
         g.shows_level(read_level(os.path.join(g.maps, 'level_3.map')),
@@ -590,6 +640,7 @@ def main():
         enter_saves(s, g)
         designer(s, g)
         play_level(s, g)
+        quit_asks(s, g)
         key(g.win, 'F10')
         try:
             code = g.proc.wait(timeout=REACT)

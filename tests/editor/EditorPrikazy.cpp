@@ -3,6 +3,7 @@
 
 #include "game/Cihlobij.h"
 #include "game/LevelSoubor.h"
+#include "game/NovyLevel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -209,6 +210,52 @@ INSTANTIATE_TEST_SUITE_P(
       return info.param.nazev;
     });
 
+// Answered "Uložit", the question saves the grid as "Uložit" does; only
+// once it is saved is the grid replaced.
+struct TUlozeniPredNovou {
+  std::string nazev;
+  int kod; // painted at (9, 9)
+  bool ulozeno;
+};
+
+class UlozeniPredNovou
+    : public EditorPrikazy,
+      public ::testing::WithParamInterface<TUlozeniPredNovou> {};
+
+TEST_P(UlozeniPredNovou, SavesAsUlozitDoesAndEmptiesTheGridOnlyOnceSaved) {
+  const TUlozeniPredNovou &p = GetParam();
+  namaluj(9, 9, p.kod);
+  const std::vector<int> predtim = kody();
+  naZmeny = Zpravy::Naloz::Ulozit;
+
+  editor.NovaClick();
+
+  EXPECT_EQ(otazky.size(), 1u);
+  ASSERT_EQ(zpravy.size(), 1u);
+  const TNactenyLevel level =
+      LevelSoubor::Cti(vMapach(QStringLiteral("level_1.map")));
+  if (p.ulozeno) {
+    EXPECT_EQ(zpravy[0].druh, Zpravy::Druh::Zprava);
+    ASSERT_EQ(level.chyba, TChybaLevelu::Zadna);
+    EXPECT_EQ(kodyMapy(level.kody), predtim);
+    EXPECT_EQ(kody(), kodyMapy(TMapa{}));
+    return;
+  }
+  EXPECT_EQ(zpravy[0].druh, Zpravy::Druh::Chyba);
+  EXPECT_EQ(zpravy[0].text, NovyLevel::Odmitnuti(editor.Mapa()));
+  EXPECT_EQ(level.chyba, TChybaLevelu::NelzeOtevrit) << "nothing written";
+  EXPECT_EQ(kody(), predtim);
+  EXPECT_TRUE(editor.NeulozeneZmeny());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , UlozeniPredNovou,
+    ::testing::Values(TUlozeniPredNovou{"APlayableGrid", 4, true},
+                      TUlozeniPredNovou{"NothingToBreak", 5, false}),
+    [](const ::testing::TestParamInfo<TUlozeniPredNovou> &info) {
+      return info.param.nazev;
+    });
+
 TEST_F(EditorPrikazy, AGridJustSavedAsANewLevelIsEmptyAndAsksNothing) {
   zapisLevel(1, Dodany);
   otevri(1);
@@ -310,6 +357,7 @@ TEST_F(EditorPrikazy, EachCommandHasItsKeyAndAButtonClearOfGridAndPalette) {
   EXPECT_EQ(otazky.size(), 1u) << "Ctrl+S asks before saving over";
   QTest::keyClick(&editor, Qt::Key_N, Qt::ControlModifier);
   EXPECT_EQ(kody(), std::vector<int>(Cihlobij::PocetBunek, 0));
+  namaluj(2, 2, 1);
   QTest::keyClick(&editor, Qt::Key_T, Qt::ControlModifier);
   EXPECT_TRUE(editor.isHidden()) << "Ctrl+T closes the editor to play";
   EXPECT_TRUE(zpravy.empty());

@@ -46,12 +46,18 @@ public:
       otazky.push_back(otazka);
       return souhlas;
     });
+    Zpravy::NakladejSeZmenami([this](const QString &otazka) {
+      otazky.push_back(otazka);
+      return naZmeny.value_or(souhlas ? Zpravy::Naloz::Zahodit
+                                      : Zpravy::Naloz::Zrusit);
+    });
   }
 
   void TearDown() override {
     Zpravy::Zachytavej({});
     Zpravy::OdpovidejCislem({});
     Zpravy::Potvrzuj({});
+    Zpravy::NakladejSeZmenami({});
     Cesty::NastavKoren(puvodniKoren_);
   }
 
@@ -117,6 +123,9 @@ public:
   std::optional<int> cislo; // the answer to a number question
   std::vector<int> navrhy;  // the numbers offered
   bool souhlas = true;      // the answer to a yes-or-no question
+  // The answer about unsaved changes; unless set, discard on `souhlas`,
+  // otherwise cancel.
+  std::optional<Zpravy::Naloz> naZmeny;
   std::vector<QString> otazky;
 
 private:

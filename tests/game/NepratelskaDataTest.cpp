@@ -82,16 +82,18 @@ void obrazek(TDataHry &data, const char *relativni, QSize velikost) {
 INSTANTIATE_TEST_SUITE_P(
     Pripady, NepratelskaDataHry,
     ::testing::Values(
-        NepratelskaData{
-            "FifoLevelAtStart",
-            [](TDataHry &d) { fifo(d, "maps/level_1.map"); },
-            false,
-            {"level 1; zpravy: Soubor se nepodarilo otevrit;", "Game Over"}},
-        NepratelskaData{
-            "FifoAsTheNextLevel",
-            [](TDataHry &d) { fifo(d, "maps/level_2.map"); },
-            true,
-            {"level 2; zpravy: Soubor se nepodarilo otevrit;", "Game Over"}},
+        NepratelskaData{"FifoLevelAtStart",
+                        [](TDataHry &d) { fifo(d, "maps/level_1.map"); },
+                        false,
+                        {"level 1; zpravy: Soubor se nepodarilo otevrit\n",
+                         "level_1.map nelze otevrit: neni to bezny soubor;",
+                         "Game Over"}},
+        NepratelskaData{"FifoAsTheNextLevel",
+                        [](TDataHry &d) { fifo(d, "maps/level_2.map"); },
+                        true,
+                        {"level 2; zpravy: Soubor se nepodarilo otevrit\n",
+                         "level_2.map nelze otevrit: neni to bezny soubor;",
+                         "Game Over"}},
         NepratelskaData{"FifoPicture",
                         [](TDataHry &d) { fifo(d, "images/micek.bmp"); },
                         false,

@@ -31,7 +31,9 @@ TEST_P(OdkudLevel, IsReadFromThePlayersFolderFirst) {
 
   EXPECT_EQ(Cesty::LevelExistuje(1), p.hrace || p.dodany);
   if (p.kod == 0) {
-    EXPECT_EQ(okno.zpravy, QStringList{"Soubor se nepodarilo otevrit"});
+    ASSERT_EQ(okno.zpravy.size(), 1);
+    EXPECT_TRUE(okno.zpravy[0].startsWith("Soubor se nepodarilo otevrit\n"))
+        << okno.zpravy[0].toStdString();
     EXPECT_EQ(hra->Stav(), TStavHry::Konec);
     return;
   }

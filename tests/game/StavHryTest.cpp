@@ -3,9 +3,14 @@
 
 #include "game/OknoHry.h"
 
+#include "Omezene.h"
+
 #include <QDir>
 #include <QFile>
 
+#include <cerrno>
+#include <cstring>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -430,12 +435,25 @@ INSTANTIATE_TEST_SUITE_P(
                     0}),
     [](const auto &info) { return std::string(info.param.nazev); });
 
+// The first line as it always was, then the file and the reason.
+QString nelzeOtevrit(const QString &cesta, const QString &proc) {
+  return QStringLiteral("Soubor se nepodarilo otevrit\nLevel %1 nelze "
+                        "otevrit: %2")
+      .arg(cesta, proc);
+}
+
+QString systemove(int chyba) {
+  return QString::fromLocal8Bit(std::strerror(chyba));
+}
+
 TEST_F(StavHry, AFirstGameWhoseLevelIsMissingCannotBeSetGoing) {
   vytvorHru();
 
   hra->Rozjed();
 
-  EXPECT_EQ(okno.zpravy, QStringList{"Soubor se nepodarilo otevrit"});
+  EXPECT_EQ(okno.zpravy,
+            QStringList{nelzeOtevrit(data.cesta("maps/level_1.map"),
+                                     systemove(ENOENT))});
   EXPECT_EQ(hra->Level, 1);
   EXPECT_FALSE(hra->Bezi());
   EXPECT_FALSE(bezi());
@@ -455,5 +473,106 @@ TEST_F(StavHry, NewGameHaltsTheBallBeforeLoading) {
   EXPECT_EQ(okno.zpravy.size(), 1);
   EXPECT_FALSE(casovacPriBoxu);
 }
+
+// A level that cannot be opened names, on a second line, the file and why:
+// in the system's words where the system refused it.
+struct NeotevrenyLevel {
+  const char *nazev;
+  std::function<void(const QString &cesta)> vytvor;
+  std::function<QString()> proc;
+};
+
+class NeotevrenyDalsiLevel
+    : public HraFixture,
+      public ::testing::WithParamInterface<NeotevrenyLevel> {};
+
+TEST_P(NeotevrenyDalsiLevel, NamesThePathAndTheReasonOnASecondLine) {
+  data.zapisLevel(1, Mapa({"1"}));
+  const QString cesta = data.cesta("maps/level_2.map");
+  GetParam().vytvor(cesta);
+  vytvorHru();
+  hra->NovaHra();
+
+  hra->DalsiLevel();
+
+  ASSERT_EQ(okno.zpravy.size(), 1);
+  EXPECT_EQ(okno.zpravy[0], nelzeOtevrit(cesta, GetParam().proc()));
+  EXPECT_EQ(okno.zpravy[0].split('\n').size(), 2);
+  EXPECT_TRUE(okno.chyby.isEmpty());
+  EXPECT_EQ(hra->Stav(), TStavHry::Konec);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pripady, NeotevrenyDalsiLevel,
+    ::testing::Values(
+        NeotevrenyLevel{"BrokenLink",
+                        [](const QString &cesta) {
+                          ASSERT_TRUE(QFile::link("nikde.map", cesta));
+                        },
+                        [] { return systemove(ENOENT); }},
+        NeotevrenyLevel{"LinkToItself",
+                        [](const QString &cesta) {
+                          ASSERT_TRUE(QFile::link(cesta, cesta));
+                        },
+                        [] { return systemove(ELOOP); }},
+        NeotevrenyLevel{
+            "Folder",
+            [](const QString &cesta) { ASSERT_TRUE(QDir().mkpath(cesta)); },
+            [] { return QStringLiteral("neni to bezny soubor"); }}),
+    [](const auto &info) { return std::string(info.param.nazev); });
+
+// Levels with nothing to break are passed over, but a folder of very many in
+// a row cannot keep the window busy: after the first 1000 of them past a
+// cleared level the game ends there as a win. Each pack is played out in a
+// bounded child, level 1 cleared by a ball step.
+struct NehratelneZaSebou {
+  const char *nazev;
+  int nehratelnych; // from level 2 on, then one playable level
+  int level;        // where the game stands after level 1 is cleared
+  TStavHry stav;
+};
+
+class NehratelneLevely
+    : public HraFixture,
+      public ::testing::WithParamInterface<NehratelneZaSebou> {};
+
+TEST_P(NehratelneLevely, ArePassedOverUpToAThousandInARow) {
+  const NehratelneZaSebou &p = GetParam();
+  data.zapisLevel(1, Mapa({"", "..1"}));
+  for (int n = 2; n <= p.nehratelnych + 1; ++n)
+    data.zapisLevel(n, n % 2 ? Mapa({}) : Mapa({"5.5", "", "55"}));
+  data.zapisLevel(p.nehratelnych + 2, Mapa({"2"}));
+  vytvorHru();
+  hra->NovaHra();
+  ASSERT_EQ(hra->Stav(), TStavHry::Ceka);
+
+  const TPotomek potomek = VOmezenemPotomku([&] {
+    hra->Rozjed();
+    kulicka(94, 52, 4, -4);
+    hra->Kulicka->Krok();
+    return "level " + std::to_string(hra->Level) + "; stav " +
+           std::to_string(static_cast<int>(hra->Stav())) + "; vyhra " +
+           std::to_string(okno.vyhra) + "; zpravy " +
+           std::to_string(okno.zpravy.size()) + "; chyby " +
+           std::to_string(okno.chyby.size());
+  });
+
+  ASSERT_TRUE(potomek.dobehl) << potomek.proc;
+  const bool vyhra = p.stav == TStavHry::Vyhra;
+  EXPECT_EQ(potomek.vystup, "level " + std::to_string(p.level) + "; stav " +
+                                std::to_string(static_cast<int>(p.stav)) +
+                                "; vyhra " + std::to_string(vyhra) +
+                                "; zpravy " + std::to_string(vyhra) +
+                                "; chyby 0");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pripady, NehratelneLevely,
+    ::testing::Values(
+        NehratelneZaSebou{"AFewBetweenPlayableOnes", 3, 5, TStavHry::Ceka},
+        NehratelneZaSebou{"OneFewerThanTheBound", 999, 1001, TStavHry::Ceka},
+        NehratelneZaSebou{"AsManyAsTheBound", 1000, 1001, TStavHry::Vyhra},
+        NehratelneZaSebou{"FarMore", 1500, 1001, TStavHry::Vyhra}),
+    [](const auto &info) { return std::string(info.param.nazev); });
 
 } // namespace

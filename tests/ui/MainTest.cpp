@@ -4,6 +4,8 @@
 #include "editor/Editor.h"
 #include "game/Cesty.h"
 #include "game/Hra.h"
+#include "game/LevelSoubor.h"
+#include "game/NovyLevel.h"
 #include "player/SouborSkore.h"
 #include "ui/About.h"
 #include "ui/Main.h"
@@ -25,6 +27,7 @@
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -67,6 +70,7 @@ protected:
     Zpravy::Zachytavej({});
     Zpravy::Odpovidej({});
     Zpravy::OdpovidejCislem({});
+    Zpravy::NakladejSeZmenami({});
   }
 
   void otevri() {
@@ -493,16 +497,159 @@ TEST_F(HlavniOkno, DialogsComeWhenFirstAskedForOrJustAfterTheFirstFrame) {
   EXPECT_EQ(pocetDeti<TfrmNejlepsi>(*okno), 1);
 }
 
-TEST_F(HlavniOkno, F10AndCtrlQCloseTheWindow) {
-  for (const QKeyCombination zkratka :
-       {QKeyCombination(Qt::Key_F10),
-        QKeyCombination(Qt::ControlModifier, Qt::Key_Q)}) {
-    SCOPED_TRACE(QKeySequence(zkratka).toString().toStdString());
+// The editor, only hidden once closed, may hold a painted grid not yet saved;
+// whichever way the player leaves, its question comes first.
+struct TKonecSeZmenami {
+  std::string nazev;
+  // The brick painted into cell (1, 1); none: nothing painted.
+  void (Tfrmeditor::*vyber)();
+  Zpravy::Naloz odpoved; // to the question about unsaved changes
+  bool zepta, zavreno, ulozeno;
+};
+
+class KonecProgramu : public HlavniOkno,
+                      public ::testing::WithParamInterface<TKonecSeZmenami> {};
+
+TEST_P(KonecProgramu, AsksAboutTheEditorsUnsavedGridFromEveryWayOut) {
+  const TKonecSeZmenami &p = GetParam();
+  // Every way out of the program, the window manager's close among them.
+  const std::pair<const char *, std::function<void()>> cesty[] = {
+      {"close()", [&] { okno->close(); }},
+      {"the window manager", [&] { okno->windowHandle()->close(); }},
+      {"Konec", [&] { okno->Konec1->trigger(); }},
+      {"F10", [&] { klavesa(Qt::Key_F10); }},
+      {"Ctrl+Q", [&] { klavesa(Qt::Key_Q, Qt::ControlModifier); }},
+  };
+  QStringList otazky;
+  Zpravy::NakladejSeZmenami([&](const QString &otazka) {
+    otazky << otazka;
+    return p.odpoved;
+  });
+  int cislo = 3; // levels 1 and 2 are there
+  for (const auto &[nazev, zavri] : cesty) {
+    SCOPED_TRACE(nazev);
     otevri();
-    klavesa(zkratka.key(), zkratka.keyboardModifiers());
-    EXPECT_FALSE(okno->isVisible());
+    Tfrmeditor &editor = *okno->frmeditor.get();
+    if (p.vyber) {
+      (editor.*p.vyber)();
+      editor.plocha().stiskMysi(QPoint(25, 12), Qt::LeftButton);
+    }
+    const TMapa mrizka = editor.Mapa();
+    otazky.clear();
+    chyby.clear();
+    zpravy.clear();
+
+    zavri();
+
+    EXPECT_EQ(otazky, p.zepta ? QStringList{QStringLiteral(
+                                    "Mřížka má neuložené změny. Zahodit je?")}
+                              : QStringList{});
+    EXPECT_EQ(okno->isVisible(), !p.zavreno);
+    EXPECT_TRUE(editor.isHidden());
+    const QString soubor =
+        data.cesta(QStringLiteral("maps/level_%1.map").arg(cislo));
+    EXPECT_EQ(QFileInfo::exists(soubor), p.ulozeno);
+    if (p.ulozeno) {
+      EXPECT_EQ(LevelSoubor::Cti(soubor).kody, mrizka);
+      EXPECT_EQ(zpravy.size(), 1) << "where it was saved";
+      ++cislo;
+    }
+    if (!p.zavreno) {
+      EXPECT_EQ(editor.Mapa(), mrizka) << "the grid waits in the editor";
+      EXPECT_TRUE(editor.NeulozeneZmeny());
+    }
+    if (p.odpoved == Zpravy::Naloz::Ulozit && !p.ulozeno) {
+      EXPECT_EQ(chyby, QStringList{NovyLevel::Odmitnuti(mrizka)});
+    } else {
+      EXPECT_TRUE(chyby.isEmpty());
+    }
+    okno.reset();
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    , KonecProgramu,
+    ::testing::Values(
+        TKonecSeZmenami{"WithNothingUnsaved", nullptr, Zpravy::Naloz::Zrusit,
+                        false, true, false},
+        TKonecSeZmenami{"CancelKeepsTheProgramAndTheGrid",
+                        &Tfrmeditor::Im1Click, Zpravy::Naloz::Zrusit, true,
+                        false, false},
+        TKonecSeZmenami{"DiscardQuits", &Tfrmeditor::Im1Click,
+                        Zpravy::Naloz::Zahodit, true, true, false},
+        TKonecSeZmenami{"SaveWritesTheLevelThenQuits", &Tfrmeditor::Im1Click,
+                        Zpravy::Naloz::Ulozit, true, true, true},
+        TKonecSeZmenami{"ASaveRefusedKeepsTheProgram", &Tfrmeditor::Im5Click,
+                        Zpravy::Naloz::Ulozit, true, false, false}),
+    [](const ::testing::TestParamInfo<TKonecSeZmenami> &info) {
+      return info.param.nazev;
+    });
+
+TEST_F(HlavniOkno, AnEditorNeverBuiltIsNotBuiltToQuit) {
+  okno = std::make_unique<TfrmMain>();
+  int otazek = 0;
+  Zpravy::NakladejSeZmenami([&](const QString &) {
+    ++otazek;
+    return Zpravy::Naloz::Zrusit;
+  });
+  okno->close();
+  EXPECT_EQ(otazek, 0);
+  EXPECT_EQ(pocetDeti<Tfrmeditor>(*okno), 0);
+}
+
+// "Zkusit" refuses a grid that could never be cleared, as "Uloz level" does,
+// and the game under the editor goes on untouched.
+struct TNehratelnaMrizka {
+  std::string nazev;
+  std::function<void(Tfrmeditor &)> namaluj;
+};
+
+class ZkouskaOdmitnuta
+    : public HlavniOkno,
+      public ::testing::WithParamInterface<TNehratelnaMrizka> {};
+
+TEST_P(ZkouskaOdmitnuta, CtrlTRefusesItWithTheMessageOfUlozLevel) {
+  otevri();
+  okno->Bpokracuj->click();
+  ASSERT_TRUE(bezi());
+  Tfrmeditor &editor = *okno->frmeditor.get();
+  GetParam().namaluj(editor);
+  bool otevrenPoZkousce = false;
+  QTimer::singleShot(0, [&] {
+    editor.activateWindow();
+    if (QTest::qWaitFor(
+            [&] { return QApplication::activeWindow() == &editor; }))
+      QTest::keyClick(&editor, Qt::Key_T, Qt::ControlModifier);
+    otevrenPoZkousce = editor.isVisible();
+    editor.btnUlozClick();
+    editor.reject();
+  });
+  klavesa(Qt::Key_E, Qt::ControlModifier);
+
+  EXPECT_TRUE(otevrenPoZkousce);
+  ASSERT_EQ(chyby.size(), 2) << "Ctrl+T, then Uloz level";
+  EXPECT_EQ(chyby[0], chyby[1]);
+  EXPECT_EQ(chyby[0], NovyLevel::Odmitnuti(editor.Mapa()));
+  EXPECT_FALSE(hra().JeZkouska());
+  EXPECT_EQ(hra().Level, 1);
+  EXPECT_EQ(hra().Stav(), TStavHry::Bezi);
+  EXPECT_TRUE(bezi());
+  EXPECT_EQ(okno->Label2->text(), "1");
+  EXPECT_FALSE(okno->ZpetDoEditoru->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , ZkouskaOdmitnuta,
+    ::testing::Values(TNehratelnaMrizka{"EmptyGrid", [](Tfrmeditor &) {}},
+                      TNehratelnaMrizka{"OnlyIndestructibleBricks",
+                                        [](Tfrmeditor &editor) {
+                                          editor.Im5Click();
+                                          editor.plocha().stiskMysi(
+                                              QPoint(125, 62), Qt::LeftButton);
+                                        }}),
+    [](const ::testing::TestParamInfo<TNehratelnaMrizka> &info) {
+      return info.param.nazev;
+    });
 
 TEST_F(HlavniOkno,
        WithoutItsPicturesTheWindowOpensAndTheGameCommandsDoNothing) {
