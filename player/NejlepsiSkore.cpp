@@ -55,11 +55,13 @@ std::optional<TNejlepsiSkore> TNejlepsiSkore::ZJson(const QByteArray &json) {
   tabulka.PosledniJmeno = koren.value("posledniJmeno").toString();
   for (const QJsonValue &hra : koren.value("hry").toArray()) {
     const QJsonObject o = hra.toObject();
-    TZaznamSkore z{
-        o.value("jmeno").toString(), o.value("skore").toInt(),
-        o.value("level").toInt(),
-        QDateTime::fromString(o.value("kdy").toString(), Qt::ISODate),
-        o.value("krokMs").toInt(5)};
+    const QDateTime kdy =
+        QDateTime::fromString(o.value("kdy").toString(), Qt::ISODate);
+    // The file keeps whole seconds: a fraction written by hand would be lost
+    // by the next save anyway.
+    TZaznamSkore z{o.value("jmeno").toString(), o.value("skore").toInt(),
+                   o.value("level").toInt(), kdy.addMSecs(-kdy.time().msec()),
+                   o.value("krokMs").toInt(5)};
     if (!hra.isObject() || !o.value("skore").isDouble() || z.skore <= 0)
       return std::nullopt;
     // Ranked again entry by entry, in case the file was edited by hand.

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "player/SouborSkore.h"
 
+#include "storage/BeznySoubor.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace SouborSkore {
 
@@ -45,32 +46,20 @@ TNacteneSkore Nacti(const QString &cesta, const QDateTime &ted) {
   if (info.size() > NejvetsiSoubor)
     return odloz(cesta, ted, QStringLiteral("je příliš velká"));
   QFile soubor(cesta);
-  if (!soubor.open(QIODevice::ReadOnly))
-    return odloz(cesta, ted, soubor.errorString());
+  QString proc;
+  if (!OtevriBeznySoubor(soubor, proc))
+    return odloz(cesta, ted, proc);
   const QByteArray data = soubor.read(NejvetsiSoubor + 1);
   if (soubor.error() != QFileDevice::NoError)
     return odloz(cesta, ted, soubor.errorString());
+  if (data.size() > NejvetsiSoubor) // grown since it was looked at
+    return odloz(cesta, ted, QStringLiteral("je příliš velká"));
   std::optional<TNejlepsiSkore> tabulka = TNejlepsiSkore::ZJson(data);
   if (!tabulka)
     return odloz(cesta, ted, QStringLiteral("nečitelný obsah"));
   TNacteneSkore vysledek;
   vysledek.tabulka = std::move(*tabulka);
   return vysledek;
-}
-
-QString Uloz(const TNejlepsiSkore &tabulka, const QString &cesta) {
-  const QString slozka = QFileInfo(cesta).path();
-  if (!QDir().mkpath(slozka))
-    return QStringLiteral("Tabulku nejlepších skóre nelze uložit: složku %1 "
-                          "nelze vytvořit.")
-        .arg(QDir::toNativeSeparators(slozka));
-  QSaveFile soubor(cesta);
-  const QByteArray data = tabulka.DoJson();
-  if (!soubor.open(QIODevice::WriteOnly) || soubor.write(data) != data.size() ||
-      !soubor.commit())
-    return QStringLiteral("Tabulku nejlepších skóre nelze uložit do %1: %2")
-        .arg(QDir::toNativeSeparators(cesta), soubor.errorString());
-  return {};
 }
 
 } // namespace SouborSkore

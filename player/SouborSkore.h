@@ -16,17 +16,13 @@ struct TNacteneSkore {
   bool lzeUlozit = true;
 };
 
-// The best-scores file in the player's data folder. A missing file is an
-// empty table. One that cannot be read or understood is never overwritten:
-// it is moved aside under a name with the time in it, and the table starts
-// empty.
+// Reading the best-scores file in the player's data folder (TUlozisteSkore
+// writes it). A missing file is an empty table. One that cannot be read or
+// understood is never overwritten: it is moved aside under a name with the time
+// in it, and the table starts empty.
 namespace SouborSkore {
 
 TNacteneSkore Nacti(const QString &cesta,
                     const QDateTime &ted = QDateTime::currentDateTime());
-
-// The table replaces the file whole or not at all. Empty on success, else
-// why not, naming the file.
-QString Uloz(const TNejlepsiSkore &tabulka, const QString &cesta);
 
 } // namespace SouborSkore

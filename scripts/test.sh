@@ -12,7 +12,7 @@ ctest --test-dir build -L unit -j2 --output-on-failure
 echo "== slow tests (long autoplay)"
 ctest --test-dir build -L slow -j2 --output-on-failure
 
-echo "== fuzzing the level reader"
+echo "== fuzzing the level and best-scores readers"
 scripts/fuzz.sh 20
 
 # Everything again with AddressSanitizer and UBSan (optimised: on two cores the

@@ -5,6 +5,7 @@
 #include "game/Cesty.h"
 #include "game/Cihlobij.h"
 #include "game/Hra.h"
+#include "player/JmenoHrace.h"
 #include "player/Nastaveni.h"
 #include "ui/About.h"
 #include "ui/Nejlepsi.h"
@@ -310,30 +311,40 @@ void TfrmMain::closeEvent(QCloseEvent *udalost) {
 
 void TfrmMain::OprogramuClick() { frmAbout->exec(); }
 
-void TfrmMain::Nejlepsi1Click() { ukazNejlepsi(std::nullopt); }
-
-TNejlepsiSkore &TfrmMain::nejlepsi() {
-  if (!nejlepsi_) {
-    nejlepsi_ = SouborSkore::Nacti(Cesty::SouborNejlepsich());
-    if (!nejlepsi_->hlaseni.isEmpty())
-      chyba(nejlepsi_->hlaseni);
-  }
-  return nejlepsi_->tabulka;
+// Read again each time: another copy of the game may have added to it.
+void TfrmMain::Nejlepsi1Click() {
+  const TNejlepsiSkore tabulka = nejlepsi().Tabulka();
+  ohlasNejlepsi();
+  ukazNejlepsi(tabulka, std::nullopt);
 }
 
-void TfrmMain::ukazNejlepsi(std::optional<int> nove) {
-  frmNejlepsi->Napln(nejlepsi(), nove);
+TUlozisteSkore &TfrmMain::nejlepsi() {
+  if (!nejlepsi_)
+    nejlepsi_.emplace(Cesty::SouborNejlepsich());
+  return *nejlepsi_;
+}
+
+void TfrmMain::ohlasNejlepsi() {
+  for (const QString &text : nejlepsi().Hlaseni())
+    chyba(text);
+}
+
+void TfrmMain::ukazNejlepsi(const TNejlepsiSkore &tabulka,
+                            std::optional<int> nove) {
+  frmNejlepsi->Napln(tabulka, nove);
   frmNejlepsi->exec();
 }
 
 // A score good enough for the table asks for a name; cancelling leaves the
-// table as it was. A table that cannot be saved is still shown.
+// table as it was. A table that cannot be saved is still shown, the game in
+// it.
 void TfrmMain::dohrano() {
   if (hra_->JeZkouska())
     return zpetDoEditoru();
   if (!hra_->DoTabulky())
     return;
-  TNejlepsiSkore &tabulka = nejlepsi();
+  const TNejlepsiSkore tabulka = nejlepsi().Tabulka();
+  ohlasNejlepsi();
   if (!tabulka.Misto(hra_->Skore))
     return;
   const QString navrh = !tabulka.PosledniJmeno.isEmpty() ? tabulka.PosledniJmeno
@@ -345,21 +356,11 @@ void TfrmMain::dohrano() {
                      navrh);
   if (!jmeno)
     return;
-  const QString cisteJmeno = jmeno->trimmed().isEmpty()
-                                 ? QStringLiteral("Hráč")
-                                 : jmeno->trimmed().left(40);
-  const std::optional<int> misto =
-      tabulka.Pridej({cisteJmeno, hra_->Skore, hra_->Level,
-                      QDateTime::currentDateTime(), hra_->IntervalKroku()});
-  tabulka.PosledniJmeno = cisteJmeno;
-  if (nejlepsi_->lzeUlozit) {
-    const QString proc = SouborSkore::Uloz(tabulka, Cesty::SouborNejlepsich());
-    if (!proc.isEmpty() && !chybaUlozeniHlasena_) {
-      chybaUlozeniHlasena_ = true;
-      chyba(proc);
-    }
-  }
-  ukazNejlepsi(misto);
+  const TUlozisteSkore::TPridano pridano =
+      nejlepsi().Pridej({JmenoHrace::Ocisti(*jmeno), hra_->Skore, hra_->Level,
+                         QDateTime::currentDateTime(), hra_->IntervalKroku()});
+  ohlasNejlepsi();
+  ukazNejlepsi(pridano.tabulka, pridano.misto);
 }
 
 void TfrmMain::RychlostClick(QAction *volba) {

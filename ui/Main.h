@@ -3,7 +3,7 @@
 
 #include "game/LevelSoubor.h"
 #include "game/OknoHry.h"
-#include "player/SouborSkore.h"
+#include "player/UlozisteSkore.h"
 #include "ui/Odlozene.h"
 
 #include <QMainWindow>
@@ -104,17 +104,18 @@ private:
   void FormCreate();
   QPushButton *tlacitko(TTlacitko tlacitko) const;
   void napisKonec(TKonecHry konec);
-  TNejlepsiSkore &nejlepsi();
-  void ukazNejlepsi(std::optional<int> nove);
+  TUlozisteSkore &nejlepsi();
+  void ohlasNejlepsi();
+  void ukazNejlepsi(const TNejlepsiSkore &tabulka, std::optional<int> nove);
   void pripravEditor(Tfrmeditor &editor);
   void zkus(const TMapa &mapa);
   void zpetDoEditoru();
 
   std::unique_ptr<TNastaveni> nastaveni_;
   std::unique_ptr<THra> hra_;
-  // The best scores, read when first needed; each trouble told once.
-  std::optional<TNacteneSkore> nejlepsi_;
-  bool chybaUlozeniHlasena_ = false;
+  // The best scores, shared with any other copy running; made when first
+  // needed.
+  std::optional<TUlozisteSkore> nejlepsi_;
   // Goes before the game it steers.
   std::unique_ptr<TRizeniKlavesnici> rizeni_;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "player/NejlepsiSkore.h"
 #include "player/SouborSkore.h"
+#include "player/UlozisteSkore.h"
 
 #include <QDir>
 #include <QFile>
@@ -100,21 +101,22 @@ TEST_F(SouborNejlepsich, AMissingFileIsAnEmptyTable) {
   EXPECT_TRUE(nactene.lzeUlozit);
 }
 
-TEST_F(SouborNejlepsich, ASavedTableReadsBackTheSame) {
-  TNejlepsiSkore tabulka;
-  tabulka.Pridej(hra("Žofie", 300));
-  tabulka.Pridej(hra("Petr", 300));
-  tabulka.Pridej(
-      {"Jan", 80, 12, QDateTime(QDate(2026, 1, 2), QTime(3, 4)), 10});
-  tabulka.PosledniJmeno = QStringLiteral("Jan");
+TEST_F(SouborNejlepsich, ASavedTableReadsBackTheSameAndLeavesNothingElse) {
+  TUlozisteSkore uloziste(cesta());
+  const TZaznamSkore jan{"Jan", 80, 12,
+                         QDateTime(QDate(2026, 1, 2), QTime(3, 4)), 10};
+  for (const TZaznamSkore &z : {hra("Žofie", 300), hra("Petr", 300), jan})
+    ASSERT_EQ(uloziste.Pridej(z).chyba, QString());
 
-  ASSERT_EQ(SouborSkore::Uloz(tabulka, cesta()), QString());
   const TNacteneSkore nactene = SouborSkore::Nacti(cesta(), ted);
 
-  EXPECT_EQ(nactene.tabulka.Zaznamy(), tabulka.Zaznamy());
   EXPECT_EQ(jmena(nactene.tabulka),
             (std::vector<std::string>{"Žofie", "Petr", "Jan"}));
+  EXPECT_EQ(nactene.tabulka.Zaznamy()[2], jan);
   EXPECT_EQ(nactene.tabulka.PosledniJmeno, "Jan");
+  EXPECT_EQ(vSlozce(), QStringList{"nejlepsi.json"})
+      << "no lock or temporary file stays behind";
+  EXPECT_TRUE(uloziste.Hlaseni().isEmpty());
 }
 
 // A file that cannot be used is kept for the player under another name and
@@ -153,11 +155,12 @@ TEST_F(SouborNejlepsich, AFolderInTheFilesPlaceIsMovedAsideToo) {
 TEST_F(SouborNejlepsich, AFolderThatCannotBeMadeIsSaidAndNothingIsWritten) {
   QFile prekazka(slozka.filePath("cihlobij"));
   ASSERT_TRUE(prekazka.open(QIODevice::WriteOnly));
-  TNejlepsiSkore tabulka;
-  tabulka.Pridej(hra("Eva", 40));
+  TUlozisteSkore uloziste(cesta());
 
-  const QString proc = SouborSkore::Uloz(tabulka, cesta());
+  const QString proc = uloziste.Pridej(hra("Eva", 40)).chyba;
 
+  EXPECT_TRUE(proc.startsWith("Nejlepší skóre nelze uložit: "))
+      << proc.toStdString();
   EXPECT_TRUE(
       proc.contains(QDir::toNativeSeparators(slozka.filePath("cihlobij"))))
       << proc.toStdString();

@@ -801,6 +801,72 @@ TEST_F(HlavniOkno, ATableFileThatCannotBeReadIsToldOnceAndKeptAside) {
             1);
 }
 
+// The rows of the table `akce` shows, as "name score", the table closed.
+QStringList ukazanaTabulka(const std::function<void()> &akce) {
+  QStringList radky;
+  QTimer zavri;
+  zavri.setSingleShot(true);
+  QObject::connect(&zavri, &QTimer::timeout, [&] {
+    if (auto *okno =
+            dynamic_cast<TfrmNejlepsi *>(QApplication::activeModalWidget())) {
+      for (int radek = 0; radek < okno->Tabulka->rowCount(); ++radek)
+        radky << okno->Tabulka->item(radek, 1)->text() + " " +
+                     okno->Tabulka->item(radek, 2)->text();
+      okno->close();
+    }
+  });
+  zavri.start(0);
+  akce();
+  return radky;
+}
+
+TEST_F(HlavniOkno, AFailedSaveIsToldOnceAndTheGamesStayInTheTableShown) {
+  // The player's folder cannot be made: a file has its name.
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(Cesty::SlozkaHrace()).path()));
+  QFile prekazka(Cesty::SlozkaHrace());
+  ASSERT_TRUE(prekazka.open(QIODevice::WriteOnly));
+  otevri();
+  Zpravy::Odpovidej(
+      [](const QString &, const QString &) { return QStringLiteral("Alena"); });
+  const auto dohraj = [&](int skore) {
+    return ukazanaTabulka([&] {
+      okno->Bstart->click();
+      okno->Bpokracuj->click();
+      hra().Skore = skore;
+      hra().Zivoty = 0;
+      hra().ZtrataZivota();
+    });
+  };
+
+  EXPECT_EQ(dohraj(140), QStringList{"Alena 140"});
+  EXPECT_EQ(dohraj(200), (QStringList{"Alena 200", "Alena 140"}));
+  EXPECT_EQ(ukazanaTabulka([&] { okno->Nejlepsi1->trigger(); }),
+            (QStringList{"Alena 200", "Alena 140"}));
+
+  ASSERT_EQ(chyby.size(), 1) << chyby.join('\n').toStdString();
+  EXPECT_TRUE(chyby[0].startsWith("Nejlepší skóre nelze uložit: "))
+      << chyby[0].toStdString();
+  EXPECT_EQ(prekazka.size(), 0);
+}
+
+TEST_F(HlavniOkno, TheTableIsReadAgainWhenShownWithGamesOfAnotherCopy) {
+  otevri();
+  EXPECT_EQ(ukazanaTabulka([&] { okno->Nejlepsi1->trigger(); }), QStringList());
+
+  // Another copy of the game saves a game meanwhile.
+  TNejlepsiSkore jina;
+  jina.Pridej({"Boris", 300, 4, QDateTime::currentDateTime(), 5});
+  ASSERT_TRUE(QDir().mkpath(Cesty::SlozkaHrace()));
+  QFile soubor(Cesty::SouborNejlepsich());
+  ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
+  soubor.write(jina.DoJson());
+  soubor.close();
+
+  EXPECT_EQ(ukazanaTabulka([&] { okno->Nejlepsi1->trigger(); }),
+            QStringList{"Boris 300"});
+  EXPECT_TRUE(chyby.isEmpty());
+}
+
 TEST_F(HlavniOkno, CtrlLStartsANewGameAtTheLevelAskedForAndGoesOnFromIt) {
   data.zapisLevel(3, Mapa({"..3"}));
   otevri();
