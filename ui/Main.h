@@ -98,6 +98,7 @@ private:
   void VytvorOvladani(QWidget *klient);
   void VytvorRychlosti();
   void FormCreate();
+  void ohlasSlozkyHrace();
   QPushButton *tlacitko(TTlacitko tlacitko) const;
   void napisKonec(TKonecHry konec);
   TNejlepsiSkore &nejlepsi();
@@ -111,6 +112,9 @@ private:
   // The best scores, read when first needed; each trouble told once.
   std::optional<TNacteneSkore> nejlepsi_;
   bool chybaUlozeniHlasena_ = false;
+  // A speed that cannot be saved still holds; that it is not kept is told
+  // once.
+  bool chybaNastaveniHlasena_ = false;
   // Goes before the game it steers.
   std::unique_ptr<TRizeniKlavesnici> rizeni_;
 };
