@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the level reader's fuzz target with clang into build-fuzz/ and runs it
-# through ctest for the given seconds (60 unless told). New inputs stay in the
-# build tree, so the committed corpus stays small; a failing input is kept in
+# Builds the fuzz targets with clang into build-fuzz/ and runs them through
+# ctest: the level reader for the given seconds (60 unless told), the settings
+# reader for a third of them. New inputs stay in the build tree, so the
+# committed corpora stay small; a failing input is kept in
 # build-fuzz/tests/fuzz/nalezy/ and the script fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,4 +13,5 @@ cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCIHLOBIJ_FUZZ=ON -DCIHLOBIJ_TESTS=OFF \
   -DCIHLOBIJ_FUZZ_SEKUND="$sekund" >/dev/null
 cmake --build build-fuzz -j2 --target cihlobij_fuzz_level
+cmake --build build-fuzz -j2 --target cihlobij_fuzz_nastaveni
 ctest --test-dir build-fuzz -L fuzz --output-on-failure
