@@ -4,7 +4,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
+
+#include <pwd.h>
+#include <unistd.h>
 
 namespace Cesty {
 
@@ -69,20 +71,80 @@ QString ObrazekPlosiny() { return Cesta(u"images/plosina.bmp"); }
 QString ObrazekKulicky() { return Cesta(u"images/micek.bmp"); }
 QString SlozkaLevelu() { return Cesta(u"maps"); }
 
-QString SlozkaHrace() {
-  return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+namespace {
+
+// A folder to keep files in is absolute and not the root itself: with HOME
+// unset, "/" is what is left, and nothing of the player's belongs there.
+bool pouzitelna(const QString &slozka) {
+  return QDir::isAbsolutePath(slozka) && QDir::cleanPath(slozka) != u"/";
+}
+
+// $HOME, else the user database's home for this user.
+QString domov(QString *proc) {
+  const QString promenna = qEnvironmentVariable("HOME");
+  if (pouzitelna(promenna))
+    return QDir::cleanPath(promenna);
+  const passwd *uzivatel = ::getpwuid(::geteuid());
+  if (uzivatel && uzivatel->pw_dir) {
+    const QString zDatabaze = QFile::decodeName(uzivatel->pw_dir);
+    if (pouzitelna(zDatabaze))
+      return QDir::cleanPath(zDatabaze);
+  }
+  if (proc)
+    *proc = (promenna.isEmpty()
+                 ? QStringLiteral("proměnná HOME není nastavena")
+                 : QStringLiteral("proměnná HOME „%1“ není použitelná")
+                       .arg(promenna)) +
+            QStringLiteral(" a systém pro uživatele %1 domovskou složku nezná")
+                .arg(::geteuid());
+  return {};
+}
+
+// The folder `jmeno` in the XDG base folder named by `promenna`, which is
+// ignored unless absolute as the XDG base directories say, or else in that
+// base folder's usual place in the home folder.
+QString slozkaXdg(const char *promenna, QStringView vDomove,
+                  const QString &jmeno, QString *proc) {
+  QString zaklad = qEnvironmentVariable(promenna);
+  if (!pouzitelna(zaklad)) {
+    const QString home = domov(proc);
+    if (home.isEmpty())
+      return {};
+    zaklad = home + u'/' + vDomove.toString();
+  }
+  return QDir::cleanPath(zaklad + u'/' + jmeno);
+}
+
+// A path below a folder that may be unknown: unknown then too.
+QString vSlozce(const QString &slozka, const QString &jmeno) {
+  return slozka.isEmpty() ? QString() : QDir(slozka).filePath(jmeno);
+}
+
+} // namespace
+
+QString SlozkaHrace(QString *proc) {
+  return slozkaXdg("XDG_DATA_HOME", u".local/share",
+                   QCoreApplication::applicationName(), proc);
 }
 
 QString SlozkaLeveluHrace() {
-  return QDir(SlozkaHrace()).filePath(QStringLiteral("maps"));
+  return vSlozce(SlozkaHrace(), QStringLiteral("maps"));
 }
 
 QString SouborLeveluHrace(int level) {
-  return QDir(SlozkaLeveluHrace()).filePath(jmenoLevelu(level));
+  return vSlozce(SlozkaLeveluHrace(), jmenoLevelu(level));
 }
 
 QString SouborNejlepsich() {
-  return QDir(SlozkaHrace()).filePath(QStringLiteral("nejlepsi.json"));
+  return vSlozce(SlozkaHrace(), QStringLiteral("nejlepsi.json"));
+}
+
+// Named as QSettings named it, whatever the program is called, so the file
+// written before is still found.
+QString SouborNastaveni(QString *proc) {
+  return vSlozce(slozkaXdg("XDG_CONFIG_HOME", u".config",
+                           QStringLiteral("cihlobij"), proc),
+                 QStringLiteral("cihlobij.conf"));
 }
 
 } // namespace Cesty

@@ -6,8 +6,12 @@
 
 // Where the program's data lives. Pictures and the shipped levels lie in the
 // data folder, each path a relative one in which "\" and "/" both separate
-// folders. The player's own levels and scores lie in their data folder (on
-// Linux ~/.local/share/cihlobij, after XDG_DATA_HOME).
+// folders. The player's own levels and scores lie in their data folder
+// ($XDG_DATA_HOME/cihlobij, else ~/.local/share/cihlobij), their settings in
+// their configuration folder ($XDG_CONFIG_HOME/cihlobij, else
+// ~/.config/cihlobij). The home folder is $HOME, else the one the system's
+// user database gives; without either, the player's folders are unknown and
+// nothing of theirs is saved.
 namespace Cesty {
 
 // The installed data folder as seen from the installed program's folder.
@@ -41,10 +45,15 @@ QString ObrazekPlosiny();
 QString ObrazekKulicky();
 QString SlozkaLevelu(); // the shipped levels
 
-QString SlozkaHrace();
+// The player's data folder; empty when it cannot be determined, and then
+// `proc`, where given, says why. So are the paths below it.
+QString SlozkaHrace(QString *proc = nullptr);
 QString SlozkaLeveluHrace();
 // Level N's file in the player's folder, whether there is one or not.
 QString SouborLeveluHrace(int level);
 QString SouborNejlepsich(); // the best scores
+// The settings file; empty when the configuration folder cannot be
+// determined, as the data folder.
+QString SouborNastaveni(QString *proc = nullptr);
 
 } // namespace Cesty

@@ -3,9 +3,9 @@
 
 #include "game/Cesty.h"
 #include "game/NovyLevel.h"
+#include "storage/ZapisSouboru.h"
 
 #include <QDir>
-#include <QSaveFile>
 
 namespace PrepisLevelu {
 
@@ -13,6 +13,11 @@ QString Uloz(int cislo, const TMapa &kody) {
   const QString odmitnuti = NovyLevel::Odmitnuti(kody);
   if (!odmitnuti.isEmpty())
     return odmitnuti;
+  QString proc;
+  if (Cesty::SlozkaHrace(&proc).isEmpty())
+    return QStringLiteral("Level nelze ulozit: složku pro data hráče nelze "
+                          "určit (%1).")
+        .arg(proc);
   const QString cesta = Cesty::SouborLeveluHrace(cislo);
   const auto selhal = [&cesta](const QString &proc) {
     return QStringLiteral("Level nelze ulozit do %1: %2")
@@ -20,16 +25,12 @@ QString Uloz(int cislo, const TMapa &kody) {
   };
   if (!QDir().mkpath(Cesty::SlozkaLeveluHrace()))
     return selhal(QStringLiteral("slozku nelze vytvorit"));
-  // Until commit the level goes to a temporary file beside the old one;
-  // commit syncs it and renames it over, and a failure anywhere removes it.
-  // Commit does not see a write cut short while it flushes (a full disk), so
-  // the flush comes first, where the failure shows.
-  QSaveFile soubor(cesta);
-  const QByteArray data = LevelSoubor::Zapis(kody);
-  if (!soubor.open(QIODevice::WriteOnly) || soubor.write(data) != data.size() ||
-      !soubor.flush() || !soubor.commit())
-    return selhal(soubor.errorString());
-  return {};
+  // The entry in the player's folder is replaced, whatever it has become
+  // since it was opened: a link there is replaced and what it points to
+  // left alone.
+  const TVysledekZapisu vysledek =
+      ZapisSouboru::Nahrad(cesta, LevelSoubor::Zapis(kody));
+  return vysledek.ok() ? QString() : selhal(vysledek.proc);
 }
 
 } // namespace PrepisLevelu

@@ -1,22 +1,64 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "player/Nastaveni.h"
 
-namespace {
-const QString KlicIntervalu = QStringLiteral("hra/intervalKroku");
-}
+#include "storage/BeznySoubor.h"
+#include "storage/ZapisSouboru.h"
 
-TNastaveni::TNastaveni()
-    : nastaveni_(QSettings::NativeFormat, QSettings::UserScope,
-                 QStringLiteral("cihlobij"), QStringLiteral("cihlobij")) {}
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+constexpr QByteArrayView SekceHry = "hra";
+constexpr QByteArrayView KlicIntervalu = "intervalKroku";
+
+// A few lines are ours; a bigger file is not.
+constexpr qint64 NejvetsiSoubor = 64 * 1024; // bytes
+
+} // namespace
+
+TNastaveni::TNastaveni(const QString &cesta) : cesta_(cesta) {
+  // Nothing there, or a link to nothing: nothing chosen yet.
+  if (cesta_.isEmpty() || !QFileInfo::exists(cesta_))
+    return;
+  QFile soubor(cesta_);
+  QString proc;
+  QByteArray data;
+  if (OtevriBeznySoubor(soubor, proc)) {
+    data = soubor.read(NejvetsiSoubor + 1);
+    if (soubor.error() != QFileDevice::NoError)
+      proc = soubor.errorString();
+    else if (data.size() > NejvetsiSoubor)
+      proc = QStringLiteral("soubor je příliš velký");
+  }
+  if (!proc.isEmpty()) {
+    hlaseni_ = QStringLiteral("Nastavení %1 nelze načíst (%2), platí výchozí.")
+                   .arg(QDir::toNativeSeparators(cesta_), proc);
+    return;
+  }
+  text_ = TTextNastaveni(data);
+}
 
 int TNastaveni::IntervalKroku(int vychozi) const {
   bool ok = false;
-  const int ms = nastaveni_.value(KlicIntervalu).toInt(&ok);
+  const int ms =
+      text_.Hodnota(SekceHry, KlicIntervalu).value_or(QByteArray()).toInt(&ok);
   return ok ? ms : vychozi;
 }
 
-void TNastaveni::setIntervalKroku(int ms) {
-  nastaveni_.setValue(KlicIntervalu, ms);
-  // Written at once: a program that is killed still remembers the choice.
-  nastaveni_.sync();
+QString TNastaveni::setIntervalKroku(int ms) {
+  text_.setHodnota(SekceHry, KlicIntervalu, QByteArray::number(ms));
+  if (cesta_.isEmpty())
+    return QStringLiteral("Nastavení nelze uložit: složku pro ně nelze určit.");
+  const QString slozka = QFileInfo(cesta_).path();
+  const auto selhalo = [this](const QString &proc) {
+    return QStringLiteral("Nastavení nelze uložit do %1: %2")
+        .arg(QDir::toNativeSeparators(cesta_), proc);
+  };
+  if (!QDir().mkpath(slozka))
+    return selhalo(QStringLiteral("složku %1 nelze vytvořit")
+                       .arg(QDir::toNativeSeparators(slozka)));
+  const TVysledekZapisu vysledek = ZapisSouboru::Nahrad(cesta_, text_.Data());
+  return vysledek.ok() ? QString() : selhalo(vysledek.proc);
 }

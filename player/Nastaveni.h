@@ -1,19 +1,36 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QSettings>
+#include "player/TextNastaveni.h"
 
-// The player's settings, kept between runs in the user's configuration
-// folder (~/.config/cihlobij/cihlobij.conf, or under XDG_CONFIG_HOME).
+#include <QString>
+
+// The player's settings, kept between runs in one small file
+// (Cesty::SouborNastaveni), in the INI form QSettings gave it before.
+// The file is read only when it is a regular file of a sensible size: nothing
+// by its name can block start-up or wake a device. It is always replaced
+// whole, the name's own entry and never what a link there points to; a FIFO,
+// device or folder by the name is left alone.
 class TNastaveni {
 public:
-  TNastaveni();
+  // Reads the file, if there is one. An empty path stands for a folder that
+  // cannot be determined: nothing is read then, and nothing saved.
+  explicit TNastaveni(const QString &cesta);
+
+  // Why a file that is there could not be read, naming it; the defaults hold
+  // then. Empty otherwise.
+  const QString &Hlaseni() const { return hlaseni_; }
 
   // Milliseconds between ball steps, as last chosen; the default if none was
   // ever chosen or the stored value is not a number.
   int IntervalKroku(int vychozi) const;
-  void setIntervalKroku(int ms);
+  // Holds for this run whatever becomes of the file; saved at once, so a
+  // program that is killed still remembers the choice. Empty when saved,
+  // else why not, naming the file.
+  QString setIntervalKroku(int ms);
 
 private:
-  QSettings nastaveni_;
+  QString cesta_;
+  TTextNastaveni text_;
+  QString hlaseni_;
 };

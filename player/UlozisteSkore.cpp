@@ -42,9 +42,13 @@ QString zamkni(QLockFile &zamek, std::chrono::milliseconds cekani) {
 } // namespace
 
 TUlozisteSkore::TUlozisteSkore(QString cesta, std::chrono::milliseconds cekani)
-    : cesta_(std::move(cesta)), cekani_(cekani) {}
+    : cesta_(std::move(cesta)), cekani_(cekani), ukladat_(!cesta_.isEmpty()) {}
 
 TNejlepsiSkore TUlozisteSkore::nacti() {
+  // No folder for the player's data: the games of this run are all there is,
+  // as the player was told at start-up.
+  if (cesta_.isEmpty())
+    return {};
   TNacteneSkore nactene = SouborSkore::Nacti(cesta_);
   // A file stuck in the way is told once: it stays there all the run.
   if (!nactene.hlaseni.isEmpty() && (nactene.lzeUlozit || ukladat_))

@@ -21,6 +21,7 @@ public:
   // A save waits this long for another copy to finish its own.
   static constexpr std::chrono::milliseconds CekaniNaZamek{3000};
 
+  // An empty path keeps this run's games in memory only.
   explicit TUlozisteSkore(QString cesta,
                           std::chrono::milliseconds cekani = CekaniNaZamek);
 
@@ -48,9 +49,10 @@ private:
   std::chrono::milliseconds cekani_;
   std::vector<TZaznamSkore> neulozene_; // oldest first
   QString posledniJmeno_;
-  // False once a file that cannot be used could not be moved aside either:
-  // saving would destroy it, so this run saves no more.
-  bool ukladat_ = true;
+  // False once a file that cannot be used could not be moved aside either
+  // (saving would destroy it), or when there is no file to keep: this run
+  // saves no more.
+  bool ukladat_;
   bool chybaHlasena_ = false;
   QStringList hlaseni_;
 };

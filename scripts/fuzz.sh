@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the fuzz targets (the level reader, the best-scores reader) with clang
-# into build-fuzz/ and runs each through ctest for the given seconds (60 unless
-# told). New inputs stay in the build tree, so the committed corpora stay
-# small; a failing input is kept in build-fuzz/tests/fuzz/nalezy*/ and the
+# Builds the fuzz targets (the level, best-scores and settings readers) with
+# clang into build-fuzz/ and runs them through ctest: the level and scores
+# readers for the given seconds each (60 unless told), the settings reader for
+# a third of them. New inputs stay in the build tree, so the committed corpora
+# stay small; a failing input is kept in build-fuzz/tests/fuzz/nalezy*/ and the
 # script fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,4 +15,5 @@ cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
   -DCIHLOBIJ_FUZZ_SEKUND="$sekund" >/dev/null
 cmake --build build-fuzz -j2 --target cihlobij_fuzz_level
 cmake --build build-fuzz -j2 --target cihlobij_fuzz_skore
+cmake --build build-fuzz -j2 --target cihlobij_fuzz_nastaveni
 ctest --test-dir build-fuzz -L fuzz --output-on-failure

@@ -21,6 +21,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStringList>
 #include <QTimer>
 
 #include <algorithm>
@@ -195,7 +196,10 @@ void TfrmMain::VytvorOvladani(QWidget *klient) {
 void TfrmMain::FormCreate() {
   move(OknoLeft, OknoTop);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
-  nastaveni_ = std::make_unique<TNastaveni>();
+  ohlasSlozkyHrace();
+  nastaveni_ = std::make_unique<TNastaveni>(Cesty::SouborNastaveni());
+  if (!nastaveni_->Hlaseni().isEmpty())
+    chyba(nastaveni_->Hlaseni());
   const int ms = nastaveni_->IntervalKroku(Cihlobij::IntervalKroku);
   QAction *rychlost = RychlostBezna;
   for (QAction *akce : Rychlosti->actions())
@@ -219,6 +223,24 @@ void TfrmMain::FormCreate() {
   HratLevel1->setEnabled(false);
   Pause1->setEnabled(false);
   chyba(proc);
+}
+
+// Without a home folder the player's files have nowhere to go: said once,
+// and the game goes on without saving them.
+void TfrmMain::ohlasSlozkyHrace() {
+  QString proc;
+  QStringList neulozi;
+  if (Cesty::SlozkaHrace(&proc).isEmpty())
+    neulozi << QStringLiteral("nejlepší skóre");
+  if (Cesty::SouborNastaveni(&proc).isEmpty()) {
+    neulozi << QStringLiteral("nastavení");
+    chybaNastaveniHlasena_ = true;
+  }
+  if (neulozi.isEmpty())
+    return;
+  chyba(QStringLiteral("Složku pro data hráče nelze určit: %1. Hrát lze, ale "
+                       "%2 se neuloží.")
+            .arg(proc, neulozi.join(QStringLiteral(" ani "))));
 }
 
 void TfrmMain::BstartClick() {
@@ -365,7 +387,11 @@ void TfrmMain::dohrano() {
 
 void TfrmMain::RychlostClick(QAction *volba) {
   const int ms = volba->data().toInt();
-  nastaveni_->setIntervalKroku(ms);
+  const QString proc = nastaveni_->setIntervalKroku(ms);
+  if (!proc.isEmpty() && !chybaNastaveniHlasena_) {
+    chybaNastaveniHlasena_ = true;
+    chyba(proc);
+  }
   if (hra_)
     hra_->setIntervalKroku(ms);
 }

@@ -102,6 +102,7 @@ private:
   void VytvorOvladani(QWidget *klient);
   void VytvorRychlosti();
   void FormCreate();
+  void ohlasSlozkyHrace();
   QPushButton *tlacitko(TTlacitko tlacitko) const;
   void napisKonec(TKonecHry konec);
   TUlozisteSkore &nejlepsi();
@@ -116,6 +117,9 @@ private:
   // The best scores, shared with any other copy running; made when first
   // needed.
   std::optional<TUlozisteSkore> nejlepsi_;
+  // A speed that cannot be saved still holds; that it is not kept is told
+  // once.
+  bool chybaNastaveniHlasena_ = false;
   // Goes before the game it steers.
   std::unique_ptr<TRizeniKlavesnici> rizeni_;
 };

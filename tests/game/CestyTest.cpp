@@ -1,10 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Omezene.h"
+
 #include "game/Cesty.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <pwd.h>
+#include <string>
+#include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -39,6 +49,102 @@ TEST(SlozkaDat, BesideTheProgramFirstThenTheInstalledDataFolder) {
 
     EXPECT_EQ(Cesty::SlozkaDat(bin), p.vybranaVedle ? bin : share);
   }
+}
+
+// A user the system's user database does not know, as a container may run
+// the program under; none where we cannot become another user.
+std::optional<uid_t> neznamyUzivatel() {
+  if (::geteuid() != 0)
+    return std::nullopt;
+  for (uid_t uid = 54321; uid < 54421; ++uid)
+    if (!::getpwuid(uid))
+      return uid;
+  return std::nullopt;
+}
+
+// The player's folders follow XDG_DATA_HOME and XDG_CONFIG_HOME, else the
+// home folder, which is HOME or else the user database's; with none of them
+// they are unknown and say why, never a folder under the root. Each case runs
+// in a child with only its own environment, as the others' XDG folders are
+// set for the whole test run.
+TEST(SlozkyHrace, FollowXdgThenHomeThenTheUserDatabaseElseAreUnknown) {
+  const passwd *ja = ::getpwuid(::geteuid());
+  ASSERT_TRUE(ja && ja->pw_dir && std::string(ja->pw_dir).size() > 1)
+      << "this user has a home in the user database";
+  const std::string pwDomov = ja->pw_dir;
+  struct TPripad {
+    const char *nazev;
+    std::vector<std::pair<const char *, const char *>> prostredi;
+    bool neznamy;                // run as a user the database does not know
+    std::string data, nastaveni; // empty: unknown
+  };
+  const TPripad pripady[] = {
+      {"xdg",
+       {{"XDG_DATA_HOME", "/x/data"}, {"XDG_CONFIG_HOME", "/x/conf"}},
+       true,
+       "/x/data/cihlobij",
+       "/x/conf/cihlobij/cihlobij.conf"},
+      {"home",
+       {{"HOME", "/h"}},
+       true,
+       "/h/.local/share/cihlobij",
+       "/h/.config/cihlobij/cihlobij.conf"},
+      {"relative xdg is ignored",
+       {{"HOME", "/h"}, {"XDG_DATA_HOME", "data"}, {"XDG_CONFIG_HOME", "."}},
+       true,
+       "/h/.local/share/cihlobij",
+       "/h/.config/cihlobij/cihlobij.conf"},
+      {"no home: the user database's",
+       {},
+       false,
+       pwDomov + "/.local/share/cihlobij",
+       pwDomov + "/.config/cihlobij/cihlobij.conf"},
+      {"nothing at all", {}, true, "", ""},
+      {"home is the root", {{"HOME", "/"}}, true, "", ""},
+      {"home is relative", {{"HOME", "domov"}}, true, "", ""},
+      {"only the data folder",
+       {{"XDG_DATA_HOME", "/x/data"}},
+       true,
+       "/x/data/cihlobij",
+       ""},
+  };
+  const std::optional<uid_t> cizi = neznamyUzivatel();
+  for (const TPripad &p : pripady) {
+    SCOPED_TRACE(p.nazev);
+    if (p.neznamy && !cizi)
+      continue;
+    const TPotomek potomek = VOmezenemPotomku([&] {
+      ::clearenv();
+      for (const auto &[promenna, hodnota] : p.prostredi)
+        ::setenv(promenna, hodnota, 1);
+      if (p.neznamy && ::setresuid(*cizi, *cizi, *cizi) != 0)
+        return std::string("setresuid failed");
+      QString procDat, procNastaveni;
+      const QString data = Cesty::SlozkaHrace(&procDat);
+      const QString nastaveni = Cesty::SouborNastaveni(&procNastaveni);
+      return (data + '\n' + nastaveni + '\n' + procDat + '\n' + procNastaveni +
+              '\n' + Cesty::SouborNejlepsich() + '\n' +
+              Cesty::SouborLeveluHrace(1))
+          .toStdString();
+    });
+    ASSERT_TRUE(potomek.dobehl) << potomek.proc;
+    const QStringList radky =
+        QString::fromStdString(potomek.vystup).split(QLatin1Char('\n'));
+    ASSERT_EQ(radky.size(), 6) << potomek.vystup;
+    EXPECT_EQ(radky[0].toStdString(), p.data);
+    EXPECT_EQ(radky[1].toStdString(), p.nastaveni);
+    if (p.data.empty()) {
+      EXPECT_TRUE(radky[2].contains(QStringLiteral("HOME"))) << potomek.vystup;
+      EXPECT_TRUE(radky[4].isEmpty() && radky[5].isEmpty())
+          << "nothing is saved below an unknown folder: " << potomek.vystup;
+    }
+    if (p.nastaveni.empty()) {
+      EXPECT_TRUE(radky[3].contains(QStringLiteral("HOME"))) << potomek.vystup;
+    }
+  }
+  if (!cizi)
+    GTEST_SKIP() << "only the cases as this user: cannot become a user the "
+                    "user database does not know";
 }
 
 } // namespace

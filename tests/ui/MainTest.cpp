@@ -452,6 +452,31 @@ TEST_F(HlavniOkno, AStoredSpeedNotOnOfferGivesTheNormalSpeed) {
   }
 }
 
+// Whatever stands in the file's place, the window opens with the normal
+// speed; that the file cannot be read is said at start, that a choice cannot
+// be kept once, and the choice holds for the run.
+TEST_F(HlavniOkno,
+       ASettingsFileThatCannotBeUsedIsToldOnceAndTheSpeedStillHolds) {
+  ASSERT_TRUE(QDir().mkpath(souborNastaveni()));
+  otevri();
+  const QStringList priStartu = chyby;
+  okno->RychlostPomala->trigger();
+  okno->RychlostPomalejsi->trigger();
+  const QStringList potom = chyby;
+  const int ms = hra().IntervalKroku();
+  okno.reset();
+  QDir(souborNastaveni()).removeRecursively();
+
+  const QString soubor = QDir::toNativeSeparators(souborNastaveni());
+  ASSERT_EQ(priStartu.size(), 1) << priStartu.join('\n').toStdString();
+  EXPECT_TRUE(priStartu[0].contains(soubor)) << priStartu[0].toStdString();
+  ASSERT_EQ(potom.size(), 2) << potom.join('\n').toStdString();
+  EXPECT_TRUE(potom[1].startsWith(QStringLiteral("Nastavení nelze uložit")))
+      << potom[1].toStdString();
+  EXPECT_TRUE(potom[1].contains(soubor)) << potom[1].toStdString();
+  EXPECT_EQ(ms, 7);
+}
+
 TEST_F(HlavniOkno, F1ShowsTheAboutBoxWithNameVersionAndNote) {
   otevri();
   EXPECT_EQ(zavriModalni([&] { klavesa(Qt::Key_F1); }), "O programu");

@@ -1,0 +1,243 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Omezene.h"
+#include "Pripravky.h"
+#include "storage/MalyDisk.h"
+
+#include "player/Nastaveni.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
+namespace {
+
+constexpr int Vychozi = 5;
+
+QByteArray precti(const QString &cesta) {
+  QFile soubor(cesta);
+  return soubor.open(QIODevice::ReadOnly) ? soubor.readAll() : QByteArray();
+}
+
+void zapis(const QString &cesta, const QByteArray &data) {
+  QFile soubor(cesta);
+  ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
+  ASSERT_EQ(soubor.write(data), data.size());
+}
+
+struct stat zaznam(const QString &cesta) {
+  struct stat stav {};
+  ::lstat(QFile::encodeName(cesta).constData(), &stav);
+  return stav;
+}
+
+class Nastaveni : public ::testing::Test {
+protected:
+  QString cesta() const {
+    return slozka.filePath(QStringLiteral("cihlobij/cihlobij.conf"));
+  }
+  void priprav(const QByteArray &obsah) {
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(cesta()).path()));
+    zapis(cesta(), obsah);
+  }
+  QTemporaryDir slozka;
+};
+
+TEST_F(Nastaveni, WithoutAFileTheDefaultHoldsAndAChoiceIsSavedInItsFolder) {
+  TNastaveni nastaveni(cesta());
+  EXPECT_EQ(nastaveni.IntervalKroku(Vychozi), Vychozi);
+  EXPECT_TRUE(nastaveni.Hlaseni().isEmpty());
+
+  EXPECT_EQ(nastaveni.setIntervalKroku(10), QString());
+
+  EXPECT_EQ(nastaveni.IntervalKroku(Vychozi), 10);
+  EXPECT_EQ(TNastaveni(cesta()).IntervalKroku(Vychozi), 10);
+  EXPECT_EQ(precti(cesta()), "[hra]\nintervalKroku=10\n");
+}
+
+// The file QSettings kept before is read as it was, and rewriting the speed
+// keeps whatever else it holds.
+TEST_F(Nastaveni, AFileWrittenByQSettingsKeepsItsValueAndItsOtherKeys) {
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(cesta()).path()));
+  {
+    QSettings qt(cesta(), QSettings::IniFormat);
+    qt.setValue(QStringLiteral("hra/intervalKroku"), 10);
+    qt.setValue(QStringLiteral("okno/x"), QStringLiteral("a b=c"));
+    qt.setValue(QStringLiteral("hra/jine"), 3);
+  }
+
+  TNastaveni nastaveni(cesta());
+  EXPECT_EQ(nastaveni.IntervalKroku(Vychozi), 10);
+  EXPECT_EQ(nastaveni.setIntervalKroku(7), QString());
+
+  const QSettings qt(cesta(), QSettings::IniFormat);
+  EXPECT_EQ(qt.status(), QSettings::NoError);
+  EXPECT_EQ(qt.value(QStringLiteral("hra/intervalKroku")).toInt(), 7);
+  EXPECT_EQ(qt.value(QStringLiteral("okno/x")).toString(), "a b=c");
+  EXPECT_EQ(qt.value(QStringLiteral("hra/jine")).toInt(), 3);
+}
+
+TEST_F(Nastaveni, AValueThatIsNotANumberInItsPlaceGivesTheDefault) {
+  struct TPripad {
+    const char *obsah;
+    int ms;
+  };
+  for (const TPripad &p :
+       {TPripad{"[hra]\nintervalKroku=10\n", 10},
+        TPripad{"[hra]\r\n  intervalKroku = 7 \r\n", 7},
+        TPripad{"[hra]\nintervalKroku=5\nintervalKroku=10\n", 10},
+        TPripad{"[hra]\nintervalKroku=rychle\n", Vychozi},
+        TPripad{"[hra]\nintervalKroku=\n", Vychozi},
+        TPripad{"[hra]\nintervalKroku=99999999999\n", Vychozi},
+        TPripad{"intervalKroku=10\n", Vychozi},
+        TPripad{"[jina]\nintervalKroku=10\n", Vychozi},
+        TPripad{"[hra\nintervalKroku=10\n", Vychozi}, TPripad{"", Vychozi},
+        TPripad{"\x01\xff[[\n=\n", Vychozi}}) {
+    SCOPED_TRACE(p.obsah);
+    priprav(p.obsah);
+    const TNastaveni nastaveni(cesta());
+    EXPECT_EQ(nastaveni.IntervalKroku(Vychozi), p.ms);
+    EXPECT_TRUE(nastaveni.Hlaseni().isEmpty());
+  }
+}
+
+TEST_F(Nastaveni, AFileTooBigIsNotReadAndThePlayerIsTold) {
+  priprav("[hra]\nintervalKroku=10\n" + QByteArray(1024 * 1024, '#'));
+  const TNastaveni nastaveni(cesta());
+  EXPECT_EQ(nastaveni.IntervalKroku(Vychozi), Vychozi);
+  EXPECT_TRUE(nastaveni.Hlaseni().contains(QDir::toNativeSeparators(cesta())))
+      << nastaveni.Hlaseni().toStdString();
+}
+
+// What may stand in the file's place. Reading must not block on it or open
+// a device; saving must not write into it, nor through a link.
+struct TPrekazka {
+  const char *nazev;
+  // Makes it at `cesta`; `jinde` is a folder for what a link points to.
+  // False when the system does not let us.
+  std::function<bool(const QString &cesta, const QString &jinde)> vytvor;
+  bool odkaz; // saving replaces the link; anything else is refused
+  // Named by its case in test lists, not dumped byte by byte.
+  friend void PrintTo(const TPrekazka &p, std::ostream *os) { *os << p.nazev; }
+};
+
+bool zarizeni(const QString &cesta) {
+  // The device numbers of /dev/null, on a node of our own.
+  return ::mknod(QFile::encodeName(cesta).constData(), S_IFCHR | 0666,
+                 ::makedev(1, 3)) == 0;
+}
+
+class NastaveniNaMisteSouboru
+    : public Nastaveni,
+      public ::testing::WithParamInterface<TPrekazka> {};
+
+TEST_P(NastaveniNaMisteSouboru, GivesDefaultsAndAMessageAndIsNeverWritten) {
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(cesta()).path()));
+  QTemporaryDir jinde;
+  if (!GetParam().vytvor(cesta(), jinde.path()))
+    GTEST_SKIP() << "cannot make one here: " << std::strerror(errno);
+  const struct stat predtim = zaznam(cesta());
+  const QString cil = jinde.filePath(QStringLiteral("cil"));
+  const struct stat cilPredtim = zaznam(cil);
+
+  const TPotomek potomek = VOmezenemPotomku([&] {
+    TNastaveni nastaveni(cesta());
+    const int ms = nastaveni.IntervalKroku(Vychozi);
+    const QString ulozeni = nastaveni.setIntervalKroku(7);
+    return std::to_string(ms) + '\n' + nastaveni.Hlaseni().toStdString() +
+           '\n' + std::to_string(nastaveni.IntervalKroku(Vychozi)) + '\n' +
+           ulozeni.toStdString();
+  });
+
+  ASSERT_TRUE(potomek.dobehl) << potomek.proc;
+  const QStringList radky =
+      QString::fromStdString(potomek.vystup).split(QLatin1Char('\n'));
+  ASSERT_EQ(radky.size(), 4) << potomek.vystup;
+  const QString soubor = QDir::toNativeSeparators(cesta());
+  EXPECT_EQ(radky[0].toInt(), Vychozi);
+  EXPECT_TRUE(radky[1].contains(soubor)) << "told at start: " << potomek.vystup;
+  EXPECT_EQ(radky[2].toInt(), 7) << "the choice holds for the run";
+  EXPECT_EQ(zaznam(cil).st_mode, cilPredtim.st_mode);
+  EXPECT_EQ(zaznam(cil).st_ino, cilPredtim.st_ino);
+  EXPECT_EQ(zaznam(cil).st_rdev, cilPredtim.st_rdev);
+  if (GetParam().odkaz) {
+    EXPECT_TRUE(radky[3].isEmpty()) << potomek.vystup;
+    EXPECT_TRUE(S_ISREG(zaznam(cesta()).st_mode));
+    EXPECT_EQ(TNastaveni(cesta()).IntervalKroku(Vychozi), 7);
+  } else {
+    EXPECT_TRUE(radky[3].startsWith(QStringLiteral("Nastavení nelze uložit")))
+        << potomek.vystup;
+    EXPECT_TRUE(radky[3].contains(soubor)) << potomek.vystup;
+    EXPECT_EQ(zaznam(cesta()).st_mode, predtim.st_mode);
+    EXPECT_EQ(zaznam(cesta()).st_ino, predtim.st_ino);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , NastaveniNaMisteSouboru,
+    ::testing::Values(
+        TPrekazka{"Fifo",
+                  [](const QString &c, const QString &) {
+                    VytvorFifo(c);
+                    return true;
+                  },
+                  false},
+        TPrekazka{"Device",
+                  [](const QString &c, const QString &) { return zarizeni(c); },
+                  false},
+        TPrekazka{
+            "Folder",
+            [](const QString &c, const QString &) { return QDir().mkdir(c); },
+            false},
+        TPrekazka{"LinkToADevice",
+                  [](const QString &c, const QString &jinde) {
+                    const QString cil = QDir(jinde).filePath("cil");
+                    return zarizeni(cil) && QFile::link(cil, c);
+                  },
+                  true},
+        TPrekazka{"LinkToAFifo",
+                  [](const QString &c, const QString &jinde) {
+                    const QString cil = QDir(jinde).filePath("cil");
+                    VytvorFifo(cil);
+                    return QFile::link(cil, c);
+                  },
+                  true}),
+    [](const auto &info) { return std::string(info.param.nazev); });
+
+TEST(NastaveniNaDiskuJenProCteni, ASaveThatFailsSaysWhyAndTheChoiceHolds) {
+  const TMalyDisk disk;
+  if (!disk.pripojen())
+    GTEST_SKIP() << disk.proc().toStdString();
+  const QString cesta = disk.cesta(QStringLiteral("cihlobij.conf"));
+  zapis(cesta, "[hra]\nintervalKroku=10\n");
+  ASSERT_TRUE(disk.zamkni()) << std::strerror(errno);
+
+  TNastaveni nastaveni(cesta);
+  const QString proc = nastaveni.setIntervalKroku(7);
+
+  EXPECT_TRUE(proc.startsWith(QStringLiteral("Nastavení nelze uložit do ") +
+                              QDir::toNativeSeparators(cesta)))
+      << proc.toStdString();
+  EXPECT_EQ(nastaveni.IntervalKroku(Vychozi), 7);
+  EXPECT_EQ(precti(cesta), "[hra]\nintervalKroku=10\n");
+}
+
+TEST(NastaveniBezSlozky, NothingIsReadAndASaveSaysSo) {
+  TNastaveni nastaveni{QString()};
+  EXPECT_EQ(nastaveni.IntervalKroku(Vychozi), Vychozi);
+  EXPECT_TRUE(nastaveni.Hlaseni().isEmpty());
+  EXPECT_FALSE(nastaveni.setIntervalKroku(7).isEmpty());
+  EXPECT_EQ(nastaveni.IntervalKroku(Vychozi), 7);
+}
+
+} // namespace
