@@ -169,3 +169,20 @@ QString TOknoNaZkousku::hodnota(THodnota h) const {
   const auto it = hodnoty.find(h);
   return it == hodnoty.end() ? QString() : it->second;
 }
+
+QByteArray ObsahSouboru(const QString &cesta) {
+  QFile soubor(cesta);
+  return soubor.open(QIODevice::ReadOnly) ? soubor.readAll() : QByteArray();
+}
+
+void ZapisSoubor(const QString &cesta, const QByteArray &data) {
+  QFile soubor(cesta);
+  ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
+  ASSERT_EQ(soubor.write(data), data.size());
+}
+
+struct stat ZaznamNazvu(const QString &cesta) {
+  struct stat stav {};
+  ::lstat(QFile::encodeName(cesta).constData(), &stav);
+  return stav;
+}

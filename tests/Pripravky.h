@@ -15,6 +15,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 #include <initializer_list>
 #include <map>
 #include <optional>
@@ -90,6 +92,13 @@ private:
   QTemporaryDir dir_;
   QString puvodniKoren_;
 };
+
+// A file's bytes; empty if it cannot be read.
+QByteArray ObsahSouboru(const QString &cesta);
+// Writes the bytes as the file, failing the test if it cannot.
+void ZapisSoubor(const QString &cesta, const QByteArray &data);
+// What the name's own entry is, not what a link there points to.
+struct stat ZaznamNazvu(const QString &cesta);
 
 // A FIFO at the path: opening it for reading would wait for a writer.
 void VytvorFifo(const QString &cesta);

@@ -24,17 +24,6 @@ namespace {
 const TMapa Novy = Mapa({"1.2", "..3"});
 const QByteArray Cizi = "cizi soubor, ne level\n";
 
-QByteArray precti(const QString &cesta) {
-  QFile soubor(cesta);
-  return soubor.open(QIODevice::ReadOnly) ? soubor.readAll() : QByteArray();
-}
-
-struct stat zaznam(const QString &cesta) {
-  struct stat stav {};
-  ::lstat(QFile::encodeName(cesta).constData(), &stav);
-  return stav;
-}
-
 // What level 2's name in the player's folder has become since the editor
 // opened it; `jinde` is a folder outside theirs.
 struct TNahrazeny {
@@ -57,33 +46,34 @@ TEST_P(PrepisNaMiste, ReplacesALinkNotItsTargetAndRefusesWhatIsNoFile) {
   const QString cesta = Cesty::SouborLeveluHrace(2);
   if (!GetParam().vytvor(cesta, jinde.path()))
     GTEST_SKIP() << "cannot make one here: " << std::strerror(errno);
-  const struct stat predtim = zaznam(cesta);
+  const struct stat predtim = ZaznamNazvu(cesta);
   const QString cil = jinde.filePath(QStringLiteral("cil"));
-  const struct stat cilPredtim = zaznam(cil);
+  const struct stat cilPredtim = ZaznamNazvu(cil);
   const QByteArray cilObsah =
-      S_ISREG(cilPredtim.st_mode) ? precti(cil) : QByteArray();
+      S_ISREG(cilPredtim.st_mode) ? ObsahSouboru(cil) : QByteArray();
 
   const TPotomek potomek = VOmezenemPotomku(
       [] { return PrepisLevelu::Uloz(2, Novy).toStdString(); });
 
   ASSERT_TRUE(potomek.dobehl) << potomek.proc;
   const QString chyba = QString::fromStdString(potomek.vystup);
-  EXPECT_EQ(zaznam(cil).st_mode, cilPredtim.st_mode);
-  EXPECT_EQ(zaznam(cil).st_ino, cilPredtim.st_ino);
-  EXPECT_EQ(zaznam(cil).st_rdev, cilPredtim.st_rdev);
+  EXPECT_EQ(ZaznamNazvu(cil).st_mode, cilPredtim.st_mode);
+  EXPECT_EQ(ZaznamNazvu(cil).st_ino, cilPredtim.st_ino);
+  EXPECT_EQ(ZaznamNazvu(cil).st_rdev, cilPredtim.st_rdev);
   if (S_ISREG(cilPredtim.st_mode)) {
-    EXPECT_EQ(precti(cil), cilObsah) << "what the link pointed to is intact";
+    EXPECT_EQ(ObsahSouboru(cil), cilObsah)
+        << "what the link pointed to is intact";
   }
   if (GetParam().odkaz) {
     EXPECT_TRUE(chyba.isEmpty()) << potomek.vystup;
-    EXPECT_TRUE(S_ISREG(zaznam(cesta).st_mode));
-    EXPECT_EQ(precti(cesta), LevelSoubor::Zapis(Novy));
+    EXPECT_TRUE(S_ISREG(ZaznamNazvu(cesta).st_mode));
+    EXPECT_EQ(ObsahSouboru(cesta), LevelSoubor::Zapis(Novy));
   } else {
     EXPECT_TRUE(chyba.startsWith(QStringLiteral("Level nelze ulozit do %1: ")
                                      .arg(QDir::toNativeSeparators(cesta))))
         << potomek.vystup;
-    EXPECT_EQ(zaznam(cesta).st_mode, predtim.st_mode);
-    EXPECT_EQ(zaznam(cesta).st_ino, predtim.st_ino);
+    EXPECT_EQ(ZaznamNazvu(cesta).st_mode, predtim.st_mode);
+    EXPECT_EQ(ZaznamNazvu(cesta).st_ino, predtim.st_ino);
   }
   EXPECT_EQ(QDir(Cesty::SlozkaLeveluHrace())
                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System |

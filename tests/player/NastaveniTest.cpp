@@ -24,23 +24,6 @@ namespace {
 
 constexpr int Vychozi = 5;
 
-QByteArray precti(const QString &cesta) {
-  QFile soubor(cesta);
-  return soubor.open(QIODevice::ReadOnly) ? soubor.readAll() : QByteArray();
-}
-
-void zapis(const QString &cesta, const QByteArray &data) {
-  QFile soubor(cesta);
-  ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
-  ASSERT_EQ(soubor.write(data), data.size());
-}
-
-struct stat zaznam(const QString &cesta) {
-  struct stat stav {};
-  ::lstat(QFile::encodeName(cesta).constData(), &stav);
-  return stav;
-}
-
 class Nastaveni : public ::testing::Test {
 protected:
   QString cesta() const {
@@ -48,7 +31,7 @@ protected:
   }
   void priprav(const QByteArray &obsah) {
     ASSERT_TRUE(QDir().mkpath(QFileInfo(cesta()).path()));
-    zapis(cesta(), obsah);
+    ZapisSoubor(cesta(), obsah);
   }
   QTemporaryDir slozka;
 };
@@ -62,7 +45,7 @@ TEST_F(Nastaveni, WithoutAFileTheDefaultHoldsAndAChoiceIsSavedInItsFolder) {
 
   EXPECT_EQ(nastaveni.IntervalKroku(Vychozi), 10);
   EXPECT_EQ(TNastaveni(cesta()).IntervalKroku(Vychozi), 10);
-  EXPECT_EQ(precti(cesta()), "[hra]\nintervalKroku=10\n");
+  EXPECT_EQ(ObsahSouboru(cesta()), "[hra]\nintervalKroku=10\n");
 }
 
 // The file QSettings kept before is read as it was, and rewriting the speed
@@ -146,9 +129,9 @@ TEST_P(NastaveniNaMisteSouboru, GivesDefaultsAndAMessageAndIsNeverWritten) {
   QTemporaryDir jinde;
   if (!GetParam().vytvor(cesta(), jinde.path()))
     GTEST_SKIP() << "cannot make one here: " << std::strerror(errno);
-  const struct stat predtim = zaznam(cesta());
+  const struct stat predtim = ZaznamNazvu(cesta());
   const QString cil = jinde.filePath(QStringLiteral("cil"));
-  const struct stat cilPredtim = zaznam(cil);
+  const struct stat cilPredtim = ZaznamNazvu(cil);
 
   const TPotomek potomek = VOmezenemPotomku([&] {
     TNastaveni nastaveni(cesta());
@@ -167,19 +150,19 @@ TEST_P(NastaveniNaMisteSouboru, GivesDefaultsAndAMessageAndIsNeverWritten) {
   EXPECT_EQ(radky[0].toInt(), Vychozi);
   EXPECT_TRUE(radky[1].contains(soubor)) << "told at start: " << potomek.vystup;
   EXPECT_EQ(radky[2].toInt(), 7) << "the choice holds for the run";
-  EXPECT_EQ(zaznam(cil).st_mode, cilPredtim.st_mode);
-  EXPECT_EQ(zaznam(cil).st_ino, cilPredtim.st_ino);
-  EXPECT_EQ(zaznam(cil).st_rdev, cilPredtim.st_rdev);
+  EXPECT_EQ(ZaznamNazvu(cil).st_mode, cilPredtim.st_mode);
+  EXPECT_EQ(ZaznamNazvu(cil).st_ino, cilPredtim.st_ino);
+  EXPECT_EQ(ZaznamNazvu(cil).st_rdev, cilPredtim.st_rdev);
   if (GetParam().odkaz) {
     EXPECT_TRUE(radky[3].isEmpty()) << potomek.vystup;
-    EXPECT_TRUE(S_ISREG(zaznam(cesta()).st_mode));
+    EXPECT_TRUE(S_ISREG(ZaznamNazvu(cesta()).st_mode));
     EXPECT_EQ(TNastaveni(cesta()).IntervalKroku(Vychozi), 7);
   } else {
     EXPECT_TRUE(radky[3].startsWith(QStringLiteral("Nastavení nelze uložit")))
         << potomek.vystup;
     EXPECT_TRUE(radky[3].contains(soubor)) << potomek.vystup;
-    EXPECT_EQ(zaznam(cesta()).st_mode, predtim.st_mode);
-    EXPECT_EQ(zaznam(cesta()).st_ino, predtim.st_ino);
+    EXPECT_EQ(ZaznamNazvu(cesta()).st_mode, predtim.st_mode);
+    EXPECT_EQ(ZaznamNazvu(cesta()).st_ino, predtim.st_ino);
   }
 }
 
@@ -219,7 +202,7 @@ TEST(NastaveniNaDiskuJenProCteni, ASaveThatFailsSaysWhyAndTheChoiceHolds) {
   if (!disk.pripojen())
     GTEST_SKIP() << disk.proc().toStdString();
   const QString cesta = disk.cesta(QStringLiteral("cihlobij.conf"));
-  zapis(cesta, "[hra]\nintervalKroku=10\n");
+  ZapisSoubor(cesta, "[hra]\nintervalKroku=10\n");
   ASSERT_TRUE(disk.zamkni()) << std::strerror(errno);
 
   TNastaveni nastaveni(cesta);
@@ -229,7 +212,7 @@ TEST(NastaveniNaDiskuJenProCteni, ASaveThatFailsSaysWhyAndTheChoiceHolds) {
                               QDir::toNativeSeparators(cesta)))
       << proc.toStdString();
   EXPECT_EQ(nastaveni.IntervalKroku(Vychozi), 7);
-  EXPECT_EQ(precti(cesta), "[hra]\nintervalKroku=10\n");
+  EXPECT_EQ(ObsahSouboru(cesta), "[hra]\nintervalKroku=10\n");
 }
 
 TEST(NastaveniBezSlozky, NothingIsReadAndASaveSaysSo) {

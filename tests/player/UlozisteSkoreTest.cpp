@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Pripravky.h"
+
 #include "Omezene.h"
 
 #include "player/SouborSkore.h"
@@ -35,17 +37,6 @@ std::vector<int> skore(const TNejlepsiSkore &tabulka) {
   for (const TZaznamSkore &z : tabulka.Zaznamy())
     vysledek.push_back(z.skore);
   return vysledek;
-}
-
-QByteArray obsah(const QString &cesta) {
-  QFile soubor(cesta);
-  return soubor.open(QIODevice::ReadOnly) ? soubor.readAll() : QByteArray();
-}
-
-void zapis(const QString &cesta, const QByteArray &data) {
-  QFile soubor(cesta);
-  ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
-  ASSERT_EQ(soubor.write(data), data.size());
 }
 
 // Every entry, hidden ones too: a temporary file starts with a dot.
@@ -128,7 +119,7 @@ TEST_P(PlnyDisk, KeepsTheOldFileByteForByteAndSaysWhy) {
   for (int i = 0; i < 9; ++i)
     devet.Pridej(hra(QStringLiteral("Hráč %1").arg(i), 900 - 100 * i));
   const QByteArray puvodni = devet.DoJson();
-  zapis(cesta, puvodni);
+  ZapisSoubor(cesta, puvodni);
   ASSERT_TRUE(zaplnDisk(slozka.filePath("vypln"), p.uvolnit));
 
   const TPotomek ulozeni = VOmezenemPotomku([&] {
@@ -146,7 +137,7 @@ TEST_P(PlnyDisk, KeepsTheOldFileByteForByteAndSaysWhy) {
   EXPECT_TRUE(vystup.startsWith("kept\n" + Chyba)) << ulozeni.vystup;
   EXPECT_TRUE(vystup.contains(QString::fromUtf8(p.proc))) << ulozeni.vystup;
   EXPECT_TRUE(vystup.contains(cesta)) << ulozeni.vystup;
-  EXPECT_EQ(obsah(cesta), puvodni);
+  EXPECT_EQ(ObsahSouboru(cesta), puvodni);
   EXPECT_EQ(vSlozce(slozka.path()), (QStringList{"nejlepsi.json", "vypln"}));
 }
 
@@ -169,7 +160,7 @@ TEST_F(UlozisteNejlepsich,
        AGameNotSavedStaysInTheRunIsToldOnceAndGoesIntoTheNextSave) {
   TUlozisteSkore jina(cesta());
   ASSERT_EQ(jina.Pridej(hra("Jiná", 500)).chyba, QString());
-  const QByteArray puvodni = obsah(cesta());
+  const QByteArray puvodni = ObsahSouboru(cesta());
   TUlozisteSkore uloziste(cesta(), 50ms);
   auto zamek = std::make_unique<QLockFile>(cesta() + ".lock");
   ASSERT_TRUE(zamek->tryLock(0));
@@ -180,7 +171,7 @@ TEST_F(UlozisteNejlepsich,
   EXPECT_TRUE(prvni.chyba.startsWith(Chyba)) << prvni.chyba.toStdString();
   EXPECT_FALSE(druha.chyba.isEmpty());
   EXPECT_EQ(uloziste.Hlaseni(), QStringList{prvni.chyba}) << "told once";
-  EXPECT_EQ(obsah(cesta()), puvodni);
+  EXPECT_EQ(ObsahSouboru(cesta()), puvodni);
   EXPECT_EQ(skore(druha.tabulka), (std::vector<int>{700, 500, 300}));
   EXPECT_EQ(druha.misto, 0);
   EXPECT_EQ(skore(uloziste.Tabulka()), (std::vector<int>{700, 500, 300}));

@@ -24,24 +24,6 @@ namespace {
 
 using TStav = TVysledekZapisu::TStav;
 
-QByteArray precti(const QString &cesta) {
-  QFile soubor(cesta);
-  return soubor.open(QIODevice::ReadOnly) ? soubor.readAll() : QByteArray();
-}
-
-void zapis(const QString &cesta, const QByteArray &data) {
-  QFile soubor(cesta);
-  ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
-  ASSERT_EQ(soubor.write(data), data.size());
-}
-
-// What the name's own entry is, not what a link there points to.
-struct stat zaznam(const QString &cesta) {
-  struct stat stav {};
-  ::lstat(QFile::encodeName(cesta).constData(), &stav);
-  return stav;
-}
-
 QStringList polozky(const QString &slozka) {
   return QDir(slozka).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
                                     QDir::NoDotAndDotDot,
@@ -61,13 +43,13 @@ protected:
 
 TEST_F(ZapisCelehoSouboru,
        ReplacesAFileWholeReadableByOthersWithNothingLeftBeside) {
-  zapis(cesta(), Stare + QByteArray(500, 's'));
+  ZapisSoubor(cesta(), Stare + QByteArray(500, 's'));
 
   const TVysledekZapisu vysledek = ZapisSouboru::Nahrad(cesta(), Nove);
 
   EXPECT_TRUE(vysledek.ok()) << vysledek.proc.toStdString();
-  EXPECT_EQ(precti(cesta()), Nove);
-  EXPECT_EQ(zaznam(cesta()).st_mode & 0777, 0644u);
+  EXPECT_EQ(ObsahSouboru(cesta()), Nove);
+  EXPECT_EQ(ZaznamNazvu(cesta()).st_mode & 0777, 0644u);
   EXPECT_EQ(polozky(slozka.path()), QStringList{"soubor"});
 }
 
@@ -76,15 +58,15 @@ TEST_F(ZapisCelehoSouboru,
 TEST_F(ZapisCelehoSouboru, ReplacesASymlinkItselfAndLeavesItsTargetAlone) {
   QTemporaryDir jinde;
   const QString cil = jinde.filePath(QStringLiteral("cizi"));
-  zapis(cil, Stare);
+  ZapisSoubor(cil, Stare);
   ASSERT_TRUE(QFile::link(cil, cesta()));
 
   const TVysledekZapisu vysledek = ZapisSouboru::Nahrad(cesta(), Nove);
 
   EXPECT_TRUE(vysledek.ok()) << vysledek.proc.toStdString();
-  EXPECT_TRUE(S_ISREG(zaznam(cesta()).st_mode));
-  EXPECT_EQ(precti(cesta()), Nove);
-  EXPECT_EQ(precti(cil), Stare);
+  EXPECT_TRUE(S_ISREG(ZaznamNazvu(cesta()).st_mode));
+  EXPECT_EQ(ObsahSouboru(cesta()), Nove);
+  EXPECT_EQ(ObsahSouboru(cil), Stare);
   EXPECT_EQ(polozky(jinde.path()), QStringList{"cizi"});
 }
 
@@ -116,7 +98,7 @@ class NeniSoubor : public ZapisCelehoSouboru,
 TEST_P(NeniSoubor, IsRefusedByBothWritersAndLeftAsItWas) {
   if (!GetParam().vytvor(cesta()))
     GTEST_SKIP() << "cannot make one here: " << std::strerror(errno);
-  const struct stat predtim = zaznam(cesta());
+  const struct stat predtim = ZaznamNazvu(cesta());
 
   const TPotomek potomek = VOmezenemPotomku([&] {
     const TVysledekZapisu nahrad = ZapisSouboru::Nahrad(cesta(), Nove);
@@ -131,7 +113,7 @@ TEST_P(NeniSoubor, IsRefusedByBothWritersAndLeftAsItWas) {
                 std::to_string(int(TStav::Obsazeno)) + ' ')
       << potomek.vystup;
   EXPECT_GT(potomek.vystup.size(), 4u) << "the refusal says why";
-  const struct stat potom = zaznam(cesta());
+  const struct stat potom = ZaznamNazvu(cesta());
   EXPECT_EQ(potom.st_mode, predtim.st_mode);
   EXPECT_EQ(potom.st_ino, predtim.st_ino);
   EXPECT_EQ(potom.st_rdev, predtim.st_rdev);
@@ -149,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(, NeniSoubor,
 TEST_F(ZapisCelehoSouboru, ANewFileIsNotWrittenOverAFileNorThroughABrokenLink) {
   QTemporaryDir jinde;
   const QString nikam = jinde.filePath(QStringLiteral("nikde"));
-  zapis(cesta(QStringLiteral("soubor")), Stare);
+  ZapisSoubor(cesta(QStringLiteral("soubor")), Stare);
   ASSERT_TRUE(QFile::link(nikam, cesta(QStringLiteral("odkaz"))));
 
   for (const char *jmeno : {"soubor", "odkaz"}) {
@@ -158,14 +140,14 @@ TEST_F(ZapisCelehoSouboru, ANewFileIsNotWrittenOverAFileNorThroughABrokenLink) {
               TStav::Obsazeno);
   }
 
-  EXPECT_EQ(precti(cesta(QStringLiteral("soubor"))), Stare);
+  EXPECT_EQ(ObsahSouboru(cesta(QStringLiteral("soubor"))), Stare);
   EXPECT_EQ(QFile::symLinkTarget(cesta(QStringLiteral("odkaz"))), nikam);
   EXPECT_TRUE(polozky(jinde.path()).isEmpty());
   EXPECT_EQ(polozky(slozka.path()), (QStringList{"odkaz", "soubor"}));
 
   EXPECT_TRUE(
       ZapisSouboru::ZapisNovy(cesta(QStringLiteral("novy")), Nove).ok());
-  EXPECT_EQ(precti(cesta(QStringLiteral("novy"))), Nove);
+  EXPECT_EQ(ObsahSouboru(cesta(QStringLiteral("novy"))), Nove);
 }
 
 // Both writers, for what they share.
@@ -191,7 +173,7 @@ TEST(ZapisNaDiskKteryNebere, FailsWithAReasonAndKeepsTheOldFileWhole) {
     const TMalyDisk disk;
     if (!disk.pripojen())
       GTEST_SKIP() << disk.proc().toStdString();
-    zapis(disk.cesta(QStringLiteral("soubor")), Stare);
+    ZapisSoubor(disk.cesta(QStringLiteral("soubor")), Stare);
     if (d.plny)
       disk.zaplnit();
     else
@@ -206,7 +188,7 @@ TEST(ZapisNaDiskKteryNebere, FailsWithAReasonAndKeepsTheOldFileWhole) {
       EXPECT_FALSE(vysledek.proc.isEmpty());
     }
 
-    EXPECT_EQ(precti(disk.cesta(QStringLiteral("soubor"))), Stare);
+    EXPECT_EQ(ObsahSouboru(disk.cesta(QStringLiteral("soubor"))), Stare);
     EXPECT_EQ(polozky(disk.slozka()), predtim);
   }
 }
