@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/Blok.h"
 
-#include "game/Cihlobij.h"
+#include "rules/Cihlobij.h"
 
 TBlock::TBlock(TPlocha &plocha, int sloupec, int radek)
     : TObraz(plocha), Sloupec(sloupec), Radek(radek) {

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/Autopilot.h"
 
-#include "game/Cihlobij.h"
 #include "game/Hra.h"
 #include "game/OknoHry.h"
 #include "game/Plocha.h"
+#include "rules/Cihlobij.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/Cihla.h"
 
-#include "game/Cihlobij.h"
+#include "rules/Cihlobij.h"
+#include "rules/Pole.h"
 
 Tcihla::Tcihla(TPlocha &plocha) : TObraz(plocha) {
   setSize(Cihlobij::SirkaCihly, Cihlobij::VyskaCihly);
@@ -13,8 +14,4 @@ void Tcihla::Zobraz(int x, int y, const QImage &obrazek) {
   setVisible(true);
 }
 
-bool Tcihla::Pevna() const {
-  if (Typ == Cihlobij::KodNeznicitelna)
-    return true;
-  return Cihlobij::Rozbitelna(Typ) && Zasahy != 0;
-}
+bool Tcihla::Pevna() const { return TBunka{Typ, Zasahy}.pevna(); }

@@ -6,17 +6,11 @@
 #include "game/LevelSoubor.h"
 #include "game/OknoHry.h"
 #include "game/Plocha.h"
+#include "rules/Pole.h"
 
 using namespace Cihlobij;
 
 namespace {
-
-// Hits a brick takes before it breaks; indestructible ones never count down.
-std::uint8_t zasahyPriNacteni(int kod) {
-  if (kod == KodCtyriRany)
-    return 4;
-  return Rozbitelna(kod) ? 1 : 0;
-}
 
 QString rozmery(QSize velikost) {
   return QStringLiteral("%1 x %2 px")
@@ -129,7 +123,7 @@ void THra::PostavCihly(const TMapa &kody) {
       const int k = IndexBunky(c, r);
       auto cihla = std::make_unique<Tcihla>(okno_.plocha());
       cihla->Typ = kody[k];
-      cihla->Zasahy = zasahyPriNacteni(cihla->Typ);
+      cihla->Zasahy = TBunka::ZKodu(cihla->Typ).zasahy;
       cihla->X = (c - 1) * SirkaCihly;
       cihla->Y = (r - 1) * VyskaCihly;
       if (cihla->Typ != KodPrazdna) {

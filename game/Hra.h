@@ -2,28 +2,19 @@
 #pragma once
 
 #include "game/Cihla.h"
-#include "game/Cihlobij.h"
 #include "game/Kulicka.h"
 #include "game/LevelSoubor.h"
 #include "game/Obraz.h"
 #include "game/OknoHry.h"
 #include "game/Plosina.h"
-#include "game/Tempo.h"
+#include "rules/Cihlobij.h"
+#include "rules/StavHry.h"
+#include "rules/Tempo.h"
 
 #include <QString>
 
 #include <array>
 #include <memory>
-
-// Where a game stands; one state decides what each command and step may do.
-enum class TStavHry {
-  ZadnaHra,    // nothing begun yet: no level on the field
-  Ceka,        // a level is on the field and the ball waits at its start
-  Pozastavena, // the player halted the ball in play
-  Bezi,        // the ball is in play
-  Konec,       // over: "Game Over", or a level that could not be loaded
-  Vyhra,       // over: every level cleared
-};
 
 // The game: level, score, lives, the bricks of the current level and whether
 // the ball is in play. It loads levels, starts, advances and ends games, and

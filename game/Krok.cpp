@@ -5,10 +5,10 @@
 #include "game/Kulicka.h"
 
 #include "game/Cihla.h"
-#include "game/Cihlobij.h"
 #include "game/Hra.h"
 #include "game/OknoHry.h"
 #include "game/Plosina.h"
+#include "rules/Cihlobij.h"
 
 #include <cstdlib>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/Kulicka.h"
 
-#include "game/Cihlobij.h"
+#include "rules/Cihlobij.h"
 
 TKulicka::TKulicka(TPlocha &plocha, THra &hra, const QImage &obrazek)
     : TObraz(plocha), StartX(Cihlobij::StredPole - obrazek.width() / 2),

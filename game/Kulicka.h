@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/Obraz.h"
+#include "rules/Udalost.h"
 
 #include <QImage>
 #include <QTimer>
@@ -9,16 +10,6 @@
 #include <cstdint>
 
 class THra;
-
-// What the ball touches at its next position; see Kolize.
-enum class TKontakt : std::uint8_t {
-  Zadny = 0,
-  Vpravo = 1, // right wall, or a brick's left face
-  Nahore = 2, // top wall, or a brick's bottom face
-  Vlevo = 3,  // left wall, or a brick's right face
-  Dole = 4,   // bottom wall, or a brick's top face
-  Plosina = 5,
-};
 
 // The ball, its start, its direction and the timer whose ticks drive its steps
 // (THra::Tik).

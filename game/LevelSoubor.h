@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "game/Cihlobij.h"
+#include "rules/Cihlobij.h"
+#include "rules/Mapa.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -9,10 +10,6 @@
 
 #include <array>
 #include <cstdint>
-
-// The cell codes of one level, column-major: record k is column k / 17 + 1,
-// row k % 17 + 1.
-using TMapa = std::array<std::int32_t, Cihlobij::PocetBunek>;
 
 enum class TChybaLevelu {
   Zadna,

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/Plosina.h"
 
-#include "game/Cihlobij.h"
 #include "game/Hra.h"
+#include "rules/Cihlobij.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "game/Cihlobij.h"
+#include "rules/Cihlobij.h"
 
 #include <array>
 #include <cstdint>

@@ -26,7 +26,7 @@ void TPartie::ZkusMapu(const TMapa &mapa) {
 }
 
 void TPartie::zacni(int level, bool zkouska) {
-  stav_ = TStavPartie::Ceka;
+  stav_ = TStavHry::Ceka;
   zkouska_ = zkouska;
   prvniLevel_ = level;
   level_ = level;
@@ -39,7 +39,7 @@ bool TPartie::nactiLevel(TUdalosti &udalosti) {
   const std::optional<TMapa> mapa = levely_.Nacti(level_);
   pole_.PolozLevel(mapa.value_or(TMapa{}));
   if (!mapa)
-    skonci(TStavPartie::Konec, TDruhUdalosti::GameOver, udalosti);
+    skonci(TStavHry::Konec, TDruhUdalosti::GameOver, udalosti);
   return mapa.has_value();
 }
 
@@ -48,7 +48,7 @@ bool TPartie::nactiLevel(TUdalosti &udalosti) {
 bool TPartie::nactiDalsiHratelny(TUdalosti &udalosti) {
   do {
     if (!levely_.Existuje(level_ + 1)) {
-      skonci(TStavPartie::Vyhra, TDruhUdalosti::Vyhra, udalosti);
+      skonci(TStavHry::Vyhra, TDruhUdalosti::Vyhra, udalosti);
       return false;
     }
     ++level_;
@@ -60,27 +60,27 @@ bool TPartie::nactiDalsiHratelny(TUdalosti &udalosti) {
 
 TUdalosti TPartie::Rozjed() {
   TUdalosti udalosti;
-  if (stav_ == TStavPartie::ZadnaHra)
+  if (stav_ == TStavHry::ZadnaHra)
     udalosti = NovaHra();
   if (levelVeHre())
-    stav_ = TStavPartie::Bezi;
+    stav_ = TStavHry::Bezi;
   return udalosti;
 }
 
 void TPartie::Pozastav() {
-  if (stav_ == TStavPartie::Bezi)
-    stav_ = TStavPartie::Pozastavena;
+  if (stav_ == TStavHry::Bezi)
+    stav_ = TStavHry::Pozastavena;
 }
 
 void TPartie::PrepniPauzu() {
   if (!levelVeHre())
     return;
-  stav_ = bezi() ? TStavPartie::Pozastavena : TStavPartie::Bezi;
+  stav_ = bezi() ? TStavHry::Pozastavena : TStavHry::Bezi;
 }
 
 void TPartie::Prerus() {
   if (levelVeHre())
-    stav_ = TStavPartie::Konec;
+    stav_ = TStavHry::Konec;
 }
 
 void TPartie::PohybMysi(int x, int y) {
@@ -117,10 +117,10 @@ TUdalosti TPartie::Krok() {
 
 // The ball halts next to its start on the next level, turned and moved as the
 // step that cleared the last one would have moved it.
-void TPartie::dohranLevel(TStrana kontakt, TUdalosti &udalosti) {
-  stav_ = TStavPartie::Ceka;
+void TPartie::dohranLevel(TKontakt kontakt, TUdalosti &udalosti) {
+  stav_ = TStavHry::Ceka;
   if (zkouska_)
-    return skonci(TStavPartie::Vyhra, TDruhUdalosti::Vyhra, udalosti);
+    return skonci(TStavHry::Vyhra, TDruhUdalosti::Vyhra, udalosti);
   if (!nactiDalsiHratelny(udalosti))
     return;
   pole_.NaStart();
@@ -133,14 +133,13 @@ void TPartie::dohranLevel(TStrana kontakt, TUdalosti &udalosti) {
 void TPartie::ztrataZivota(TUdalosti &udalosti) {
   --zivoty_;
   if (zivoty_ == -1)
-    return skonci(TStavPartie::Konec, TDruhUdalosti::GameOver, udalosti);
-  stav_ = TStavPartie::Ceka;
+    return skonci(TStavHry::Konec, TDruhUdalosti::GameOver, udalosti);
+  stav_ = TStavHry::Ceka;
   pole_.NaStart();
   pole_.PohniMicek();
 }
 
-void TPartie::skonci(TStavPartie stav, TDruhUdalosti druh,
-                     TUdalosti &udalosti) {
+void TPartie::skonci(TStavHry stav, TDruhUdalosti druh, TUdalosti &udalosti) {
   stav_ = stav;
   udalosti.pridej({druh});
 }

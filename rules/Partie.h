@@ -2,18 +2,9 @@
 #pragma once
 
 #include "rules/Pole.h"
+#include "rules/StavHry.h"
 #include "rules/Udalost.h"
 #include "rules/ZdrojLevelu.h"
-
-// Where a game stands; one state decides what each command and step may do.
-enum class TStavPartie : std::uint8_t {
-  ZadnaHra,    // nothing begun yet: no level on the field
-  Ceka,        // a level is on the field and the ball waits at its start
-  Pozastavena, // the player halted the ball in play
-  Bezi,        // the ball is in play
-  Konec,       // over: "Game Over", or a level that could not be loaded
-  Vyhra,       // over: every level cleared
-};
 
 // One game by the rules: the field, the level, score and lives, and what the
 // player's commands do to them. Score, lives and the next level follow from
@@ -48,18 +39,18 @@ public:
   TUdalosti Krok();
 
   const TPole &pole() const { return pole_; }
-  TStavPartie stav() const { return stav_; }
+  TStavHry stav() const { return stav_; }
   int level() const { return level_; }
   int skore() const { return skore_; }
   int zivoty() const { return zivoty_; }
   bool zkouska() const { return zkouska_; }
   // Only a whole game from level 1 may enter the best scores.
   bool doTabulky() const { return !zkouska_ && prvniLevel_ == 1; }
-  bool bezi() const { return stav_ == TStavPartie::Bezi; }
+  bool bezi() const { return stav_ == TStavHry::Bezi; }
   // A level is on the field and the game goes on.
   bool levelVeHre() const {
-    return stav_ != TStavPartie::ZadnaHra && stav_ != TStavPartie::Konec &&
-           stav_ != TStavPartie::Vyhra;
+    return stav_ != TStavHry::ZadnaHra && stav_ != TStavHry::Konec &&
+           stav_ != TStavHry::Vyhra;
   }
 
   // For tests and replays that start from a given position.
@@ -69,13 +60,13 @@ private:
   void zacni(int level, bool zkouska);
   bool nactiLevel(TUdalosti &udalosti);
   bool nactiDalsiHratelny(TUdalosti &udalosti);
-  void dohranLevel(TStrana kontakt, TUdalosti &udalosti);
+  void dohranLevel(TKontakt kontakt, TUdalosti &udalosti);
   void ztrataZivota(TUdalosti &udalosti);
-  void skonci(TStavPartie stav, TDruhUdalosti druh, TUdalosti &udalosti);
+  void skonci(TStavHry stav, TDruhUdalosti druh, TUdalosti &udalosti);
 
   TZdrojLevelu &levely_;
   TPole pole_;
-  TStavPartie stav_ = TStavPartie::ZadnaHra;
+  TStavHry stav_ = TStavHry::ZadnaHra;
   int level_ = 0;
   int skore_ = 0;
   int zivoty_ = Cihlobij::ZivotyNaZacatku;

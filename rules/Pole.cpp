@@ -6,17 +6,6 @@
 
 using namespace Cihlobij;
 
-namespace {
-
-// Hits a brick takes before it breaks; indestructible ones never count down.
-std::uint8_t zasahyPriNacteni(int kod) {
-  if (kod == KodCtyriRany)
-    return 4;
-  return Rozbitelna(kod) ? 1 : 0;
-}
-
-} // namespace
-
 TPole::TPole(int sirkaMicku, int vyskaMicku, int sirkaPlosiny, int vyskaPlosiny)
     : micek_{0, 0, sirkaMicku, vyskaMicku}, plosina_{0, HorniPlosiny,
                                                      sirkaPlosiny,
@@ -30,7 +19,7 @@ void TPole::PolozLevel(const TMapa &kody) {
   zbyva_ = 0;
   maPrazdnou_ = false;
   for (std::size_t i = 0; i < kody.size(); ++i) {
-    bunky_[i] = {kody[i], zasahyPriNacteni(kody[i])};
+    bunky_[i] = TBunka::ZKodu(kody[i]);
     zbyva_ += Rozbitelna(kody[i]) ? 1 : 0;
     maPrazdnou_ = maPrazdnou_ || kody[i] == KodPrazdna;
   }
@@ -50,22 +39,22 @@ TUdalosti TPole::Krok() {
   if (udalosti.ma(TDruhUdalosti::LevelDohran))
     return udalosti;
   switch (d.kontakt) {
-  case TStrana::Zadna:
+  case TKontakt::Zadny:
     break;
-  case TStrana::Dole:
+  case TKontakt::Dole:
     if (micek_.y > HraniceZtraty) {
       udalosti.pridej({TDruhUdalosti::MicekZtracen, d.kontakt});
       break;
     }
     [[fallthrough]];
-  case TStrana::Vpravo:
-  case TStrana::Vlevo:
-  case TStrana::Nahore:
+  case TKontakt::Vpravo:
+  case TKontakt::Vlevo:
+  case TKontakt::Nahore:
     Otoc(d.kontakt);
     if (!d.cihla)
       udalosti.pridej({TDruhUdalosti::Stena, d.kontakt});
     break;
-  case TStrana::Plosina:
+  case TKontakt::Plosina:
     udalosti.pridej({TDruhUdalosti::Plosina, d.kontakt,
                      static_cast<std::int8_t>(pravidloPlosiny())});
     break;
@@ -74,23 +63,23 @@ TUdalosti TPole::Krok() {
   return udalosti;
 }
 
-void TPole::Otoc(TStrana kontakt) {
+void TPole::Otoc(TKontakt kontakt) {
   switch (kontakt) {
-  case TStrana::Vpravo:
-  case TStrana::Vlevo:
+  case TKontakt::Vpravo:
+  case TKontakt::Vlevo:
     dx_ = -dx_;
     break;
-  case TStrana::Nahore:
+  case TKontakt::Nahore:
     dy_ = -dy_;
     break;
-  case TStrana::Dole:
+  case TKontakt::Dole:
     if (micek_.y <= HraniceZtraty)
       dy_ = -dy_;
     break;
-  case TStrana::Plosina:
+  case TKontakt::Plosina:
     pravidloPlosiny();
     break;
-  case TStrana::Zadna:
+  case TKontakt::Zadny:
     break;
   }
 }
@@ -112,16 +101,16 @@ TPole::TDotek TPole::dotek(TUdalosti &udalosti) {
   // is met on the next bottom, but overlapped with the current left.
   TDotek d;
   if (nx + W > SirkaPole)
-    d.kontakt = TStrana::Vpravo;
+    d.kontakt = TKontakt::Vpravo;
   if (nx < 0)
-    d.kontakt = TStrana::Vlevo;
+    d.kontakt = TKontakt::Vlevo;
   if (ny + H > VyskaPole)
-    d.kontakt = TStrana::Dole;
+    d.kontakt = TKontakt::Dole;
   if (ny < 0)
-    d.kontakt = TStrana::Nahore;
+    d.kontakt = TKontakt::Nahore;
   if (ny + H > HorniPlosiny && ny + H < HorniPlosiny + plosina_.h &&
       plosina_.x < L + W && plosina_.x + plosina_.w > L)
-    d.kontakt = TStrana::Plosina;
+    d.kontakt = TKontakt::Plosina;
 
   // The one cell probed lies at the next position's leading corner; the right
   // and bottom corners are one pixel outside the ball. Division truncates.
@@ -140,8 +129,8 @@ TPole::TDotek TPole::dotek(TUdalosti &udalosti) {
 
   // Overlapping the brick's columns already means a horizontal face.
   const int cihlaX = (sloupec - 1) * SirkaCihly;
-  const TStrana svisle = dy_ < 0 ? TStrana::Nahore : TStrana::Dole;
-  const TStrana bocni = dx_ > 0 ? TStrana::Vpravo : TStrana::Vlevo;
+  const TKontakt svisle = dy_ < 0 ? TKontakt::Nahore : TKontakt::Dole;
+  const TKontakt bocni = dx_ > 0 ? TKontakt::Vpravo : TKontakt::Vlevo;
   const bool prekryva = dx_ > 0 ? cihlaX < L + W : cihlaX + SirkaCihly > L;
   d = {prekryva ? svisle : bocni, true};
 

@@ -13,6 +13,15 @@ struct TBunka {
   std::int32_t kod = Cihlobij::KodPrazdna;
   std::uint8_t zasahy = 0;
 
+  // A cell as a level lays it out: a four-hit brick takes four, the other
+  // breakable ones one; indestructible ones never count down.
+  static constexpr TBunka ZKodu(std::int32_t kod) {
+    const int zasahy = kod == Cihlobij::KodCtyriRany ? 4
+                       : Cihlobij::Rozbitelna(kod)   ? 1
+                                                     : 0;
+    return {kod, static_cast<std::uint8_t>(zasahy)};
+  }
+
   // Whether the ball bounces off it, which is also whether it is shown: a
   // breakable brick until its last hit, an indestructible one always.
   constexpr bool pevna() const {
@@ -41,7 +50,7 @@ public:
   TUdalosti Krok();
   // Turns the ball as meeting this face would; a floor met below the loss
   // line is not a bounce and leaves it going.
-  void Otoc(TStrana kontakt);
+  void Otoc(TKontakt kontakt);
   void PohniMicek();
 
   // Whether a pointer at this field point steers the paddle: it does over the
@@ -70,7 +79,7 @@ public:
 
 private:
   struct TDotek {
-    TStrana kontakt = TStrana::Zadna;
+    TKontakt kontakt = TKontakt::Zadny;
     bool cihla = false; // a brick's face rather than a wall or the paddle
   };
   TDotek dotek(TUdalosti &udalosti);

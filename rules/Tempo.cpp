@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/Tempo.h"
+#include "rules/Tempo.h"
 
-#include "game/Cihlobij.h"
+#include "rules/Cihlobij.h"
 
 TTempo::TTempo()
     : hodiny_(

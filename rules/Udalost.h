@@ -18,8 +18,8 @@ enum class TDruhUdalosti : std::uint8_t {
 };
 
 // Which face of a wall or brick the ball met, as it turns the ball.
-enum class TStrana : std::uint8_t {
-  Zadna = 0,
+enum class TKontakt : std::uint8_t {
+  Zadny = 0,
   Vpravo = 1, // right wall, or a brick's left face
   Nahore = 2, // top wall, or a brick's bottom face
   Vlevo = 3,  // left wall, or a brick's right face
@@ -29,7 +29,7 @@ enum class TStrana : std::uint8_t {
 
 struct TUdalost {
   TDruhUdalosti druh{};
-  TStrana kontakt = TStrana::Zadna;
+  TKontakt kontakt = TKontakt::Zadny;
   std::int8_t zona = 0;    // Plosina: 1 to 5 from the left, 0 if it met none
   std::int8_t sloupec = 0; // the brick's cell, from 1
   std::int8_t radek = 0;

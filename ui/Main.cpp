@@ -3,7 +3,7 @@
 
 #include "editor/Editor.h"
 #include "game/Cesty.h"
-#include "game/Cihlobij.h"
+#include "rules/Cihlobij.h"
 #include "game/Hra.h"
 #include "player/JmenoHrace.h"
 #include "player/Nastaveni.h"

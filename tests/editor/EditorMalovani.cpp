@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "EditorProstredi.h"
 
-#include "game/Cihlobij.h"
+#include "rules/Cihlobij.h"
 #include "widgets/PlochaWidget.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 #include "Omezene.h"
 #include "Pripravky.h"
 
-#include "game/Cihlobij.h"
+#include "rules/Cihlobij.h"
 #include "game/LevelSoubor.h"
 #include "game/NovyLevel.h"
 

@@ -5,7 +5,7 @@
 #include "game/HraFixture.h"
 
 #include "game/Autopilot.h"
-#include "game/Tempo.h"
+#include "rules/Tempo.h"
 
 #include <utility>
 #include <vector>

@@ -53,7 +53,7 @@ TEST_F(PartieTest,
   EXPECT_TRUE(udalosti.ma(TDruhUdalosti::LevelDohran));
   EXPECT_EQ(partie.skore(), BodyZaCihlu);
   EXPECT_EQ(partie.level(), 2);
-  EXPECT_EQ(partie.stav(), TStavPartie::Ceka);
+  EXPECT_EQ(partie.stav(), TStavHry::Ceka);
   // Met the brick's bottom face: turned down at the start, one step on.
   EXPECT_EQ(partie.pole().micek(), (TObdelnik{399, 544, 10, 10}));
   EXPECT_EQ(partie.pole().dy(), 4);
@@ -65,7 +65,7 @@ TEST_F(PartieTest, LevelsWithNothingToBreakArePassedOverAndNoNextLevelIsAWin) {
   partie.Rozjed();
   const TUdalosti udalosti = rozbij();
   EXPECT_TRUE(udalosti.ma(TDruhUdalosti::Vyhra));
-  EXPECT_EQ(partie.stav(), TStavPartie::Vyhra);
+  EXPECT_EQ(partie.stav(), TStavHry::Vyhra);
   EXPECT_EQ(partie.level(), 3);
   EXPECT_FALSE(partie.levelVeHre());
 }
@@ -75,7 +75,7 @@ TEST_F(PartieTest, ALevelThatCannotBeReadEndsTheGame) {
   partie.NovaHra();
   partie.Rozjed();
   EXPECT_TRUE(rozbij().ma(TDruhUdalosti::GameOver));
-  EXPECT_EQ(partie.stav(), TStavPartie::Konec);
+  EXPECT_EQ(partie.stav(), TStavHry::Konec);
 
   zdroj.levely = {{1, std::nullopt}};
   EXPECT_TRUE(partie.NovaHra().ma(TDruhUdalosti::GameOver));
@@ -90,14 +90,14 @@ TEST_F(PartieTest, ALostBallCostsALifeAndTheLastOneEndsTheGame) {
     const TUdalosti udalosti = ztrat();
     EXPECT_TRUE(udalosti.ma(TDruhUdalosti::MicekZtracen));
     EXPECT_EQ(partie.zivoty(), zivoty);
-    EXPECT_EQ(partie.stav(), TStavPartie::Ceka);
+    EXPECT_EQ(partie.stav(), TStavHry::Ceka);
     EXPECT_EQ(partie.pole().micek(), (TObdelnik{399, 536, 10, 10}))
         << "halted next to its start";
   }
   partie.Rozjed();
   const TUdalosti udalosti = ztrat();
   EXPECT_TRUE(udalosti.ma(TDruhUdalosti::GameOver));
-  EXPECT_EQ(partie.stav(), TStavPartie::Konec);
+  EXPECT_EQ(partie.stav(), TStavHry::Konec);
   EXPECT_EQ(partie.pole().micek().y, 592) << "the last ball falls on";
 }
 
@@ -106,7 +106,7 @@ TEST_F(PartieTest, ClearingAPracticeGridIsAWinThatEntersNoTable) {
   EXPECT_FALSE(partie.doTabulky());
   partie.Rozjed();
   EXPECT_TRUE(rozbij().ma(TDruhUdalosti::Vyhra));
-  EXPECT_EQ(partie.stav(), TStavPartie::Vyhra);
+  EXPECT_EQ(partie.stav(), TStavHry::Vyhra);
 }
 
 TEST_F(PartieTest,
@@ -115,10 +115,10 @@ TEST_F(PartieTest,
   struct TPripad {
     const char *co;
     void (TPartie::*prikaz)();
-    TStavPartie pred;
-    TStavPartie po;
+    TStavHry pred;
+    TStavHry po;
   };
-  using S = TStavPartie;
+  using S = TStavHry;
   const TPripad pripady[] = {
       {"pause while running", &TPartie::Pozastav, S::Bezi, S::Pozastavena},
       {"pause while waiting", &TPartie::Pozastav, S::Ceka, S::Ceka},

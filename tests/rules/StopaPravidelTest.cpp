@@ -127,8 +127,7 @@ TEST(StopaPravidel, TheRecordedPointerStreamGivesTheRecordedTraceOnEveryLevel) {
       body.push_back(hex.str());
     };
     for (long krok = 1; krok <= KrokuNaLevel; ++krok) {
-      if (partie.stav() == TStavPartie::Konec ||
-          partie.stav() == TStavPartie::Vyhra)
+      if (partie.stav() == TStavHry::Konec || partie.stav() == TStavHry::Vyhra)
         break;
       if (!partie.bezi())
         partie.Rozjed();
