@@ -3,10 +3,10 @@
 
 #include "editor/Editor.h"
 #include "game/Cesty.h"
-#include "rules/Cihlobij.h"
 #include "game/Hra.h"
 #include "player/JmenoHrace.h"
 #include "player/Nastaveni.h"
+#include "rules/Cihlobij.h"
 #include "ui/About.h"
 #include "ui/Nejlepsi.h"
 #include "ui/PrvniSnimek.h"

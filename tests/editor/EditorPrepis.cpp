@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "EditorProstredi.h"
 
-#include "rules/Cihlobij.h"
 #include "game/LevelSoubor.h"
+#include "rules/Cihlobij.h"
 
 #include <QDirIterator>
 #include <QFile>

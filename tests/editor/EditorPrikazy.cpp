@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "EditorProstredi.h"
 
-#include "rules/Cihlobij.h"
 #include "game/LevelSoubor.h"
 #include "game/NovyLevel.h"
+#include "rules/Cihlobij.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,9 +3,9 @@
 #include "Omezene.h"
 #include "Pripravky.h"
 
-#include "rules/Cihlobij.h"
 #include "game/LevelSoubor.h"
 #include "game/NovyLevel.h"
+#include "rules/Cihlobij.h"
 
 #include <QDirIterator>
 #include <QFile>
