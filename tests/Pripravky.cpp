@@ -186,3 +186,9 @@ struct stat ZaznamNazvu(const QString &cesta) {
   ::lstat(QFile::encodeName(cesta).constData(), &stav);
   return stav;
 }
+
+QStringList PolozkySlozky(const QString &slozka) {
+  return QDir(slozka).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                    QDir::NoDotAndDotDot,
+                                QDir::Name);
+}

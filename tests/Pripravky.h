@@ -97,6 +97,9 @@ private:
 QByteArray ObsahSouboru(const QString &cesta);
 // Writes the bytes as the file, failing the test if it cannot.
 void ZapisSoubor(const QString &cesta, const QByteArray &data);
+// Every entry of the folder, by name: hidden ones too, as a temporary file
+// starts with a dot.
+QStringList PolozkySlozky(const QString &slozka);
 // What the name's own entry is, not what a link there points to.
 struct stat ZaznamNazvu(const QString &cesta);
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "MalyDisk.h"
 #include "Omezene.h"
 #include "Pripravky.h"
-#include "storage/MalyDisk.h"
 
 #include "player/Nastaveni.h"
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "MalyDisk.h"
 #include "Pripravky.h"
 
 #include "Omezene.h"
@@ -39,64 +40,6 @@ std::vector<int> skore(const TNejlepsiSkore &tabulka) {
   return vysledek;
 }
 
-// Every entry, hidden ones too: a temporary file starts with a dot.
-QStringList vSlozce(const QString &slozka) {
-  return QDir(slozka).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                    QDir::NoDotAndDotDot,
-                                QDir::Name);
-}
-
-// A tmpfs of the given size over the folder while the object lives.
-class TMalyDisk {
-public:
-  TMalyDisk(const QString &slozka, const char *velikost)
-      : slozka_(QFile::encodeName(slozka)) {
-    const std::string volby = std::string("size=") + velikost;
-    if (::mount("tmpfs", slozka_.constData(), "tmpfs", 0, volby.c_str()) == 0)
-      pripojen_ = true;
-    else
-      proc_ = std::strerror(errno);
-  }
-  ~TMalyDisk() {
-    if (pripojen_ && ::umount(slozka_.constData()) != 0)
-      ::umount2(slozka_.constData(), MNT_DETACH);
-  }
-  TMalyDisk(const TMalyDisk &) = delete;
-  TMalyDisk &operator=(const TMalyDisk &) = delete;
-
-  bool pripojen() const { return pripojen_; }
-  const std::string &proc() const { return proc_; }
-
-private:
-  QByteArray slozka_;
-  bool pripojen_ = false;
-  std::string proc_;
-};
-
-// Writes until the disk says it is full, then frees `uvolnit` bytes of it.
-bool zaplnDisk(const QString &cesta, off_t uvolnit) {
-  const int fd = ::open(QFile::encodeName(cesta).constData(),
-                        O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0)
-    return false;
-  const std::vector<char> blok(4096, 'x');
-  off_t zapsano = 0;
-  for (;;) {
-    const ssize_t n = ::write(fd, blok.data(), blok.size());
-    if (n > 0) {
-      zapsano += n;
-      continue;
-    }
-    if (n < 0 && errno == EINTR)
-      continue;
-    break;
-  }
-  const bool plny = errno == ENOSPC &&
-                    ::ftruncate(fd, zapsano - uvolnit) == 0 && ::fsync(fd) == 0;
-  ::close(fd);
-  return plny;
-}
-
 struct PlnyDiskPripad {
   const char *nazev;
   off_t uvolnit;    // bytes left free on the full disk
@@ -109,18 +52,16 @@ class PlnyDisk : public ::testing::TestWithParam<PlnyDiskPripad> {};
 // had stays as it was, and the player hears why.
 TEST_P(PlnyDisk, KeepsTheOldFileByteForByteAndSaysWhy) {
   const PlnyDiskPripad &p = GetParam();
-  QTemporaryDir slozka;
-  ASSERT_TRUE(slozka.isValid());
-  const TMalyDisk disk(slozka.path(), "64k");
+  const TMalyDisk disk("size=64k");
   if (!disk.pripojen())
-    GTEST_SKIP() << "a tmpfs cannot be mounted here: " << disk.proc();
-  const QString cesta = slozka.filePath("nejlepsi.json");
+    GTEST_SKIP() << disk.proc().toStdString();
+  const QString cesta = disk.cesta("nejlepsi.json");
   TNejlepsiSkore devet;
   for (int i = 0; i < 9; ++i)
     devet.Pridej(hra(QStringLiteral("Hráč %1").arg(i), 900 - 100 * i));
   const QByteArray puvodni = devet.DoJson();
   ZapisSoubor(cesta, puvodni);
-  ASSERT_TRUE(zaplnDisk(slozka.filePath("vypln"), p.uvolnit));
+  ASSERT_TRUE(disk.zaplnit(p.uvolnit));
 
   const TPotomek ulozeni = VOmezenemPotomku([&] {
     TUlozisteSkore uloziste(cesta, 100ms);
@@ -138,7 +79,8 @@ TEST_P(PlnyDisk, KeepsTheOldFileByteForByteAndSaysWhy) {
   EXPECT_TRUE(vystup.contains(QString::fromUtf8(p.proc))) << ulozeni.vystup;
   EXPECT_TRUE(vystup.contains(cesta)) << ulozeni.vystup;
   EXPECT_EQ(ObsahSouboru(cesta), puvodni);
-  EXPECT_EQ(vSlozce(slozka.path()), (QStringList{"nejlepsi.json", "vypln"}));
+  EXPECT_EQ(PolozkySlozky(disk.slozka()),
+            (QStringList{"nejlepsi.json", "vypln"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -187,7 +129,7 @@ TEST_F(UlozisteNejlepsich,
   EXPECT_EQ(ulozena.PosledniJmeno, "Eva");
   EXPECT_EQ(treti.misto, 4);
   EXPECT_TRUE(uloziste.Hlaseni().isEmpty());
-  EXPECT_EQ(vSlozce(slozka.path()), QStringList{"nejlepsi.json"});
+  EXPECT_EQ(PolozkySlozky(slozka.path()), QStringList{"nejlepsi.json"});
 }
 
 // Each round two copies, started together, each enter a game better than any
@@ -242,7 +184,7 @@ TEST_F(UlozisteNejlepsich, TwoCopiesSavingAtOnceLoseNoGame) {
       60);
   ASSERT_TRUE(beh.dobehl) << beh.proc;
   EXPECT_EQ(beh.vystup, "ok");
-  EXPECT_EQ(vSlozce(slozka.path()), QStringList{"nejlepsi.json"});
+  EXPECT_EQ(PolozkySlozky(slozka.path()), QStringList{"nejlepsi.json"});
 }
 
 } // namespace

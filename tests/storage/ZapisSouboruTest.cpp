@@ -24,12 +24,6 @@ namespace {
 
 using TStav = TVysledekZapisu::TStav;
 
-QStringList polozky(const QString &slozka) {
-  return QDir(slozka).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                    QDir::NoDotAndDotDot,
-                                QDir::Name);
-}
-
 const QByteArray Stare = "stary obsah\n";
 const QByteArray Nove = "novy obsah, delsi nez stary\n";
 
@@ -50,7 +44,7 @@ TEST_F(ZapisCelehoSouboru,
   EXPECT_TRUE(vysledek.ok()) << vysledek.proc.toStdString();
   EXPECT_EQ(ObsahSouboru(cesta()), Nove);
   EXPECT_EQ(ZaznamNazvu(cesta()).st_mode & 0777, 0644u);
-  EXPECT_EQ(polozky(slozka.path()), QStringList{"soubor"});
+  EXPECT_EQ(PolozkySlozky(slozka.path()), QStringList{"soubor"});
 }
 
 // A link swapped in by the name: the name becomes a file of its own, and what
@@ -67,7 +61,7 @@ TEST_F(ZapisCelehoSouboru, ReplacesASymlinkItselfAndLeavesItsTargetAlone) {
   EXPECT_TRUE(S_ISREG(ZaznamNazvu(cesta()).st_mode));
   EXPECT_EQ(ObsahSouboru(cesta()), Nove);
   EXPECT_EQ(ObsahSouboru(cil), Stare);
-  EXPECT_EQ(polozky(jinde.path()), QStringList{"cizi"});
+  EXPECT_EQ(PolozkySlozky(jinde.path()), QStringList{"cizi"});
 }
 
 // What goes by the name, made fresh for each case.
@@ -117,7 +111,7 @@ TEST_P(NeniSoubor, IsRefusedByBothWritersAndLeftAsItWas) {
   EXPECT_EQ(potom.st_mode, predtim.st_mode);
   EXPECT_EQ(potom.st_ino, predtim.st_ino);
   EXPECT_EQ(potom.st_rdev, predtim.st_rdev);
-  EXPECT_EQ(polozky(slozka.path()), QStringList{"soubor"});
+  EXPECT_EQ(PolozkySlozky(slozka.path()), QStringList{"soubor"});
 }
 
 INSTANTIATE_TEST_SUITE_P(, NeniSoubor,
@@ -142,8 +136,8 @@ TEST_F(ZapisCelehoSouboru, ANewFileIsNotWrittenOverAFileNorThroughABrokenLink) {
 
   EXPECT_EQ(ObsahSouboru(cesta(QStringLiteral("soubor"))), Stare);
   EXPECT_EQ(QFile::symLinkTarget(cesta(QStringLiteral("odkaz"))), nikam);
-  EXPECT_TRUE(polozky(jinde.path()).isEmpty());
-  EXPECT_EQ(polozky(slozka.path()), (QStringList{"odkaz", "soubor"}));
+  EXPECT_TRUE(PolozkySlozky(jinde.path()).isEmpty());
+  EXPECT_EQ(PolozkySlozky(slozka.path()), (QStringList{"odkaz", "soubor"}));
 
   EXPECT_TRUE(
       ZapisSouboru::ZapisNovy(cesta(QStringLiteral("novy")), Nove).ok());
@@ -178,7 +172,7 @@ TEST(ZapisNaDiskKteryNebere, FailsWithAReasonAndKeepsTheOldFileWhole) {
       disk.zaplnit();
     else
       ASSERT_TRUE(disk.zamkni()) << std::strerror(errno);
-    const QStringList predtim = polozky(disk.slozka());
+    const QStringList predtim = PolozkySlozky(disk.slozka());
 
     for (const TZapisovac &z : Zapisovace) {
       SCOPED_TRACE(z.nazev);
@@ -189,7 +183,7 @@ TEST(ZapisNaDiskKteryNebere, FailsWithAReasonAndKeepsTheOldFileWhole) {
     }
 
     EXPECT_EQ(ObsahSouboru(disk.cesta(QStringLiteral("soubor"))), Stare);
-    EXPECT_EQ(polozky(disk.slozka()), predtim);
+    EXPECT_EQ(PolozkySlozky(disk.slozka()), predtim);
   }
 }
 

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <sys/types.h>
+
 // A small tmpfs of our own, mounted in a temporary folder while the object
 // lives: a disk that really fills up, or really is read-only. Mounting needs
 // root; where it is refused, `proc` says why and tests skip.
@@ -19,8 +21,9 @@ public:
   QString slozka() const { return dir_.path(); }
   QString cesta(const QString &jmeno) const { return dir_.filePath(jmeno); }
 
-  // Writes a file "vypln" until the disk is full.
-  void zaplnit() const;
+  // Writes a file "vypln" until the disk is full, then gives back
+  // `nechatVolne` bytes of it. False if the disk never said it was full.
+  bool zaplnit(off_t nechatVolne = 0) const;
   // From now on nothing on it can be changed.
   bool zamkni() const;
 

@@ -27,18 +27,23 @@ TMalyDisk::~TMalyDisk() {
     ::umount2(QFile::encodeName(dir_.path()).constData(), MNT_DETACH);
 }
 
-void TMalyDisk::zaplnit() const {
+bool TMalyDisk::zaplnit(off_t nechatVolne) const {
   const int fd = ::open(QFile::encodeName(cesta("vypln")).constData(),
                         O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0)
-    return;
+    return false;
   const QByteArray blok(4096, 'v');
-  while (::write(fd, blok.constData(), blok.size()) > 0) {
-  }
+  off_t zapsano = 0;
+  for (ssize_t n; (n = ::write(fd, blok.constData(), blok.size())) > 0;)
+    zapsano += n;
   // The last few bytes a block would not take.
-  while (::write(fd, "v", 1) > 0) {
-  }
+  while (::write(fd, "v", 1) > 0)
+    ++zapsano;
+  const bool plny = errno == ENOSPC &&
+                    ::ftruncate(fd, zapsano - nechatVolne) == 0 &&
+                    ::fsync(fd) == 0;
   ::close(fd);
+  return plny;
 }
 
 bool TMalyDisk::zamkni() const {
