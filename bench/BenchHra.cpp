@@ -3,11 +3,11 @@
 // one ball step, one level load, a drag across the field, and a level cleared
 // by autoplay.
 
-#include "game/Autopilot.h"
 #include "game/Cesty.h"
 #include "game/Hra.h"
 #include "game/OknoHry.h"
 #include "game/Plocha.h"
+#include "tests/autopilot/Autopilot.h"
 
 #include <QDir>
 #include <QFile>

@@ -7,8 +7,8 @@
 
 #include "Mereni.h"
 
-#include "game/Autopilot.h"
 #include "game/Hra.h"
+#include "tests/autopilot/Autopilot.h"
 #include "ui/Main.h"
 
 #include <QApplication>

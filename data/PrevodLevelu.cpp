@@ -2,8 +2,8 @@
 // Build step: turns one readable level (data/levels/level_N.txt) into the
 // level file the game plays. Usage: cihlobij_prevod_levelu VSTUP.txt VYSTUP.map
 
+#include "data/TextLevelu.h"
 #include "game/LevelSoubor.h"
-#include "game/TextLevelu.h"
 #include "rules/Cihlobij.h"
 
 #include <QFile>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Pripravky.h"
 
+#include "data/TextLevelu.h"
 #include "game/Cesty.h"
-#include "game/TextLevelu.h"
 
 #include <QDir>
 #include <QFile>

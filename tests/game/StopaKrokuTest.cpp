@@ -7,9 +7,9 @@
 
 #include "Pripravky.h"
 
-#include "game/Autopilot.h"
 #include "game/Cesty.h"
 #include "game/Hra.h"
+#include "tests/autopilot/Autopilot.h"
 
 #include <QDir>
 #include <QFile>

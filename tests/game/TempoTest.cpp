@@ -4,8 +4,8 @@
 
 #include "game/HraFixture.h"
 
-#include "game/Autopilot.h"
 #include "rules/Tempo.h"
+#include "tests/autopilot/Autopilot.h"
 
 #include <utility>
 #include <vector>

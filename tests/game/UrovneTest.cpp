@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Pripravky.h"
 
-#include "game/Autopilot.h"
 #include "game/Cesty.h"
 #include "game/Hra.h"
+#include "tests/autopilot/Autopilot.h"
 
 #include <QDir>
 

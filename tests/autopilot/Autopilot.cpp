@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/Autopilot.h"
+#include "tests/autopilot/Autopilot.h"
 
 #include "game/Hra.h"
 #include "game/OknoHry.h"

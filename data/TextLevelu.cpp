@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/TextLevelu.h"
+#include "data/TextLevelu.h"
 
 #include <algorithm>
 #include <string_view>
