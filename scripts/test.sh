@@ -9,6 +9,13 @@ scripts/build.sh
 echo "== unit tests"
 ctest --test-dir build -L unit -j2 --output-on-failure
 
+# The rules again on their own, configured with no Qt at all: only a
+# compiler and GoogleTest.
+echo "== the rules alone, without Qt"
+cmake -S rules -B build-rules -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build-rules -j2
+ctest --test-dir build-rules --output-on-failure
+
 echo "== slow tests (long autoplay)"
 ctest --test-dir build -L slow -j2 --output-on-failure
 
