@@ -3,10 +3,10 @@
 // one ball step, one level load, a drag across the field, and a level cleared
 // by autoplay.
 
-#include "game/Cesty.h"
 #include "game/Hra.h"
 #include "game/OknoHry.h"
 #include "game/Plocha.h"
+#include "storage/Cesty.h"
 #include "tests/autopilot/Autopilot.h"
 
 #include <QDir>

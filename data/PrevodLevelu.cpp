@@ -3,8 +3,8 @@
 // level file the game plays. Usage: cihlobij_prevod_levelu VSTUP.txt VYSTUP.map
 
 #include "data/TextLevelu.h"
-#include "game/LevelSoubor.h"
 #include "rules/Cihlobij.h"
+#include "storage/LevelSoubor.h"
 
 #include <QFile>
 #include <QSaveFile>

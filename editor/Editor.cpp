@@ -3,9 +3,8 @@
 
 #include "editor/Blok.h"
 #include "editor/ObrazkyPalety.h"
-#include "game/Cesty.h"
-#include "game/NovyLevel.h"
-#include "game/PrepisLevelu.h"
+#include "storage/Cesty.h"
+#include "storage/UlozisteLevelu.h"
 #include "widgets/PlochaWidget.h"
 #include "widgets/Zpravy.h"
 
@@ -282,7 +281,7 @@ void Tfrmeditor::OtevritClick() {
                           otevreny_.value_or(1), 1, NejvyssiCisloLevelu);
   if (!cislo)
     return;
-  const TNactenyLevel level = LevelSoubor::Cti(Cesty::SouborLevelu(*cislo));
+  const TNactenyLevel level = TUlozisteLevelu::Cti(*cislo);
   if (level.chyba != TChybaLevelu::Zadna) {
     Zpravy::Ukaz(this, Zpravy::Druh::Chyba, level.popis);
     return;
@@ -295,23 +294,23 @@ void Tfrmeditor::UlozitClick() {
   if (!otevreny_)
     return btnUlozClick();
   const TMapa kody = Mapa();
-  const QString odmitnuti = NovyLevel::Odmitnuti(kody);
+  const QString odmitnuti = TUlozisteLevelu::Odmitnuti(kody);
   if (!odmitnuti.isEmpty()) {
     Zpravy::Ukaz(this, Zpravy::Druh::Chyba, odmitnuti);
     return;
   }
-  const QString vlastni = Cesty::SouborLeveluHrace(*otevreny_);
+  const QString vlastni = TUlozisteLevelu::SouborHrace(*otevreny_);
   const QString otazka =
-      Cesty::SouborLevelu(*otevreny_) == vlastni
+      TUlozisteLevelu::JeHrace(*otevreny_)
           ? QStringLiteral("Přepsat level %1?\n%2")
           : QStringLiteral("Uložit level %1 jako vlastní kopii?\n%2\n"
                            "Hra pak bude hrát ji místo dodaného levelu.");
   if (!Zpravy::Potvrd(
           this, otazka.arg(*otevreny_).arg(QDir::toNativeSeparators(vlastni))))
     return;
-  const QString chyba = PrepisLevelu::Uloz(*otevreny_, kody);
-  if (!chyba.isEmpty()) {
-    Zpravy::Ukaz(this, Zpravy::Druh::Chyba, chyba);
+  const TUlozenyLevel prepsany = TUlozisteLevelu::Prepis(*otevreny_, kody);
+  if (!prepsany.ok()) {
+    Zpravy::Ukaz(this, Zpravy::Druh::Chyba, prepsany.chyba);
     return;
   }
   ulozena_ = kody;
@@ -327,7 +326,7 @@ void Tfrmeditor::NovaClick() {
 void Tfrmeditor::ZkusitClick() {
   if (!zkus_)
     return;
-  const QString odmitnuti = NovyLevel::Odmitnuti(Mapa());
+  const QString odmitnuti = TUlozisteLevelu::Odmitnuti(Mapa());
   if (!odmitnuti.isEmpty()) {
     Zpravy::Ukaz(this, Zpravy::Druh::Chyba, odmitnuti);
     return;
@@ -339,8 +338,8 @@ void Tfrmeditor::ZkusitClick() {
 // The grid is cleared only once the level is safely on disk; a failed save
 // keeps the user's work.
 void Tfrmeditor::btnUlozClick() {
-  const TNovyLevel novy = NovyLevel::Uloz(Mapa());
-  if (!novy.chyba.isEmpty()) {
+  const TUlozenyLevel novy = TUlozisteLevelu::UlozNovy(Mapa());
+  if (!novy.ok()) {
     Zpravy::Ukaz(this, Zpravy::Druh::Chyba, novy.chyba);
     return;
   }

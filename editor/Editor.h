@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "game/LevelSoubor.h"
 #include "rules/Cihlobij.h"
+#include "storage/LevelSoubor.h"
 
 #include <QDialog>
 

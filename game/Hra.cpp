@@ -2,11 +2,12 @@
 #include "game/Hra.h"
 
 #include "game/Bitmapa.h"
-#include "game/Cesty.h"
-#include "game/LevelSoubor.h"
 #include "game/OknoHry.h"
 #include "game/Plocha.h"
 #include "rules/Pole.h"
+#include "storage/Cesty.h"
+#include "storage/LevelSoubor.h"
+#include "storage/UlozisteLevelu.h"
 
 using namespace Cihlobij;
 
@@ -101,7 +102,7 @@ void THra::RidiPlosinu(TObraz &obraz) {
 
 void THra::NactiLevel() {
   ZbyvaCihel = 0;
-  SouborLevelu = Cesty::SouborLevelu(Level);
+  SouborLevelu = TUlozisteLevelu::Soubor(Level);
   const TNactenyLevel level = LevelSoubor::Cti(SouborLevelu);
   if (level.chyba == TChybaLevelu::NelzeOtevrit)
     return UkonciPoChybe(
@@ -237,7 +238,7 @@ void THra::DalsiLevel() {
 // a run of NejvicPreskocenychZaSebou levels passed over.
 bool THra::NactiDalsiHratelny() {
   for (int preskoceno = 0;; ++preskoceno) {
-    if (!Cesty::LevelExistuje(Level + 1) ||
+    if (!TUlozisteLevelu::Existuje(Level + 1) ||
         preskoceno == NejvicPreskocenychZaSebou) {
       Vyhra();
       return false;

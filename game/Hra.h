@@ -3,13 +3,13 @@
 
 #include "game/Cihla.h"
 #include "game/Kulicka.h"
-#include "game/LevelSoubor.h"
 #include "game/Obraz.h"
 #include "game/OknoHry.h"
 #include "game/Plosina.h"
 #include "rules/Cihlobij.h"
 #include "rules/StavHry.h"
 #include "rules/Tempo.h"
+#include "storage/LevelSoubor.h"
 
 #include <QString>
 

@@ -2,7 +2,8 @@
 #include "Pripravky.h"
 
 #include "data/TextLevelu.h"
-#include "game/Cesty.h"
+#include "storage/Cesty.h"
+#include "storage/UlozisteLevelu.h"
 
 #include <QDir>
 #include <QFile>
@@ -111,8 +112,8 @@ void TDataHry::zapisLevel(int cislo, const TMapa &mapa) {
 }
 
 void TDataHry::zapisLevelHrace(int cislo, const TMapa &mapa) {
-  ASSERT_TRUE(QDir().mkpath(Cesty::SlozkaLeveluHrace()));
-  QFile soubor(QDir(Cesty::SlozkaLeveluHrace())
+  ASSERT_TRUE(QDir().mkpath(TUlozisteLevelu::SlozkaHrace()));
+  QFile soubor(QDir(TUlozisteLevelu::SlozkaHrace())
                    .filePath(QStringLiteral("level_%1.map").arg(cislo)));
   ASSERT_TRUE(soubor.open(QIODevice::WriteOnly | QIODevice::Truncate));
   const QByteArray data = LevelSoubor::Zapis(mapa);

@@ -4,9 +4,9 @@
 // Shared test fixtures: a data folder of our own, levels written from readable
 // grids, and a stand-in for the main window that records what the game writes.
 
-#include "game/LevelSoubor.h"
 #include "game/OknoHry.h"
 #include "game/Plocha.h"
+#include "storage/LevelSoubor.h"
 
 #include <QByteArray>
 #include <QColor>

@@ -2,11 +2,12 @@
 #include "ui/Main.h"
 
 #include "editor/Editor.h"
-#include "game/Cesty.h"
 #include "game/Hra.h"
 #include "player/JmenoHrace.h"
 #include "player/Nastaveni.h"
 #include "rules/Cihlobij.h"
+#include "storage/Cesty.h"
+#include "storage/UlozisteLevelu.h"
 #include "ui/About.h"
 #include "ui/Nejlepsi.h"
 #include "ui/PrvniSnimek.h"
@@ -279,7 +280,7 @@ void TfrmMain::HratLevel1Click() {
       Cihlobij::NejvyssiCisloLevelu);
   if (!cislo)
     return;
-  if (!Cesty::LevelExistuje(*cislo)) {
+  if (!TUlozisteLevelu::Existuje(*cislo)) {
     chyba(QStringLiteral("Level %1 neexistuje.").arg(*cislo));
     return;
   }

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "game/LevelSoubor.h"
 #include "game/OknoHry.h"
 #include "player/UlozisteSkore.h"
+#include "storage/LevelSoubor.h"
 #include "ui/Odlozene.h"
 
 #include <QMainWindow>

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "EditorProstredi.h"
 
-#include "game/LevelSoubor.h"
 #include "rules/Cihlobij.h"
+#include "storage/LevelSoubor.h"
+#include "storage/UlozisteLevelu.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -67,12 +68,12 @@ TEST_F(EditorPrepis, AShippedLevelBecomesThePlayersOwnCopyWhichTheGamePlays) {
   EXPECT_TRUE(otazky[0].contains(QStringLiteral("vlastní kopii")))
       << otazky[0].toStdString();
   EXPECT_TRUE(otazky[0].contains(
-      QDir::toNativeSeparators(Cesty::SouborLeveluHrace(2))));
+      QDir::toNativeSeparators(TUlozisteLevelu::SouborHrace(2))));
   EXPECT_TRUE(zpravy.empty());
-  EXPECT_EQ(precti(Cesty::SouborLeveluHrace(2)), dataMrizky());
+  EXPECT_EQ(precti(TUlozisteLevelu::SouborHrace(2)), dataMrizky());
   EXPECT_EQ(precti(vMapach("level_2.map")), LevelSoubor::Zapis(Dodany))
       << "the shipped level is left alone";
-  EXPECT_EQ(Cesty::SouborLevelu(2), Cesty::SouborLeveluHrace(2));
+  EXPECT_EQ(TUlozisteLevelu::Soubor(2), TUlozisteLevelu::SouborHrace(2));
   EXPECT_EQ(kody(), upraveny);
   EXPECT_FALSE(editor.NeulozeneZmeny());
   EXPECT_EQ(editor.OtevrenyLevel(), 2);
@@ -88,12 +89,12 @@ TEST_F(EditorPrepis, ThePlayersOwnCopyIsReplacedWholeAfterAsking) {
   ASSERT_EQ(otazky.size(), 1u);
   EXPECT_TRUE(otazky[0].startsWith(QStringLiteral("Přepsat level 2?")))
       << otazky[0].toStdString();
-  EXPECT_EQ(precti(Cesty::SouborLeveluHrace(2)), dataMrizky())
+  EXPECT_EQ(precti(TUlozisteLevelu::SouborHrace(2)), dataMrizky())
       << "no byte of the old, longer file is left";
   auto potom = soubory();
-  potom.remove(Cesty::SouborLeveluHrace(2));
+  potom.remove(TUlozisteLevelu::SouborHrace(2));
   auto ostatni = predtim;
-  ostatni.remove(Cesty::SouborLeveluHrace(2));
+  ostatni.remove(TUlozisteLevelu::SouborHrace(2));
   EXPECT_EQ(potom, ostatni) << "no temporary file is left behind";
 }
 
@@ -163,7 +164,7 @@ TEST_P(PrepisSelhava, KeepsTheOldFileAndTheGridAndNamesTheFile) {
   ASSERT_EQ(zpravy.size(), 1u);
   EXPECT_EQ(zpravy[0].druh, Zpravy::Druh::Chyba);
   EXPECT_TRUE(zpravy[0].text.contains(
-      QDir::toNativeSeparators(Cesty::SouborLeveluHrace(2))))
+      QDir::toNativeSeparators(TUlozisteLevelu::SouborHrace(2))))
       << zpravy[0].text.toStdString();
   EXPECT_EQ(soubory(), predtim);
   EXPECT_EQ(kody(), upraveny);

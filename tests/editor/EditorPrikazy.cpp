@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "EditorProstredi.h"
 
-#include "game/LevelSoubor.h"
-#include "game/NovyLevel.h"
 #include "rules/Cihlobij.h"
+#include "storage/LevelSoubor.h"
+#include "storage/UlozisteLevelu.h"
 
 #include <QAction>
 #include <QApplication>
@@ -242,7 +242,7 @@ TEST_P(UlozeniPredNovou, SavesAsUlozitDoesAndEmptiesTheGridOnlyOnceSaved) {
     return;
   }
   EXPECT_EQ(zpravy[0].druh, Zpravy::Druh::Chyba);
-  EXPECT_EQ(zpravy[0].text, NovyLevel::Odmitnuti(editor.Mapa()));
+  EXPECT_EQ(zpravy[0].text, TUlozisteLevelu::Odmitnuti(editor.Mapa()));
   EXPECT_EQ(level.chyba, TChybaLevelu::NelzeOtevrit) << "nothing written";
   EXPECT_EQ(kody(), predtim);
   EXPECT_TRUE(editor.NeulozeneZmeny());

@@ -5,8 +5,9 @@
 
 #include "editor/Blok.h"
 #include "editor/Editor.h"
-#include "game/Cesty.h"
 #include "game/Plocha.h"
+#include "storage/Cesty.h"
+#include "storage/UlozisteLevelu.h"
 #include "widgets/Zpravy.h"
 
 #include <QDir>
@@ -110,8 +111,8 @@ public:
   }
 
   void zapisLevelHrace(int cislo, const QByteArray &data) const {
-    ASSERT_TRUE(QDir().mkpath(Cesty::SlozkaLeveluHrace()));
-    QFile soubor(Cesty::SouborLeveluHrace(cislo));
+    ASSERT_TRUE(QDir().mkpath(TUlozisteLevelu::SlozkaHrace()));
+    QFile soubor(TUlozisteLevelu::SouborHrace(cislo));
     ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
     ASSERT_EQ(soubor.write(data), data.size());
   }

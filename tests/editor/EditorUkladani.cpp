@@ -3,9 +3,9 @@
 #include "Omezene.h"
 #include "Pripravky.h"
 
-#include "game/LevelSoubor.h"
-#include "game/NovyLevel.h"
 #include "rules/Cihlobij.h"
+#include "storage/LevelSoubor.h"
+#include "storage/UlozisteLevelu.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -154,7 +154,7 @@ TEST_F(EditorUkladani, ALevelSavedInTheEditorLoadsInTheGameWithTheSameCodes) {
 
   editor.btnUlozClick();
 
-  const TNactenyLevel level = LevelSoubor::Cti(Cesty::SouborLevelu(1));
+  const TNactenyLevel level = TUlozisteLevelu::Cti(1);
   ASSERT_EQ(level.chyba, TChybaLevelu::Zadna) << level.popis.toStdString();
   EXPECT_EQ(std::vector<int>(level.kody.begin(), level.kody.end()), namalovane);
 }
@@ -184,7 +184,7 @@ TEST_P(EditorUkladaniSelhava, KeepsTheGridAndTheFilesAndNamesThePath) {
   const auto chyby = texty(Zpravy::Druh::Chyba);
   ASSERT_EQ(chyby.size(), 1u);
   EXPECT_TRUE(chyby[0].contains(QDir::toNativeSeparators(
-      QDir(Cesty::SlozkaLeveluHrace()).filePath("level_1.map"))))
+      QDir(TUlozisteLevelu::SlozkaHrace()).filePath("level_1.map"))))
       << chyby[0].toStdString();
   EXPECT_EQ(kody(), namalovane);
   EXPECT_EQ(editor.Bunka(1, 1).picture(), obrazek);
@@ -229,7 +229,7 @@ class KamSeUklada : public EditorUkladani,
 TEST_P(KamSeUklada, TheFirstNumberFreeInBothFolders) {
   const TCil &p = GetParam();
   QDir dodane(vMapach(QString()));
-  const QDir vlastni(Cesty::SlozkaLeveluHrace());
+  const QDir vlastni(TUlozisteLevelu::SlozkaHrace());
   if (!p.dodaneZapisovatelne) {
     ASSERT_TRUE(dodane.removeRecursively());
   }

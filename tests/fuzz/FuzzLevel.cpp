@@ -2,7 +2,7 @@
 // Feeds arbitrary bytes to the level reader: it must either refuse them with a
 // reason or return 272 valid codes that write back to the bytes it read.
 
-#include "game/LevelSoubor.h"
+#include "storage/LevelSoubor.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

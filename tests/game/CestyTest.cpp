@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Omezene.h"
 
-#include "game/Cesty.h"
+#include "storage/Cesty.h"
+#include "storage/UlozisteLevelu.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -124,7 +125,7 @@ TEST(SlozkyHrace, FollowXdgThenHomeThenTheUserDatabaseElseAreUnknown) {
       const QString nastaveni = Cesty::SouborNastaveni(&procNastaveni);
       return (data + '\n' + nastaveni + '\n' + procDat + '\n' + procNastaveni +
               '\n' + Cesty::SouborNejlepsich() + '\n' +
-              Cesty::SouborLeveluHrace(1))
+              TUlozisteLevelu::SouborHrace(1))
           .toStdString();
     });
     ASSERT_TRUE(potomek.dobehl) << potomek.proc;

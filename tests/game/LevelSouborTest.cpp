@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Pripravky.h"
 
-#include "game/LevelSoubor.h"
+#include "storage/LevelSoubor.h"
 
 #include <QFile>
 #include <QProcess>

@@ -2,8 +2,8 @@
 #include "Omezene.h"
 #include "Pripravky.h"
 
-#include "game/Cesty.h"
-#include "game/PrepisLevelu.h"
+#include "storage/Cesty.h"
+#include "storage/UlozisteLevelu.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,8 +42,8 @@ protected:
 
 // Saving runs in a bounded child: a save that opened a FIFO would hang.
 TEST_P(PrepisNaMiste, ReplacesALinkNotItsTargetAndRefusesWhatIsNoFile) {
-  ASSERT_TRUE(QDir().mkpath(Cesty::SlozkaLeveluHrace()));
-  const QString cesta = Cesty::SouborLeveluHrace(2);
+  ASSERT_TRUE(QDir().mkpath(TUlozisteLevelu::SlozkaHrace()));
+  const QString cesta = TUlozisteLevelu::SouborHrace(2);
   if (!GetParam().vytvor(cesta, jinde.path()))
     GTEST_SKIP() << "cannot make one here: " << std::strerror(errno);
   const struct stat predtim = ZaznamNazvu(cesta);
@@ -53,7 +53,7 @@ TEST_P(PrepisNaMiste, ReplacesALinkNotItsTargetAndRefusesWhatIsNoFile) {
       S_ISREG(cilPredtim.st_mode) ? ObsahSouboru(cil) : QByteArray();
 
   const TPotomek potomek = VOmezenemPotomku(
-      [] { return PrepisLevelu::Uloz(2, Novy).toStdString(); });
+      [] { return TUlozisteLevelu::Prepis(2, Novy).chyba.toStdString(); });
 
   ASSERT_TRUE(potomek.dobehl) << potomek.proc;
   const QString chyba = QString::fromStdString(potomek.vystup);
@@ -75,7 +75,7 @@ TEST_P(PrepisNaMiste, ReplacesALinkNotItsTargetAndRefusesWhatIsNoFile) {
     EXPECT_EQ(ZaznamNazvu(cesta).st_mode, predtim.st_mode);
     EXPECT_EQ(ZaznamNazvu(cesta).st_ino, predtim.st_ino);
   }
-  EXPECT_EQ(QDir(Cesty::SlozkaLeveluHrace())
+  EXPECT_EQ(QDir(TUlozisteLevelu::SlozkaHrace())
                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
                            QDir::NoDotAndDotDot),
             QStringList{"level_2.map"})

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/HraFixture.h"
 
-#include "game/Cesty.h"
+#include "storage/Cesty.h"
+#include "storage/UlozisteLevelu.h"
 
 #include <QDir>
 
@@ -29,7 +30,8 @@ TEST_P(OdkudLevel, IsReadFromThePlayersFolderFirst) {
 
   hra->NovaHra();
 
-  EXPECT_EQ(Cesty::LevelExistuje(1), p.hrace || p.dodany);
+  EXPECT_EQ(TUlozisteLevelu::Existuje(1), p.hrace || p.dodany);
+  EXPECT_EQ(TUlozisteLevelu::JeHrace(1), p.hrace);
   if (p.kod == 0) {
     ASSERT_EQ(okno.zpravy.size(), 1);
     EXPECT_TRUE(okno.zpravy[0].startsWith("Soubor se nepodarilo otevrit\n"))
@@ -39,8 +41,9 @@ TEST_P(OdkudLevel, IsReadFromThePlayersFolderFirst) {
   }
   EXPECT_EQ(hra->Cihla(1, 1).Typ, p.kod);
   EXPECT_EQ(hra->SouborLevelu,
-            p.hrace ? QDir(Cesty::SlozkaLeveluHrace()).filePath("level_1.map")
-                    : data.cesta("maps/level_1.map"));
+            p.hrace
+                ? QDir(TUlozisteLevelu::SlozkaHrace()).filePath("level_1.map")
+                : data.cesta("maps/level_1.map"));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -5,8 +5,9 @@
 
 #include "Pripravky.h"
 
-#include "game/Cesty.h"
 #include "game/Hra.h"
+#include "storage/Cesty.h"
+#include "storage/UlozisteLevelu.h"
 #include "tests/autopilot/Autopilot.h"
 
 #include <QDir>
@@ -184,11 +185,11 @@ private:
 TEST(Vytrvalost,
      AMillionStepsOverEveryShippedLevelKeepScoreBricksAndBallInBounds) {
   const int pocet = static_cast<int>(
-      QDir(Cesty::SlozkaLevelu())
+      QDir(TUlozisteLevelu::SlozkaDodanych())
           .entryList({QStringLiteral("level_*.map")}, QDir::Files)
           .size());
   ASSERT_GE(pocet, 1) << "shipped levels in "
-                      << Cesty::SlozkaLevelu().toStdString();
+                      << TUlozisteLevelu::SlozkaDodanych().toStdString();
 
   TOknoSkore okno;
   QString chyba;

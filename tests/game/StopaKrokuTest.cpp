@@ -7,8 +7,9 @@
 
 #include "Pripravky.h"
 
-#include "game/Cesty.h"
 #include "game/Hra.h"
+#include "storage/Cesty.h"
+#include "storage/UlozisteLevelu.h"
 #include "tests/autopilot/Autopilot.h"
 
 #include <QDir>
@@ -78,7 +79,7 @@ std::uint32_t dalsi(std::uint32_t &stav) {
 
 int pocetLevelu() {
   return static_cast<int>(
-      QDir(Cesty::SlozkaLevelu())
+      QDir(TUlozisteLevelu::SlozkaDodanych())
           .entryList({QStringLiteral("level_*.map")}, QDir::Files)
           .size());
 }

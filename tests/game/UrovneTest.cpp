@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Pripravky.h"
 
-#include "game/Cesty.h"
 #include "game/Hra.h"
+#include "storage/Cesty.h"
+#include "storage/UlozisteLevelu.h"
 #include "tests/autopilot/Autopilot.h"
 
 #include <QDir>
@@ -19,12 +20,13 @@ constexpr long MezKroku = 500'000;
 
 TEST(DodaneUrovne, EveryShippedLevelIsClearedByAutoplay) {
   const QStringList soubory =
-      QDir(Cesty::SlozkaLevelu())
+      QDir(TUlozisteLevelu::SlozkaDodanych())
           .entryList({QStringLiteral("level_*.map")}, QDir::Files);
   ASSERT_GE(soubory.size(), 10)
-      << "shipped levels in " << Cesty::SlozkaLevelu().toStdString();
+      << "shipped levels in "
+      << TUlozisteLevelu::SlozkaDodanych().toStdString();
   for (int level = 1; level <= soubory.size(); ++level) {
-    ASSERT_TRUE(QFile::exists(Cesty::SouborLevelu(level)))
+    ASSERT_TRUE(QFile::exists(TUlozisteLevelu::Soubor(level)))
         << "levels are numbered without gaps; missing " << level;
     TOknoNaZkousku okno;
     QString chyba;

@@ -2,11 +2,11 @@
 #include "Pripravky.h"
 
 #include "editor/Editor.h"
-#include "game/Cesty.h"
 #include "game/Hra.h"
-#include "game/LevelSoubor.h"
-#include "game/NovyLevel.h"
 #include "player/SouborSkore.h"
+#include "storage/Cesty.h"
+#include "storage/LevelSoubor.h"
+#include "storage/UlozisteLevelu.h"
 #include "ui/About.h"
 #include "ui/Main.h"
 #include "ui/Nejlepsi.h"
@@ -584,7 +584,7 @@ TEST_P(KonecProgramu, AsksAboutTheEditorsUnsavedGridFromEveryWayOut) {
       EXPECT_TRUE(editor.NeulozeneZmeny());
     }
     if (p.odpoved == Zpravy::Naloz::Ulozit && !p.ulozeno) {
-      EXPECT_EQ(chyby, QStringList{NovyLevel::Odmitnuti(mrizka)});
+      EXPECT_EQ(chyby, QStringList{TUlozisteLevelu::Odmitnuti(mrizka)});
     } else {
       EXPECT_TRUE(chyby.isEmpty());
     }
@@ -654,7 +654,7 @@ TEST_P(ZkouskaOdmitnuta, CtrlTRefusesItWithTheMessageOfUlozLevel) {
   EXPECT_TRUE(otevrenPoZkousce);
   ASSERT_EQ(chyby.size(), 2) << "Ctrl+T, then Uloz level";
   EXPECT_EQ(chyby[0], chyby[1]);
-  EXPECT_EQ(chyby[0], NovyLevel::Odmitnuti(editor.Mapa()));
+  EXPECT_EQ(chyby[0], TUlozisteLevelu::Odmitnuti(editor.Mapa()));
   EXPECT_FALSE(hra().JeZkouska());
   EXPECT_EQ(hra().Level, 1);
   EXPECT_EQ(hra().Stav(), TStavHry::Bezi);

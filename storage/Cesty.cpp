@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/Cesty.h"
+#include "storage/Cesty.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -45,31 +45,12 @@ bool Zabrano(const QString &cesta) {
   return info.exists() || info.isSymLink();
 }
 
-namespace {
-QString jmenoLevelu(int level) {
-  return QStringLiteral("level_%1.map").arg(level);
-}
-} // namespace
-
-QString SouborLevelu(int level) {
-  const QString hrace = SouborLeveluHrace(level);
-  if (Zabrano(hrace))
-    return hrace;
-  return Cesta(QStringLiteral("maps\\") + jmenoLevelu(level));
-}
-
-bool LevelExistuje(int level) {
-  return Zabrano(SouborLeveluHrace(level)) ||
-         Zabrano(Cesta(QStringLiteral("maps\\") + jmenoLevelu(level)));
-}
-
 QString ObrazekCihly(int kod) {
   return Cesta(QStringLiteral("images\\Block_%1.bmp").arg(kod));
 }
 
 QString ObrazekPlosiny() { return Cesta(u"images/plosina.bmp"); }
 QString ObrazekKulicky() { return Cesta(u"images/micek.bmp"); }
-QString SlozkaLevelu() { return Cesta(u"maps"); }
 
 namespace {
 
@@ -125,14 +106,6 @@ QString vSlozce(const QString &slozka, const QString &jmeno) {
 QString SlozkaHrace(QString *proc) {
   return slozkaXdg("XDG_DATA_HOME", u".local/share",
                    QCoreApplication::applicationName(), proc);
-}
-
-QString SlozkaLeveluHrace() {
-  return vSlozce(SlozkaHrace(), QStringLiteral("maps"));
-}
-
-QString SouborLeveluHrace(int level) {
-  return vSlozce(SlozkaLeveluHrace(), jmenoLevelu(level));
 }
 
 QString SouborNejlepsich() {

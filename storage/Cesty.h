@@ -34,23 +34,13 @@ QString Cesta(QStringView relativni);
 // Whether anything at all goes by this name, even a link that leads nowhere.
 bool Zabrano(const QString &cesta);
 
-// Level N is the player's own if their folder holds anything by its name,
-// otherwise the shipped one.
-QString SouborLevelu(int level);
-// Whether anything at all goes by the level's file name in either folder,
-// even a broken link: a number is free only where nothing does.
-bool LevelExistuje(int level);
 QString ObrazekCihly(int kod);
 QString ObrazekPlosiny();
 QString ObrazekKulicky();
-QString SlozkaLevelu(); // the shipped levels
 
 // The player's data folder; empty when it cannot be determined, and then
 // `proc`, where given, says why. So are the paths below it.
 QString SlozkaHrace(QString *proc = nullptr);
-QString SlozkaLeveluHrace();
-// Level N's file in the player's folder, whether there is one or not.
-QString SouborLeveluHrace(int level);
 QString SouborNejlepsich(); // the best scores
 // The settings file; empty when the configuration folder cannot be
 // determined, as the data folder.

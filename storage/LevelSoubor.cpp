@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/LevelSoubor.h"
+#include "storage/LevelSoubor.h"
 
 #include "storage/BeznySoubor.h"
 

@@ -1,0 +1,144 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "storage/UlozisteLevelu.h"
+
+#include "storage/Cesty.h"
+#include "storage/ZapisSouboru.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace {
+
+QString jmeno(int cislo) { return QStringLiteral("level_%1.map").arg(cislo); }
+
+QString slozkaHraceNeznama(const QString &proc) {
+  return QStringLiteral("složku pro data hráče nelze určit (%1)").arg(proc);
+}
+
+QString nelzeUlozitDo(const QString &cesta, const QString &proc) {
+  return QStringLiteral("Level nelze ulozit do %1: %2")
+      .arg(QDir::toNativeSeparators(cesta), proc);
+}
+
+// Where a new level goes, or empty with why not.
+QString cilovaSlozka(QString &proc) {
+  const QFileInfo dodane(TUlozisteLevelu::SlozkaDodanych());
+  if (dodane.isDir() && dodane.isWritable())
+    return dodane.filePath();
+  QString neurcena;
+  if (Cesty::SlozkaHrace(&neurcena).isEmpty()) {
+    proc = slozkaHraceNeznama(neurcena);
+    return {};
+  }
+  const QString vlastni = TUlozisteLevelu::SlozkaHrace();
+  if (!QDir().mkpath(vlastni))
+    proc = QStringLiteral("slozku nelze vytvorit");
+  return vlastni;
+}
+
+} // namespace
+
+QString TUlozisteLevelu::SlozkaDodanych() { return Cesty::Cesta(u"maps"); }
+
+QString TUlozisteLevelu::SlozkaHrace() {
+  const QString hrace = Cesty::SlozkaHrace();
+  return hrace.isEmpty() ? QString()
+                         : QDir(hrace).filePath(QStringLiteral("maps"));
+}
+
+QString TUlozisteLevelu::SouborHrace(int cislo) {
+  const QString slozka = SlozkaHrace();
+  return slozka.isEmpty() ? QString() : QDir(slozka).filePath(jmeno(cislo));
+}
+
+QString TUlozisteLevelu::Soubor(int cislo) {
+  const QString hrace = SouborHrace(cislo);
+  if (Cesty::Zabrano(hrace))
+    return hrace;
+  return QDir(SlozkaDodanych()).filePath(jmeno(cislo));
+}
+
+bool TUlozisteLevelu::Existuje(int cislo) {
+  return Cesty::Zabrano(SouborHrace(cislo)) ||
+         Cesty::Zabrano(QDir(SlozkaDodanych()).filePath(jmeno(cislo)));
+}
+
+bool TUlozisteLevelu::JeHrace(int cislo) {
+  return !SouborHrace(cislo).isEmpty() && Soubor(cislo) == SouborHrace(cislo);
+}
+
+int TUlozisteLevelu::PrvniVolneCislo(int od) {
+  int cislo = od;
+  while (Existuje(cislo))
+    ++cislo;
+  return cislo;
+}
+
+TNactenyLevel TUlozisteLevelu::Cti(int cislo) {
+  return LevelSoubor::Cti(Soubor(cislo));
+}
+
+QString TUlozisteLevelu::Odmitnuti(const TMapa &kody) {
+  if (std::none_of(kody.begin(), kody.end(), Cihlobij::Rozbitelna))
+    return QStringLiteral("Level nelze uložit: nemá žádnou cihlu, "
+                          "kterou by šlo rozbít, takže by nešel dohrát.");
+  return {};
+}
+
+TUlozenyLevel TUlozisteLevelu::UlozNovy(const TMapa &kody) {
+  TUlozenyLevel novy;
+  novy.chyba = Odmitnuti(kody);
+  if (!novy.ok())
+    return novy;
+  const QByteArray data = LevelSoubor::Zapis(kody);
+  QString proc;
+  novy.slozka = cilovaSlozka(proc);
+  if (novy.slozka.isEmpty()) {
+    novy.chyba = QStringLiteral("Level nelze ulozit: %1").arg(proc);
+    return novy;
+  }
+  // Another program may save a level between the look and the rename; the
+  // level then goes under the next free number.
+  for (novy.cislo = PrvniVolneCislo();;
+       novy.cislo = PrvniVolneCislo(novy.cislo + 1)) {
+    novy.cesta = QDir(novy.slozka).filePath(jmeno(novy.cislo));
+    if (proc.isEmpty()) {
+      // Never replaces: any entry at all takes its name, and a name nothing
+      // can be saved under must not be tried again.
+      const TVysledekZapisu vysledek =
+          ZapisSouboru::ZapisNovy(novy.cesta, data);
+      if (vysledek.ok())
+        return novy;
+      if (vysledek.stav == TVysledekZapisu::TStav::Obsazeno)
+        continue;
+      proc = vysledek.proc;
+    }
+    novy.chyba = nelzeUlozitDo(novy.cesta, proc);
+    return novy;
+  }
+}
+
+TUlozenyLevel TUlozisteLevelu::Prepis(int cislo, const TMapa &kody) {
+  TUlozenyLevel prepsany{cislo, SlozkaHrace(), SouborHrace(cislo),
+                         Odmitnuti(kody)};
+  if (!prepsany.ok())
+    return prepsany;
+  QString proc;
+  if (Cesty::SlozkaHrace(&proc).isEmpty()) {
+    prepsany.chyba = QStringLiteral("Level nelze ulozit: %1.")
+                         .arg(slozkaHraceNeznama(proc));
+    return prepsany;
+  }
+  if (!QDir().mkpath(prepsany.slozka)) {
+    prepsany.chyba =
+        nelzeUlozitDo(prepsany.cesta, QStringLiteral("slozku nelze vytvorit"));
+    return prepsany;
+  }
+  const TVysledekZapisu vysledek =
+      ZapisSouboru::Nahrad(prepsany.cesta, LevelSoubor::Zapis(kody));
+  if (!vysledek.ok())
+    prepsany.chyba = nelzeUlozitDo(prepsany.cesta, vysledek.proc);
+  return prepsany;
+}

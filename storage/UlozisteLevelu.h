@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "storage/LevelSoubor.h"
+
+#include <QString>
+
+// How a save of a level ended.
+struct TUlozenyLevel {
+  int cislo = 0;  // the number it was saved under, or was meant to be
+  QString slozka; // the folder it went to: the shipped one or the player's
+  QString cesta;  // that level's file
+  QString chyba;  // why saving failed, naming the file; empty on success
+
+  bool ok() const { return chyba.isEmpty(); }
+};
+
+// Where levels are kept, by number: the shipped folder and the player's own,
+// which wins for a number it holds anything by. Every read and write of a
+// level by number goes through here. A level without a brick to break could
+// never be cleared, so it is never saved.
+class TUlozisteLevelu {
+public:
+  static QString SlozkaDodanych();
+  // The player's levels; empty when their folder cannot be determined.
+  static QString SlozkaHrace();
+  // Level N's file in the player's folder, whether there is one or not.
+  static QString SouborHrace(int cislo);
+  // The file level N is played from.
+  static QString Soubor(int cislo);
+
+  // Whether anything at all goes by the level's name in either folder, even
+  // a broken link: a number is free only where nothing does.
+  static bool Existuje(int cislo);
+  // Whether level N is played from the player's own folder.
+  static bool JeHrace(int cislo);
+  // The first number from `od` that nothing goes by in either folder.
+  static int PrvniVolneCislo(int od = 1);
+
+  static TNactenyLevel Cti(int cislo);
+
+  // Why a level may not be saved at all; empty when it may.
+  static QString Odmitnuti(const TMapa &kody);
+  // Under the first free number, never replacing anything: into the shipped
+  // folder where the player may write there (a build tree, a copy of their
+  // own), otherwise into their own folder, made when first needed.
+  static TUlozenyLevel UlozNovy(const TMapa &kody);
+  // Over level N in the player's own folder, which then plays it in place of
+  // a shipped level of the number. The entry there is replaced whatever it has
+  // become (a link there is replaced, never followed); what is no file is
+  // refused.
+  static TUlozenyLevel Prepis(int cislo, const TMapa &kody);
+};
