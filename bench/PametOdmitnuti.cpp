@@ -7,7 +7,7 @@
 
 #include "Mereni.h"
 
-#include "game/Bitmapa.h"
+#include "storage/Bitmapa.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/Hra.h"
 
-#include "game/Bitmapa.h"
 #include "game/OknoHry.h"
 #include "game/Plocha.h"
 #include "rules/Pole.h"
+#include "storage/Bitmapa.h"
 #include "storage/Cesty.h"
 #include "storage/LevelSoubor.h"
 #include "storage/UlozisteLevelu.h"

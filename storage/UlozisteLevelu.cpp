@@ -127,8 +127,8 @@ TUlozenyLevel TUlozisteLevelu::Prepis(int cislo, const TMapa &kody) {
     return prepsany;
   QString proc;
   if (Cesty::SlozkaHrace(&proc).isEmpty()) {
-    prepsany.chyba = QStringLiteral("Level nelze ulozit: %1.")
-                         .arg(slozkaHraceNeznama(proc));
+    prepsany.chyba =
+        QStringLiteral("Level nelze ulozit: %1.").arg(slozkaHraceNeznama(proc));
     return prepsany;
   }
   if (!QDir().mkpath(prepsany.slozka)) {

@@ -6,8 +6,8 @@
 #include "Omezene.h"
 #include "Pripravky.h"
 
-#include "game/Bitmapa.h"
 #include "game/Hra.h"
+#include "storage/Bitmapa.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/Bitmapa.h"
+#include "storage/Bitmapa.h"
 
-#include "game/Rle.h"
 #include "storage/BeznySoubor.h"
+#include "storage/Rle.h"
 
 #include <QBuffer>
 #include <QFile>

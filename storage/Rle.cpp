@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/Rle.h"
+#include "storage/Rle.h"
 
 #include <algorithm>
 #include <array>

@@ -2,7 +2,7 @@
 #include "Omezene.h"
 #include "Pripravky.h"
 
-#include "game/Bitmapa.h"
+#include "storage/Bitmapa.h"
 
 #include <QBuffer>
 #include <QDir>
