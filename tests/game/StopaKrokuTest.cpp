@@ -11,6 +11,7 @@
 #include "storage/Cesty.h"
 #include "storage/UlozisteLevelu.h"
 #include "tests/autopilot/Autopilot.h"
+#include "tests/rules/OtiskKroku.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,9 +25,6 @@
 
 namespace {
 
-constexpr long KrokuNaLevel = 6000;
-constexpr long KrokuNaBod = 500; // steps between points of the trace
-
 // One pointer move before a step.
 struct TPohyb {
   int level;
@@ -37,22 +35,7 @@ struct TPohyb {
 
 const QString SlozkaStopy = QStringLiteral(CIHLOBIJ_SLOZKA_STOPY);
 
-// FNV-1a over everything a step can change.
-class TOtisk {
-public:
-  void pridej(std::int64_t hodnota) {
-    for (int i = 0; i < 8; ++i) {
-      hash_ ^= static_cast<std::uint8_t>(hodnota >> (8 * i));
-      hash_ *= 1099511628211ULL;
-    }
-  }
-  std::uint64_t hodnota() const { return hash_; }
-
-private:
-  std::uint64_t hash_ = 14695981039346656037ULL;
-};
-
-void otiskni(TOtisk &otisk, const THra &hra) {
+void otiskni(TOtiskKroku &otisk, const THra &hra) {
   const TKulicka &k = *hra.Kulicka;
   for (const int v :
        {k.left(), k.top(), k.DX, k.DY, hra.Plosina->left(), hra.Skore,
@@ -106,7 +89,7 @@ std::vector<std::uint64_t> hraj(int level, std::vector<TPohyb> &pohyby,
     pohyby.push_back({level, krok, x, y});
   };
 
-  TOtisk otisk;
+  TOtiskKroku otisk;
   std::vector<std::uint64_t> body;
   for (long krok = 1; krok <= KrokuNaLevel; ++krok) {
     if (hra->Stav() == TStavHry::Konec || hra->Stav() == TStavHry::Vyhra)

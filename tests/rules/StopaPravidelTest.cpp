@@ -3,6 +3,7 @@
 // alone, gives the step trace recorded from the whole game.
 
 #include "rules/Partie.h"
+#include "tests/rules/OtiskKroku.h"
 
 #include <gtest/gtest.h>
 
@@ -17,9 +18,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr long KrokuNaLevel = 6000;
-constexpr long KrokuNaBod = 500;
 
 const fs::path Zdroje = CIHLOBIJ_ZDROJE;
 
@@ -73,20 +71,6 @@ std::pair<int, int> rozmer(const char *obrazek) {
   return {cislo(18), std::abs(cislo(22))};
 }
 
-class TOtisk {
-public:
-  void pridej(std::int64_t hodnota) {
-    for (int i = 0; i < 8; ++i) {
-      hash_ ^= static_cast<std::uint8_t>(hodnota >> (8 * i));
-      hash_ *= 1099511628211ULL;
-    }
-  }
-  std::uint64_t hodnota() const { return hash_; }
-
-private:
-  std::uint64_t hash_ = 14695981039346656037ULL;
-};
-
 struct TPohyb {
   long krok;
   int x;
@@ -119,7 +103,7 @@ TEST(StopaPravidel, TheRecordedPointerStreamGivesTheRecordedTraceOnEveryLevel) {
     ASSERT_TRUE(partie.levelVeHre());
     const std::vector<TPohyb> &mysi = pohyby[level];
     auto dalsi = mysi.begin();
-    TOtisk otisk;
+    TOtiskKroku otisk;
     std::vector<std::string> body;
     const auto bod = [&] {
       std::ostringstream hex;
