@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "storage/ObrazkyHry.h"
+
+#include "storage/Bitmapa.h"
+#include "storage/Cesty.h"
+
+#include <QSize>
+
+using namespace Cihlobij;
+
+namespace {
+
+QString rozmery(QSize velikost) {
+  return QStringLiteral("%1 x %2 px")
+      .arg(velikost.width())
+      .arg(velikost.height());
+}
+
+// Why a paddle or ball picture of this size cannot be played; empty if it can.
+QString nesediPlosina(QSize velikost) {
+  if (velikost.width() >= NejuzsiPlosina &&
+      velikost.width() <= NejsirsiPlosina &&
+      velikost.height() <= NejvyssiPlosina)
+    return {};
+  return QStringLiteral("Obrazek %1 ma %2; plosina musi byt siroka %3 az %4 px "
+                        "a vysoka nejvyse %5 px.")
+      .arg(Cesty::ObrazekPlosiny(), rozmery(velikost),
+           QString::number(NejuzsiPlosina), QString::number(NejsirsiPlosina),
+           QString::number(NejvyssiPlosina));
+}
+
+QString nesediKulicka(QSize velikost) {
+  if (velikost.width() <= NejsirsiKulicka &&
+      velikost.height() <= NejvyssiKulicka)
+    return {};
+  return QStringLiteral("Obrazek %1 ma %2; micek smi mit nejvyse %3 x %4 px.")
+      .arg(Cesty::ObrazekKulicky(), rozmery(velikost),
+           QString::number(NejsirsiKulicka), QString::number(NejvyssiKulicka));
+}
+
+} // namespace
+
+// The sizes are judged from the header, before the pixels are decoded.
+bool TObrazkyHry::NactiMicekAPlosinu(QString &chyba) {
+  QImage plosina = NactiBitmapu(Cesty::ObrazekPlosiny(), chyba,
+                                {.vadaRozmeru = nesediPlosina});
+  if (plosina.isNull())
+    return false;
+  QImage micek = NactiBitmapu(Cesty::ObrazekKulicky(), chyba,
+                              {.vadaRozmeru = nesediKulicka});
+  if (micek.isNull())
+    return false;
+  plosina_ = std::move(plosina);
+  micek_ = std::move(micek);
+  return true;
+}
+
+// Built aside, so a picture that fails leaves the last level's whole.
+bool TObrazkyHry::NactiCihly(const TMapa &kody, QString &chyba) {
+  decltype(cihly_) nove{};
+  for (const std::int32_t kod : kody) {
+    if (kod == KodPrazdna || !nove[kod].isNull())
+      continue;
+    // A brick shows its picture's top-left cell's worth only.
+    nove[kod] = NactiBitmapu(Cesty::ObrazekCihly(kod), chyba,
+                             {.vyrez = {SirkaCihly, VyskaCihly}});
+    if (nove[kod].isNull())
+      return false;
+  }
+  cihly_ = std::move(nove);
+  return true;
+}
