@@ -1,108 +1,78 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "game/Cihla.h"
-#include "game/Kulicka.h"
-#include "game/Obraz.h"
-#include "game/OknoHry.h"
-#include "game/Plosina.h"
-#include "rules/Cihlobij.h"
-#include "rules/StavHry.h"
+#include "game/ZdrojLeveluHry.h"
+#include "rules/Partie.h"
 #include "rules/Tempo.h"
-#include "storage/LevelSoubor.h"
+#include "storage/ObrazkyHry.h"
 
 #include <QString>
+#include <QTimer>
 
-#include <array>
 #include <memory>
 
-// The game: level, score, lives, the bricks of the current level and whether
-// the ball is in play. It loads levels, starts, advances and ends games, and
-// pauses and resumes play.
+class TPosluchacHry;
+
+// The game as it runs in the window: one game by the rules, its levels from
+// the store, its pictures, and the timer that steps the ball in play. It
+// passes the player's commands on and tells its listener what happened;
+// it touches no widget.
 class THra {
 public:
-  // Nullptr, with the reason, when the paddle or ball picture cannot be loaded.
-  static std::unique_ptr<THra> Vytvor(TOknoHry &okno, QString &chyba);
+  // Nullptr, with the reason, when the paddle or ball picture cannot be used.
+  static std::unique_ptr<THra> Vytvor(TPosluchacHry &posluchac,
+                                      QString &chyba);
   THra(const THra &) = delete;
   THra &operator=(const THra &) = delete;
 
-  void NactiLevel();
-  void UvolniCihly();
-  // A new game from the given level on (3 spare balls, score 0), going on to
-  // the levels after it.
+  // A new game from the given level on, going on to the levels after it.
   void NovaHra(int odLevelu = 1);
-  // A practice game of one grid held in memory instead of a level file, with
-  // the lives of a new game; clearing the grid ends it as a win.
+  // A practice game of one grid held in memory; clearing it is a win.
   void ZkusMapu(const TMapa &mapa);
-  void DalsiLevel();
-  void ZtrataZivota();
-  // "Game Over": the last ball is lost, or a level could not be loaded.
-  void KonecHry();
-  // The player leaves the game before its end: neither lost nor won.
-  void Prerus();
+  // Sets the ball going, first starting a game if none was begun.
   void Rozjed();
   void Pozastav();
-  // The menu's pause: halts a running ball or sets a halted one going, leaving
-  // the buttons alone. Before the first game and after the game is over there
-  // is nothing to pause or resume.
+  // Halts a running ball or sets a halted one going.
   void PrepniPauzu();
+  // The player leaves the game before its end: neither lost nor won.
+  void Prerus();
+  // A pointer move at a field point.
+  void PohybMysi(int x, int y);
+  // An arrow held (-1 left, 1 right) or let go.
+  void DrzKlavesu(int smer, bool drzi);
 
-  // A tick of the ball's timer: the steps Tempo says are due, one Krok each,
-  // each after the held arrows have moved the paddle, until the ball stops.
-  // The steps taken.
+  // A tick of the timer: the steps the pace says are due, until the ball
+  // stops. The steps taken.
   int Tik();
 
   // Milliseconds between ball steps: the chosen speed.
   void setIntervalKroku(int ms);
-  int IntervalKroku() const;
+  int IntervalKroku() const { return casovac_.interval(); }
+  // The clock the pace is counted on; tests move it by hand.
+  void setHodiny(TTempo::Hodiny hodiny) { tempo_.setHodiny(std::move(hodiny)); }
+  // The timer runs exactly while the ball is in play.
+  bool casovacBezi() const { return casovac_.isActive(); }
 
-  Tcihla &Cihla(int sloupec, int radek) {
-    return *Cihly[Cihlobij::IndexBunky(sloupec, radek)];
-  }
-  TOknoHry &Okno() { return okno_; }
+  const TPartie &partie() const { return partie_; }
+  const TObrazkyHry &obrazky() const { return obrazky_; }
+  // The file the current level was read from; empty in a practice game.
+  const QString &souborLevelu() const { return levely_.soubor(); }
 
-  TStavHry Stav() const { return stav_; }
-  bool JeZkouska() const { return zkouska_; }
-  // Only a whole game from level 1 may enter the best scores.
-  bool DoTabulky() const { return !zkouska_ && prvniLevel_ == 1; }
-  // The ball is in play; the paddle follows the pointer only then.
-  bool Bezi() const { return stav_ == TStavHry::Bezi; }
-  // A level read whole is on the field and the game goes on: only then may
-  // the ball take a step.
-  bool LevelVeHre() const {
-    return stav_ != TStavHry::ZadnaHra && stav_ != TStavHry::Konec &&
-           stav_ != TStavHry::Vyhra;
-  }
-
-  std::unique_ptr<TObraz> Pozadi;
-  int Level = 0;
-  int ZbyvaCihel = 0; // breakable bricks left; indestructible ones never leave
-  int Skore = 0;
-  std::unique_ptr<TPlosina> Plosina;
-  std::unique_ptr<TKulicka> Kulicka;
-  int Zivoty = Cihlobij::ZivotyNaZacatku;
-  std::array<std::unique_ptr<Tcihla>, Cihlobij::PocetBunek>
-      Cihly; // column-major
-  QString SouborLevelu;
-  TTempo Tempo;
+  // For tests and replays that start from a given position.
+  TPole &poleKUprave() { return partie_.poleKUprave(); }
 
 private:
-  THra(TOknoHry &okno, const QImage &plosina, const QImage &kulicka);
-  void VytvorPozadi();
-  void RidiPlosinu(TObraz &obraz);
-  void PostavCihly(const TMapa &kody);
-  void ZacniHru(int level, bool zkouska);
-  void CekejNaStart();
-  bool NactiDalsiHratelny();
-  void Vyhra();
-  void Skonci(TStavHry stav, TKonecHry konec);
-  void NaStartovniPozice();
-  void Zastav(TStavHry stav);
-  void PustMicek();
-  void UkonciPoChybe(const QString &text, bool zprava);
+  THra(TPosluchacHry &posluchac, TObrazkyHry obrazky);
+  // After every command: the events told, the timer matched to the state,
+  // the change told, then any level that failed.
+  void hotovo(const TUdalosti &udalosti);
+  void casovacPodleStavu();
+  void ohlasChybu();
 
-  TOknoHry &okno_;
-  TStavHry stav_ = TStavHry::ZadnaHra;
-  bool zkouska_ = false;
-  int prvniLevel_ = 0;
+  TPosluchacHry &posluchac_;
+  TObrazkyHry obrazky_;
+  TZdrojLeveluHry levely_{obrazky_};
+  TPartie partie_;
+  QTimer casovac_;
+  TTempo tempo_;
 };

@@ -3,6 +3,16 @@
 
 using namespace Cihlobij;
 
+namespace {
+
+// A folder with very many levels that cannot be cleared would keep loading one
+// after another without a word; a pack with that many in a row has no
+// playable level left, and its end is called there. Real packs skip a few at
+// most.
+constexpr int NejvicPreskocenychZaSebou = 1000;
+
+} // namespace
+
 TPartie::TPartie(TZdrojLevelu &levely, int sirkaMicku, int vyskaMicku,
                  int sirkaPlosiny, int vyskaPlosiny)
     : levely_(levely),
@@ -16,13 +26,17 @@ TUdalosti TPartie::NovaHra(int odLevelu) {
   if (pole_.zbyvaCihel() == 0 && !nactiDalsiHratelny(udalosti))
     return udalosti;
   pole_.NaStart();
+  udalosti.pridej({TDruhUdalosti::NovyLevel});
   return udalosti;
 }
 
-void TPartie::ZkusMapu(const TMapa &mapa) {
+TUdalosti TPartie::ZkusMapu(const TMapa &mapa) {
   zacni(0, true);
   pole_.PolozLevel(mapa);
   pole_.NaStart();
+  TUdalosti udalosti;
+  udalosti.pridej({TDruhUdalosti::NovyLevel});
+  return udalosti;
 }
 
 void TPartie::zacni(int level, bool zkouska) {
@@ -44,18 +58,21 @@ bool TPartie::nactiLevel(TUdalosti &udalosti) {
 }
 
 // False when the game has ended instead: on a level that could not be
-// loaded, or with no level left to play, which is a win.
+// loaded, or with no level left to play, which is a win; so is a run of
+// NejvicPreskocenychZaSebou levels passed over.
 bool TPartie::nactiDalsiHratelny(TUdalosti &udalosti) {
-  do {
-    if (!levely_.Existuje(level_ + 1)) {
+  for (int preskoceno = 0;; ++preskoceno) {
+    if (!levely_.Existuje(level_ + 1) ||
+        preskoceno == NejvicPreskocenychZaSebou) {
       skonci(TStavHry::Vyhra, TDruhUdalosti::Vyhra, udalosti);
       return false;
     }
     ++level_;
     if (!nactiLevel(udalosti))
       return false;
-  } while (pole_.zbyvaCihel() == 0);
-  return true;
+    if (pole_.zbyvaCihel() > 0)
+      return true;
+  }
 }
 
 TUdalosti TPartie::Rozjed() {
@@ -76,6 +93,13 @@ void TPartie::PrepniPauzu() {
   if (!levelVeHre())
     return;
   stav_ = bezi() ? TStavHry::Pozastavena : TStavHry::Bezi;
+}
+
+TUdalosti TPartie::KonecHry() {
+  TUdalosti udalosti;
+  if (levelVeHre())
+    skonci(TStavHry::Konec, TDruhUdalosti::GameOver, udalosti);
+  return udalosti;
 }
 
 void TPartie::Prerus() {
@@ -126,6 +150,7 @@ void TPartie::dohranLevel(TKontakt kontakt, TUdalosti &udalosti) {
   pole_.NaStart();
   pole_.Otoc(kontakt);
   pole_.PohniMicek();
+  udalosti.pridej({TDruhUdalosti::NovyLevel});
 }
 
 // The ball halts next to its start, one step on; the last one lost ends the

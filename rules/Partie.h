@@ -18,7 +18,7 @@ public:
   // the levels after it. A level with nothing to break is passed over.
   TUdalosti NovaHra(int odLevelu = 1);
   // A practice game of one grid instead of a level; clearing it is a win.
-  void ZkusMapu(const TMapa &mapa);
+  TUdalosti ZkusMapu(const TMapa &mapa);
   // Sets the ball going, first starting a game if none was begun.
   TUdalosti Rozjed();
   void Pozastav();
@@ -27,6 +27,9 @@ public:
   void PrepniPauzu();
   // The player leaves the game before its end: neither lost nor won.
   void Prerus();
+  // The game is lost where it stands, as on a level that cannot be read: for
+  // a level whose pictures cannot be shown.
+  TUdalosti KonecHry();
 
   // A pointer move at a field point; the paddle follows it only while the
   // ball is in play and only where the field lets it (TPole::RidiPlosinu).

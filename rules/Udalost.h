@@ -12,6 +12,7 @@ enum class TDruhUdalosti : std::uint8_t {
   CihlaZasazena, // a hit the brick survives, an indestructible one's too
   CihlaRozbita,  // the brick's last hit: it is gone
   LevelDohran,   // its last breakable brick is gone
+  NovyLevel,     // a level is laid out and the ball waits at its start
   MicekZtracen,  // fell past the paddle
   GameOver,      // the last ball is lost, or a level could not be loaded
   Vyhra,         // no level left to play

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Pripravky.h"
 
+#include "game/Hra.h"
+
 #include "data/TextLevelu.h"
 #include "storage/Cesty.h"
 #include "storage/UlozisteLevelu.h"
@@ -146,12 +148,30 @@ void VytvorFifo(const QString &cesta) {
       << std::strerror(errno);
 }
 
-void TOknoNaZkousku::napisHodnotu(THodnota hodnota, int cislo) {
-  hodnoty[hodnota] = QString::number(cislo);
+void TOknoNaZkousku::udalosti(const TUdalosti &u) {
+  vsechnyUdalosti.insert(vsechnyUdalosti.end(), u.begin(), u.end());
+  zobrazeni_.udalosti(u);
 }
 
-void TOknoNaZkousku::povolTlacitko(TTlacitko tlacitko, bool povolit) {
-  povolena[tlacitko] = povolit;
+void TOknoNaZkousku::zmena() {
+  ++zmen;
+  if (!hra)
+    return;
+  const TPartie &partie = hra->partie();
+  const TZobrazeniHry::TReakce reakce = zobrazeni_.obnov(partie);
+  hodnoty[THodnota::Level] = QString::number(partie.level());
+  hodnoty[THodnota::Skore] = QString::number(partie.skore());
+  hodnoty[THodnota::Zivoty] = QString::number(std::max(partie.zivoty(), 0));
+  gameOver = zobrazeni_.konec() == TKonecHry::GameOver;
+  vyhra = zobrazeni_.konec() == TKonecHry::Vyhra;
+  ovladani = StavOvladani(partie.stav(), partie.zkouska());
+  fokus = ovladani.fokus;
+  naPoli = zobrazeni_.naPoli();
+  micekBezi = partie.bezi();
+  if (reakce.gratulace)
+    zprava(*reakce.gratulace);
+  if (reakce.dohrano)
+    ++dohranych;
 }
 
 void TOknoNaZkousku::zprava(const QString &text) {
@@ -169,6 +189,18 @@ void TOknoNaZkousku::chyba(const QString &text) {
 QString TOknoNaZkousku::hodnota(THodnota h) const {
   const auto it = hodnoty.find(h);
   return it == hodnoty.end() ? QString() : it->second;
+}
+
+bool TOknoNaZkousku::povoleno(TTlacitko t) const {
+  switch (t) {
+  case TTlacitko::Start:
+    return ovladani.start;
+  case TTlacitko::Pauza:
+    return ovladani.pauza;
+  case TTlacitko::Pokracuj:
+    return ovladani.pokracuj;
+  }
+  return false;
 }
 
 QByteArray ObsahSouboru(const QString &cesta) {

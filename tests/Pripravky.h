@@ -4,8 +4,9 @@
 // Shared test fixtures: a data folder of our own, levels written from readable
 // grids, and a stand-in for the main window that records what the game writes.
 
-#include "game/OknoHry.h"
-#include "game/Plocha.h"
+#include "game/PosluchacHry.h"
+#include "game/ZobrazeniHry.h"
+#include "rules/StavOvladani.h"
 #include "storage/LevelSoubor.h"
 
 #include <QByteArray>
@@ -17,6 +18,7 @@
 
 #include <sys/stat.h>
 
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <optional>
@@ -106,34 +108,32 @@ struct stat ZaznamNazvu(const QString &cesta);
 // A FIFO at the path: opening it for reading would wait for a writer.
 void VytvorFifo(const QString &cesta);
 
-// What the game wrote into the main window.
-class TOknoNaZkousku : public TOknoHry {
+class THra;
+
+// The window's value labels.
+enum class THodnota { Level, Skore, Zivoty };
+using TTlacitko = TTlacitkoHry;
+
+// A stand-in for the main window: after each change it takes from the game
+// what the window would show, as the window does, and records it.
+class TOknoNaZkousku : public TPosluchacHry {
 public:
-  TPlocha &plocha() override { return plocha_; }
-  void napisHodnotu(THodnota hodnota, int cislo) override;
-  void ukazKonec(TKonecHry konec) override {
-    gameOver = konec == TKonecHry::GameOver;
-    vyhra = konec == TKonecHry::Vyhra;
-  }
-  void povolTlacitko(TTlacitko tlacitko, bool povolit) override;
-  void zamer(TTlacitko tlacitko) override { fokus = tlacitko; }
-  void dohrano() override { ++dohranych; }
-  void ukazNaPoli(const TZpravaNaPoli &zprava) override { naPoli = zprava; }
-  void beziMicek(bool bezi) override { micekBezi = bezi; }
+  void udalosti(const TUdalosti &u) override;
+  void zmena() override;
   void zprava(const QString &text) override;
   void chyba(const QString &text) override;
 
   QString hodnota(THodnota h) const;
-  bool povoleno(TTlacitko t) const { return povolena.at(t); }
+  bool povoleno(TTlacitko t) const;
 
-  TPlocha plocha_;
+  const THra *hra = nullptr; // the game it shows; set once created
+  std::vector<TUdalost> vsechnyUdalosti;
+  int zmen = 0;
   std::map<THodnota, QString> hodnoty;
   bool gameOver = false;
   bool vyhra = false;
   int dohranych = 0; // games played to their end
-  std::map<TTlacitko, bool> povolena{{TTlacitko::Start, true},
-                                     {TTlacitko::Pauza, true},
-                                     {TTlacitko::Pokracuj, true}};
+  TStavOvladani ovladani = StavOvladani(TStavHry::ZadnaHra, false);
   std::optional<TTlacitko> fokus = TTlacitko::Start;
   TZpravaNaPoli naPoli;
   bool micekBezi = false;
@@ -141,4 +141,7 @@ public:
   QStringList chyby;
   // Called while a box is open, to look at the game as the box sees it.
   std::function<void()> priBoxu;
+
+private:
+  TZobrazeniHry zobrazeni_;
 };

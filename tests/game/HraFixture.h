@@ -17,6 +17,7 @@ struct THraSObrazky {
     data.zapisLevel(1, Mapa({"1"}));
     QString chyba;
     hra = THra::Vytvor(okno, chyba);
+    okno.hra = hra.get();
     if (hra)
       hra->NovaHra();
   }
@@ -43,7 +44,8 @@ protected:
     QString chyba;
     hra = THra::Vytvor(okno, chyba);
     ASSERT_TRUE(hra) << chyba.toStdString();
-    hra->Tempo.setHodiny([this] { return ted; });
+    okno.hra = hra.get();
+    hra->setHodiny([this] { return ted; });
   }
 
   // Time passes, then the ball's timer ticks; the steps that tick took.
@@ -54,12 +56,15 @@ protected:
 
   // Ball at (left, top) with the given direction.
   void kulicka(int left, int top, int dx, int dy) {
-    hra->Kulicka->moveTo(left, top);
-    hra->Kulicka->DX = dx;
-    hra->Kulicka->DY = dy;
+    hra->poleKUprave().PolozMicek(left, top, dx, dy);
   }
 
-  bool bezi() const { return hra->Kulicka->Casovac.isActive(); }
+  // One step of the ball in play, as a tick with one step due.
+  int krok() { return tik(hra->IntervalKroku() * std::chrono::microseconds(1000)); }
+
+  const TPartie &partie() const { return hra->partie(); }
+  const TPole &pole() const { return hra->partie().pole(); }
+  bool bezi() const { return hra->casovacBezi(); }
 
   TDataHry data;
   TOknoNaZkousku okno;

@@ -47,10 +47,11 @@ protected:
 TEST_F(PartieTest,
        ABrokenBrickScoresAndTheLastLoadsTheNextLevelNextToItsStart) {
   zdroj.levely = {{1, jednaCihla()}, {2, jednaCihla()}};
-  partie.NovaHra();
+  EXPECT_TRUE(partie.NovaHra().ma(TDruhUdalosti::NovyLevel));
   partie.Rozjed();
   const TUdalosti udalosti = rozbij();
   EXPECT_TRUE(udalosti.ma(TDruhUdalosti::LevelDohran));
+  EXPECT_TRUE(udalosti.ma(TDruhUdalosti::NovyLevel));
   EXPECT_EQ(partie.skore(), BodyZaCihlu);
   EXPECT_EQ(partie.level(), 2);
   EXPECT_EQ(partie.stav(), TStavHry::Ceka);
@@ -80,6 +81,33 @@ TEST_F(PartieTest, ALevelThatCannotBeReadEndsTheGame) {
   zdroj.levely = {{1, std::nullopt}};
   EXPECT_TRUE(partie.NovaHra().ma(TDruhUdalosti::GameOver));
   EXPECT_TRUE(partie.pole().maPrazdnou());
+}
+
+// A pack of endless empty levels: the game calls its end as a win after a
+// thousand passed over in a row, instead of loading on and on.
+TEST_F(PartieTest, AThousandLevelsInARowWithNothingToBreakEndTheGameAsAWin) {
+  class TPrazdneBezKonce : public TZdrojLevelu {
+  public:
+    int nacteno = 0;
+    bool Existuje(int) const override { return true; }
+    std::optional<TMapa> Nacti(int) override {
+      ++nacteno;
+      return TMapa{};
+    }
+  } prazdne;
+  TPartie hra{prazdne, 10, 10, 100, 20};
+  EXPECT_TRUE(hra.NovaHra().ma(TDruhUdalosti::Vyhra));
+  EXPECT_EQ(hra.stav(), TStavHry::Vyhra);
+  EXPECT_EQ(prazdne.nacteno, 1001) << "level 1, then a thousand passed over";
+}
+
+TEST_F(PartieTest, EndingTheGameIsAGameOverOnlyWhileALevelIsInPlay) {
+  zdroj.levely = {{1, jednaCihla()}};
+  EXPECT_TRUE(partie.KonecHry().empty()) << "no game yet";
+  partie.NovaHra();
+  EXPECT_TRUE(partie.KonecHry().ma(TDruhUdalosti::GameOver));
+  EXPECT_EQ(partie.stav(), TStavHry::Konec);
+  EXPECT_TRUE(partie.KonecHry().empty()) << "already over";
 }
 
 TEST_F(PartieTest, ALostBallCostsALifeAndTheLastOneEndsTheGame) {

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "game/ZdrojLeveluHry.h"
+
+#include "storage/LevelSoubor.h"
+#include "storage/ObrazkyHry.h"
+#include "storage/UlozisteLevelu.h"
+
+bool TZdrojLeveluHry::Existuje(int level) const {
+  return TUlozisteLevelu::Existuje(level);
+}
+
+std::optional<TMapa> TZdrojLeveluHry::Nacti(int level) {
+  soubor_ = TUlozisteLevelu::Soubor(level);
+  const TNactenyLevel nacteny = LevelSoubor::Cti(soubor_);
+  if (nacteny.chyba == TChybaLevelu::NelzeOtevrit) {
+    chyba_ = {QStringLiteral("Soubor se nepodarilo otevrit\n") + nacteny.popis,
+              true};
+    return std::nullopt;
+  }
+  if (nacteny.chyba != TChybaLevelu::Zadna) {
+    chyba_ = {nacteny.popis};
+    return std::nullopt;
+  }
+  if (!nactiObrazky(nacteny.kody))
+    return std::nullopt;
+  return nacteny.kody;
+}
+
+bool TZdrojLeveluHry::pripravMapu(const TMapa &mapa) {
+  soubor_.clear();
+  return nactiObrazky(mapa);
+}
+
+bool TZdrojLeveluHry::nactiObrazky(const TMapa &mapa) {
+  QString chyba;
+  if (obrazky_.NactiCihly(mapa, chyba))
+    return true;
+  chyba_ = {chyba};
+  return false;
+}
+
+std::optional<TNehratelnyLevel> TZdrojLeveluHry::vezmiChybu() {
+  return std::exchange(chyba_, std::nullopt);
+}

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "rules/ZdrojLevelu.h"
+
+#include <QString>
+
+#include <optional>
+#include <utility>
+
+class TObrazkyHry;
+
+// Why a level could not be played, as the player is told.
+struct TNehratelnyLevel {
+  QString text;
+  bool jenZprava = false; // a plain message rather than an error
+};
+
+// The game's levels from the store by number, each with its bricks'
+// pictures read; a level that cannot be shown whole cannot be played.
+class TZdrojLeveluHry : public TZdrojLevelu {
+public:
+  explicit TZdrojLeveluHry(TObrazkyHry &obrazky) : obrazky_(obrazky) {}
+
+  bool Existuje(int level) const override;
+  std::optional<TMapa> Nacti(int level) override;
+
+  // The file the last level was read from.
+  const QString &soubor() const { return soubor_; }
+  // Why the last level failed, once: taken, it is gone.
+  std::optional<TNehratelnyLevel> vezmiChybu();
+  // A grid held in memory instead of a file: its pictures.
+  bool pripravMapu(const TMapa &mapa);
+
+private:
+  bool nactiObrazky(const TMapa &mapa);
+
+  TObrazkyHry &obrazky_;
+  QString soubor_;
+  std::optional<TNehratelnyLevel> chyba_;
+};

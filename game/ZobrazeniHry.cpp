@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "game/ZobrazeniHry.h"
+
+namespace {
+
+// Hints name only what works at that moment: a waiting ball goes with P or
+// "Pokracuj", which then has the focus, so Enter and the space bar press it
+// too.
+QString radaPokracuj() {
+  return QStringLiteral("Míček vypustíte klávesou P nebo tlačítkem Pokracuj");
+}
+
+QString nadpisLevelu(int level) {
+  return QStringLiteral("Level %1").arg(level);
+}
+
+} // namespace
+
+void TZobrazeniHry::udalosti(const TUdalosti &udalosti) {
+  for (const TUdalost &u : udalosti)
+    druhy_ |= 1u << static_cast<unsigned>(u.druh);
+}
+
+bool TZobrazeniHry::bylo(TDruhUdalosti druh) const {
+  return druhy_ & (1u << static_cast<unsigned>(druh));
+}
+
+// A text stays until something says otherwise: a command that changes
+// nothing (a pause while the ball waits) leaves "Míček ztracen" standing.
+TZobrazeniHry::TReakce TZobrazeniHry::obnov(const TPartie &partie) {
+  const TStavHry stav = partie.stav();
+  const bool jinyStav = stav != stav_;
+  if (bylo(TDruhUdalosti::NovyLevel)) {
+    micekAPlosina_ = true;
+    konec_ = TKonecHry::Zadny;
+  }
+  switch (stav) {
+  case TStavHry::ZadnaHra:
+  case TStavHry::Bezi:
+    naPoli_ = {};
+    break;
+  case TStavHry::Pozastavena:
+    naPoli_ = {QStringLiteral("Pauza"), QStringLiteral("Pokračujte klávesou P")};
+    break;
+  case TStavHry::Ceka:
+    if (bylo(TDruhUdalosti::MicekZtracen))
+      naPoli_ = {QStringLiteral("Míček ztracen"), radaPokracuj()};
+    else if (bylo(TDruhUdalosti::NovyLevel))
+      naPoli_ = {nadpisLevelu(partie.level()), radaPokracuj()};
+    break;
+  case TStavHry::Konec:
+    if (bylo(TDruhUdalosti::GameOver)) {
+      konec_ = TKonecHry::GameOver;
+      naPoli_ = {QStringLiteral("Game Over"),
+                 QStringLiteral("Novou hru začnete tlačítkem Start")};
+    } else if (jinyStav) {
+      konec_ = TKonecHry::Zadny;
+      naPoli_ = {};
+    }
+    break;
+  case TStavHry::Vyhra:
+    konec_ = TKonecHry::Vyhra;
+    naPoli_ = {QStringLiteral("Vítězství!"),
+               QStringLiteral("Novou hru začnete tlačítkem Start")};
+    break;
+  }
+
+  TReakce reakce;
+  reakce.dohrano = bylo(TDruhUdalosti::Vyhra) ||
+                   (bylo(TDruhUdalosti::GameOver) &&
+                    bylo(TDruhUdalosti::MicekZtracen));
+  if (bylo(TDruhUdalosti::Vyhra) && !partie.zkouska())
+    reakce.gratulace =
+        QStringLiteral("Gratulujeme! Dohráli jste všechny levely se skóre %1.")
+            .arg(partie.skore());
+  stav_ = stav;
+  druhy_ = 0;
+  return reakce;
+}

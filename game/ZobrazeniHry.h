@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "rules/Partie.h"
+#include "rules/Udalost.h"
+
+#include <QString>
+
+#include <optional>
+
+// How a game ended, as the window shows it.
+enum class TKonecHry { Zadny, GameOver, Vyhra };
+
+// Text over the field saying where the game stands and what to press: a
+// heading and a hint below it. Empty while the ball runs.
+struct TZpravaNaPoli {
+  QString nadpis;
+  QString rada;
+
+  bool prazdna() const { return nadpis.isEmpty() && rada.isEmpty(); }
+  bool operator==(const TZpravaNaPoli &) const = default;
+};
+
+// What the window shows of a game beyond its numbers: the text over the
+// field, how the game ended, whether ball and paddle are on the field, and
+// what a game played to its end calls for. It follows the events as they
+// come and the game's state after them.
+class TZobrazeniHry {
+public:
+  // What a change asks of the window once, beyond showing it.
+  struct TReakce {
+    // A game was played to its end, lost or won: its score may enter the
+    // player's table. Not a game a level file cut short, nor one the player
+    // left.
+    bool dohrano = false;
+    // Every level cleared: the congratulation, with the score.
+    std::optional<QString> gratulace;
+  };
+
+  void udalosti(const TUdalosti &udalosti);
+  // The game as it stands after the events told since the last call.
+  TReakce obnov(const TPartie &partie);
+
+  const TZpravaNaPoli &naPoli() const { return naPoli_; }
+  TKonecHry konec() const { return konec_; }
+  // Hidden until the first level is laid out.
+  bool micekAPlosina() const { return micekAPlosina_; }
+
+private:
+  bool bylo(TDruhUdalosti druh) const;
+
+  unsigned druhy_ = 0; // the kinds of event told since the last obnov
+  TStavHry stav_ = TStavHry::ZadnaHra;
+  TZpravaNaPoli naPoli_;
+  TKonecHry konec_ = TKonecHry::Zadny;
+  bool micekAPlosina_ = false;
+};
