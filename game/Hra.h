@@ -20,8 +20,7 @@ class TPosluchacHry;
 class THra {
 public:
   // Nullptr, with the reason, when the paddle or ball picture cannot be used.
-  static std::unique_ptr<THra> Vytvor(TPosluchacHry &posluchac,
-                                      QString &chyba);
+  static std::unique_ptr<THra> Vytvor(TPosluchacHry &posluchac, QString &chyba);
   THra(const THra &) = delete;
   THra &operator=(const THra &) = delete;
 

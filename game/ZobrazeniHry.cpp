@@ -40,7 +40,8 @@ TZobrazeniHry::TReakce TZobrazeniHry::obnov(const TPartie &partie) {
     naPoli_ = {};
     break;
   case TStavHry::Pozastavena:
-    naPoli_ = {QStringLiteral("Pauza"), QStringLiteral("Pokračujte klávesou P")};
+    naPoli_ = {QStringLiteral("Pauza"),
+               QStringLiteral("Pokračujte klávesou P")};
     break;
   case TStavHry::Ceka:
     if (bylo(TDruhUdalosti::MicekZtracen))
@@ -66,9 +67,9 @@ TZobrazeniHry::TReakce TZobrazeniHry::obnov(const TPartie &partie) {
   }
 
   TReakce reakce;
-  reakce.dohrano = bylo(TDruhUdalosti::Vyhra) ||
-                   (bylo(TDruhUdalosti::GameOver) &&
-                    bylo(TDruhUdalosti::MicekZtracen));
+  reakce.dohrano =
+      bylo(TDruhUdalosti::Vyhra) ||
+      (bylo(TDruhUdalosti::GameOver) && bylo(TDruhUdalosti::MicekZtracen));
   if (bylo(TDruhUdalosti::Vyhra) && !partie.zkouska())
     reakce.gratulace =
         QStringLiteral("Gratulujeme! Dohráli jste všechny levely se skóre %1.")

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "StavOvladani.h"
+#include "rules/StavOvladani.h"
 
 TStavOvladani StavOvladani(TStavHry stav, bool zkouska) {
   TStavOvladani o;
-  o.zpetDoEditoru = zkouska;
+  // A practice game that has ended has already handed back to the editor.
+  o.zpetDoEditoru = zkouska && stav != TStavHry::ZadnaHra &&
+                    stav != TStavHry::Konec && stav != TStavHry::Vyhra;
   switch (stav) {
   case TStavHry::ZadnaHra:
   case TStavHry::Konec:

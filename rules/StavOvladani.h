@@ -14,7 +14,7 @@ struct TStavOvladani {
   bool pokracuj = false;
   TTlacitkoHry fokus = TTlacitkoHry::Start;
   bool prepniPauzu = false;   // menu P / Ctrl+P
-  bool zpetDoEditoru = false; // Escape
+  bool zpetDoEditoru = false; // Escape, while a practice game goes on
   bool operator==(const TStavOvladani &) const = default;
 };
 

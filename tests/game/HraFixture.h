@@ -60,7 +60,9 @@ protected:
   }
 
   // One step of the ball in play, as a tick with one step due.
-  int krok() { return tik(hra->IntervalKroku() * std::chrono::microseconds(1000)); }
+  int krok() {
+    return tik(hra->IntervalKroku() * std::chrono::microseconds(1000));
+  }
 
   const TPartie &partie() const { return hra->partie(); }
   const TPole &pole() const { return hra->partie().pole(); }

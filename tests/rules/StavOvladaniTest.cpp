@@ -9,7 +9,9 @@ using T = TTlacitkoHry;
 
 struct TPripad {
   TStavHry stav;
-  TStavOvladani ocekavane; // zpetDoEditoru left false; the flag sets it
+  // zpetDoEditoru left false: Escape is offered in a practice game only,
+  // while it goes on, that is wherever P is.
+  TStavOvladani ocekavane;
 };
 
 // Every state: exactly the buttons whose command does something are on, the
@@ -25,13 +27,13 @@ const TPripad pripady[] = {
 };
 
 TEST(StavOvladaniTest,
-     EveryStateOffersOnlyItsOwnCommandsAndEscapeOnlyInPractice) {
+     EveryStateOffersOnlyItsOwnCommandsAndEscapeOnlyInAPracticeGoingOn) {
   for (const TPripad &p : pripady) {
     for (bool zkouska : {false, true}) {
       SCOPED_TRACE(testing::Message()
                    << "stav " << int(p.stav) << " zkouska " << zkouska);
       TStavOvladani ocekavane = p.ocekavane;
-      ocekavane.zpetDoEditoru = zkouska;
+      ocekavane.zpetDoEditoru = zkouska && p.ocekavane.prepniPauzu;
       const TStavOvladani o = StavOvladani(p.stav, zkouska);
       EXPECT_EQ(o, ocekavane);
       const bool fokusPovolen = o.fokus == T::Start   ? o.start
