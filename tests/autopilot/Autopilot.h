@@ -17,8 +17,8 @@ public:
   void Rid();
 
   // Steps the ball (resuming it when halted), on a clock of its own, until the
-  // level number changes, the game ends or the steps run out. The steps taken, or -1 if the level
-  // was not left by clearing it.
+  // level number changes, the game ends or the steps run out. The steps taken,
+  // or -1 if the level was not left by clearing it.
   long DohrajLevel(long nejvyseKroku);
 
   // Every so many paddle contacts, aim to miss instead (0: never).

@@ -56,8 +56,7 @@ public:
     krok_ = krok;
     if (partie_.level() != level_) {
       if (partie_.level() != level_ + 1)
-        return Chyba("the level jumped from ", level_, " to ",
-                     partie_.level());
+        return Chyba("the level jumped from ", level_, " to ", partie_.level());
       // The step that breaks a level's last brick lays out the next level,
       // so that brick is seen going only through the bricks being replaced.
       if (ukazano_ != 1)
@@ -163,10 +162,10 @@ private:
     zprava << "step " << krok_ << ", game " << her << ", level "
            << partie_.level() << ": ";
     (zprava << ... << casti);
-    zprava << " (ball " << pole.micek().x << "," << pole.micek().y
-           << " moving " << pole.dx() << "," << pole.dy() << "; score "
-           << partie_.skore() << ", " << pole.zbyvaCihel() << " left, "
-           << partie_.zivoty() << " lives)";
+    zprava << " (ball " << pole.micek().x << "," << pole.micek().y << " moving "
+           << pole.dx() << "," << pole.dy() << "; score " << partie_.skore()
+           << ", " << pole.zbyvaCihel() << " left, " << partie_.zivoty()
+           << " lives)";
     ADD_FAILURE() << zprava;
     return false;
   }
@@ -197,8 +196,7 @@ TEST(Vytrvalost,
   const TPartie &partie = hra->partie();
   // A taller ball could bounce off the bottom and creep past a side wall at
   // every corner, outside the bounds checked below.
-  ASSERT_LE(partie.pole().micek().h,
-            VyskaPole - HraniceZtraty - NejvyseSvisle);
+  ASSERT_LE(partie.pole().micek().h, VyskaPole - HraniceZtraty - NejvyseSvisle);
   TKrokovac krokovac(*hra);
   TAutopilot autopilot(*hra);
   autopilot.setMinoutKazdy(MinoutKazdy);

@@ -179,7 +179,8 @@ TEST_F(StavHry, NewGameDuringPlayStartsOverAtLevelOne) {
   EXPECT_EQ(pole().micek().y, 540);
   EXPECT_EQ(pole().plosina().x, 350);
   EXPECT_EQ(pole().bunka(1, 1).kod, 1);
-  EXPECT_EQ(pole().bunka(1, 2).kod, 0) << "the previous level's bricks are gone";
+  EXPECT_EQ(pole().bunka(1, 2).kod, 0)
+      << "the previous level's bricks are gone";
   EXPECT_EQ(pole().zbyvaCihel(), 1);
 }
 
@@ -225,7 +226,8 @@ TEST_F(StavHry, LivesCountDownToZeroAndTheFourthLostBallEndsTheGame) {
 TEST_F(StavHry, LoadLaysOutEveryCellAndCountsOnlyBreakableBricks) {
   novaHraS(Mapa({"12345", ".....", "....4"}));
 
-  EXPECT_EQ(pole().zbyvaCihel(), 5) << "codes 1 to 4 count, code 5 never leaves";
+  EXPECT_EQ(pole().zbyvaCihel(), 5)
+      << "codes 1 to 4 count, code 5 never leaves";
   const int zasahy[] = {1, 1, 1, 4, 0};
   for (int c = 1; c <= 5; ++c) {
     const TBunka &cihla = pole().bunka(c, 1);
@@ -285,8 +287,7 @@ TEST_P(ChybaNacteni, EndsTheGameWithEmptyBricksAndSaysWhy) {
   for (int s = 1; s <= Cihlobij::Sloupcu; ++s)
     for (int r = 1; r <= Cihlobij::Radku; ++r)
       ASSERT_EQ(pole().bunka(s, r).kod, 0)
-          << "no brick of a half-read level is left behind: " << s << ", "
-          << r;
+          << "no brick of a half-read level is left behind: " << s << ", " << r;
 
   // Nothing can set the ended game going; a new game plays again.
   const TObdelnik kde = pole().micek();
@@ -401,7 +402,8 @@ TEST_P(PoslednimLevelem, TheGameGoesOnOrEndsInAWin) {
 INSTANTIATE_TEST_SUITE_P(
     Pripady, PoslednimLevelem,
     ::testing::Values(
-        KonecLevelu{"LastLevelCleared", {{"111"}}, false, TStavHry::Vyhra, 1, 60},
+        KonecLevelu{
+            "LastLevelCleared", {{"111"}}, false, TStavHry::Vyhra, 1, 60},
         KonecLevelu{
             "NextLevelPlays", {{"111"}, {"2"}}, false, TStavHry::Ceka, 2, 60},
         KonecLevelu{"IndestructibleOnlyLevelPassedOver",

@@ -40,9 +40,9 @@ void otiskni(TOtiskKroku &otisk, const THra &hra) {
   const TPartie &partie = hra.partie();
   const TPole &pole = partie.pole();
   for (const int v :
-       {pole.micek().x, pole.micek().y, pole.dx(), pole.dy(),
-        pole.plosina().x, partie.skore(), partie.zivoty(), partie.level(),
-        pole.zbyvaCihel(), static_cast<int>(partie.stav())})
+       {pole.micek().x, pole.micek().y, pole.dx(), pole.dy(), pole.plosina().x,
+        partie.skore(), partie.zivoty(), partie.level(), pole.zbyvaCihel(),
+        static_cast<int>(partie.stav())})
     otisk.pridej(v);
 }
 

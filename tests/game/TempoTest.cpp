@@ -140,8 +140,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto &info) { return std::string(info.param.nazev); });
 
 // The plain way to step the ball is one step per tick, with the paddle where
-// the pointer has put it. Ticks that come late, early or on time must give the same trace as
-// that, step for step, for the same paddle positions.
+// the pointer has put it. Ticks that come late, early or on time must give the
+// same trace as that, step for step, for the same paddle positions.
 TEST(TempoZaznam, PaddlePositionsGiveTheSameTraceAsOneKrokPerStep) {
   TDataHry data;
   data.zapisLevel(1, Mapa({"", "..1...2", "", "", "...5", "", ".......4"}));
@@ -161,8 +161,8 @@ TEST(TempoZaznam, PaddlePositionsGiveTheSameTraceAsOneKrokPerStep) {
     const TPartie &p = h.partie();
     const TPole &pole = p.pole();
     return std::tuple(pole.micek().x, pole.micek().y, pole.dx(), pole.dy(),
-                      pole.plosina().x, p.skore(), pole.zbyvaCihel(),
-                      p.level(), p.zivoty(), p.stav());
+                      pole.plosina().x, p.skore(), pole.zbyvaCihel(), p.level(),
+                      p.zivoty(), p.stav());
   };
   const auto rozjed = [](THra &h) {
     const TStavHry s = h.partie().stav();

@@ -12,8 +12,8 @@ class ZacatekHry : public HraFixture {
 public:
   // For the tables of cases.
   using HraFixture::hra;
-  using HraFixture::kulicka;
   using HraFixture::krok;
+  using HraFixture::kulicka;
   using HraFixture::partie;
   using HraFixture::ztratMicek;
 
