@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Micro-benchmarks of the rules on the shipped data beside the executable:
-// one ball step, one level load, a drag across the field, and a level cleared
-// by autoplay.
+// Micro-benchmarks of the game on the shipped data beside the executable:
+// one ball step as the timer's tick takes it, one level load, and a level
+// cleared by autoplay.
 
 #include "game/Hra.h"
-#include "game/OknoHry.h"
-#include "game/Plocha.h"
+#include "game/PosluchacHry.h"
 #include "storage/Cesty.h"
 #include "tests/autopilot/Autopilot.h"
+#include "tests/autopilot/Krokovac.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,22 +35,15 @@ void zajistiAplikaci() {
   new QGuiApplication(argc, argv);
 }
 
-// A window that takes what the game writes and throws it away, as the tests'
-// stand-in does; only errors are kept, to fail the benchmark with.
-class TOknoLavice : public TOknoHry {
+// A listener that hears the game and lets it go, as a window that shows
+// nothing would; only messages are kept, to fail the benchmark with.
+class TOknoLavice : public TPosluchacHry {
 public:
-  TPlocha &plocha() override { return plocha_; }
-  void napisHodnotu(THodnota, int) override {}
-  void ukazKonec(TKonecHry) override {}
-  void dohrano() override {}
-  void povolTlacitko(TTlacitko, bool) override {}
-  void zamer(TTlacitko) override {}
-  void ukazNaPoli(const TZpravaNaPoli &) override {}
-  void beziMicek(bool) override {}
+  void udalosti(const TUdalosti &) override {}
+  void zmena() override {}
   void zprava(const QString &text) override { posledni = text; }
   void chyba(const QString &text) override { posledni = text; }
 
-  TPlocha plocha_;
   QString posledni;
 };
 
@@ -64,10 +57,11 @@ struct THraNaLevelu {
       okno.posledni = chyba;
       return;
     }
-    hra->Level = level - 1;
-    hra->DalsiLevel();
+    hra->NovaHra(level);
   }
-  bool pripravena() const { return hra && hra->LevelVeHre(); }
+  bool pripravena() const {
+    return hra && hra->partie().levelVeHre() && okno.posledni.isEmpty();
+  }
 
   TOknoLavice okno;
   std::unique_ptr<THra> hra;
@@ -76,10 +70,10 @@ struct THraNaLevelu {
 enum TScena : int { Let, Odraz, Zasah, Rozbiti };
 
 // The first cell of the brick area (away from the walls) that fits the scene.
-bool najdiBunku(THra &hra, TScena scena, int &sloupec, int &radek) {
+bool najdiBunku(const TPole &pole, TScena scena, int &sloupec, int &radek) {
   for (int c = 2; c < Sloupcu; ++c) {
     for (int r = 2; r < Radku - 2; ++r) {
-      const int typ = hra.Cihla(c, r).Typ;
+      const int typ = pole.bunka(c, r).kod;
       const bool hodi = scena == Let     ? typ == KodPrazdna
                         : scena == Odraz ? typ == KodNeznicitelna
                         : scena == Zasah
@@ -97,8 +91,10 @@ bool najdiBunku(THra &hra, TScena scena, int &sloupec, int &radek) {
 
 // One step of a ball rising to the right whose next position is probed in one
 // chosen cell of level 11: an empty one, an indestructible brick, a four-hit
-// brick hit once, or a brick broken. The ball and that brick are put back
-// before each step, so every iteration is the same real step.
+// brick hit once, or a brick broken. The step is the game's: a timer tick
+// with one step due, its events told to a listener. The whole field, ball
+// and bricks, is put back before each step, so every iteration is the same
+// real step; BM_VraceniPole is that putting back alone, to subtract.
 void BM_Krok(benchmark::State &state) {
   const auto scena = static_cast<TScena>(state.range(0));
   THraNaLevelu h(11);
@@ -107,41 +103,31 @@ void BM_Krok(benchmark::State &state) {
     return;
   }
   THra &hra = *h.hra;
+  TKrokovac krokovac(hra);
   hra.Rozjed();
+  const TPole &pole = hra.partie().pole();
   int c = 0;
   int r = 0;
-  if (!najdiBunku(hra, scena, c, r)) {
+  if (!najdiBunku(pole, scena, c, r)) {
     state.SkipWithError("level 11 has no such cell");
     return;
   }
-  TKulicka &kulicka = *hra.Kulicka;
-  Tcihla &cihla = hra.Cihla(c, r);
-  const std::uint8_t zasahy = scena == Zasah ? 4 : 1;
   // The ball's leading top-right corner lands inside cell (c, r).
-  const int L = (c - 1) * SirkaCihly + 20;
-  const int T = (r - 1) * VyskaCihly + 14;
-  const auto naPozici = [&] {
-    kulicka.moveTo(L, T);
-    kulicka.DX = ZakladniRychlost;
-    kulicka.DY = -ZakladniRychlost;
-    if (scena >= Zasah) {
-      cihla.Zasahy = zasahy;
-      cihla.setVisible(true);
-      hra.ZbyvaCihel = 100;
-    }
-  };
+  hra.poleKUprave().PolozMicek((c - 1) * SirkaCihly + 20,
+                               (r - 1) * VyskaCihly + 14, ZakladniRychlost,
+                               -ZakladniRychlost);
+  const TPole vychozi = pole;
 
-  naPozici();
-  kulicka.Krok();
-  const bool odrazil = kulicka.DY > 0;
-  if (odrazil != (scena != Let) || (scena == Rozbiti) == cihla.visible()) {
+  krokovac.Krok();
+  const bool odrazil = pole.dy() > 0;
+  if (odrazil != (scena != Let) ||
+      (scena != Let && (scena == Rozbiti) == pole.bunka(c, r).pevna())) {
     state.SkipWithError("the step did not do what the scene expects");
     return;
   }
   for (auto _ : state) {
-    naPozici();
-    kulicka.Krok();
-    benchmark::DoNotOptimize(kulicka.DY);
+    hra.poleKUprave() = vychozi;
+    benchmark::DoNotOptimize(krokovac.Krok());
   }
   state.SetLabel(scena == Let     ? "empty cell"
                  : scena == Odraz ? "indestructible brick"
@@ -150,9 +136,24 @@ void BM_Krok(benchmark::State &state) {
 }
 BENCHMARK(BM_Krok)->DenseRange(Let, Rozbiti);
 
-// Moving on to a shipped level from the one before: the old 272 bricks go, 272
-// new ones come and every non-empty one loads its picture.
-void BM_DalsiLevel(benchmark::State &state) {
+// The field of level 11 put back, as before each step above.
+void BM_VraceniPole(benchmark::State &state) {
+  THraNaLevelu h(11);
+  if (!h.pripravena()) {
+    state.SkipWithError(qPrintable(h.okno.posledni));
+    return;
+  }
+  const TPole vychozi = h.hra->partie().pole();
+  for (auto _ : state) {
+    h.hra->poleKUprave() = vychozi;
+    benchmark::DoNotOptimize(h.hra->partie().pole().micek().x);
+  }
+}
+BENCHMARK(BM_VraceniPole);
+
+// A new game on a shipped level: its 272 cells laid out and every code it
+// uses gets its picture read.
+void BM_NovyLevel(benchmark::State &state) {
   const int level = static_cast<int>(state.range(0));
   THraNaLevelu h(level);
   if (!h.pripravena()) {
@@ -160,37 +161,17 @@ void BM_DalsiLevel(benchmark::State &state) {
     return;
   }
   THra &hra = *h.hra;
-  for (auto _ : state) {
-    hra.Level = level - 1;
-    hra.DalsiLevel();
-  }
-  if (!hra.LevelVeHre())
+  for (auto _ : state)
+    hra.NovaHra(level);
+  if (!hra.partie().levelVeHre())
     state.SkipWithError(qPrintable(h.okno.posledni));
   int cihel = 0;
-  for (const auto &cihla : hra.Cihly)
-    cihel += cihla->Typ != KodPrazdna;
-  state.counters["pictures"] = cihel;
+  for (int s = 1; s <= Sloupcu; ++s)
+    for (int r = 1; r <= Radku; ++r)
+      cihel += hra.partie().pole().bunka(s, r).kod != KodPrazdna;
+  state.counters["bricks"] = cihel;
 }
-BENCHMARK(BM_DalsiLevel)
-    ->Arg(1)
-    ->Arg(6)
-    ->Arg(11)
-    ->Unit(benchmark::kMicrosecond);
-
-// The pointer reported once across the whole field with a button held: the
-// drag is walked pixel by pixel past level 11's 272 bricks, none of which
-// takes a drag in play. The editor's grid is walked the same way.
-void BM_Tah(benchmark::State &state) {
-  THraNaLevelu h(11);
-  if (!h.pripravena()) {
-    state.SkipWithError(qPrintable(h.okno.posledni));
-    return;
-  }
-  const TPlocha &plocha = h.okno.plocha_;
-  for (auto _ : state)
-    plocha.tahMysi(QPoint(0, 12), QPoint(SirkaPole - 1, 12), Qt::LeftButton);
-}
-BENCHMARK(BM_Tah)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NovyLevel)->Arg(1)->Arg(6)->Arg(11)->Unit(benchmark::kMicrosecond);
 
 // A data folder holding the pictures and the one level, so that clearing it
 // ends the game at once instead of loading the next level into the timing.

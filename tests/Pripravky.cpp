@@ -168,6 +168,7 @@ void TOknoNaZkousku::zmena() {
   fokus = ovladani.fokus;
   naPoli = zobrazeni_.naPoli();
   micekBezi = partie.bezi();
+  micekAPlosina = zobrazeni_.micekAPlosina();
   if (reakce.gratulace)
     zprava(*reakce.gratulace);
   if (reakce.dohrano)

@@ -137,6 +137,7 @@ public:
   std::optional<TTlacitko> fokus = TTlacitko::Start;
   TZpravaNaPoli naPoli;
   bool micekBezi = false;
+  bool micekAPlosina = false; // hidden until the first level is laid out
   QStringList zpravy;
   QStringList chyby;
   // Called while a box is open, to look at the game as the box sees it.

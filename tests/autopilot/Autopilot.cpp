@@ -2,9 +2,8 @@
 #include "tests/autopilot/Autopilot.h"
 
 #include "game/Hra.h"
-#include "game/OknoHry.h"
-#include "game/Plocha.h"
 #include "rules/Cihlobij.h"
+#include "tests/autopilot/Krokovac.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -35,13 +34,14 @@ void TAutopilot::novyCil() {
 // with the ball's current left), folding its path off the side walls; while
 // it rises, where it is now.
 int TAutopilot::kamDopadne() const {
-  const TKulicka &k = *hra_.Kulicka;
-  if (k.DY <= 0)
-    return k.left();
-  const int dolu = HorniPlosiny - (k.top() + k.height());
-  const int kroku = std::max(0, dolu / k.DY);
-  const int sirka = SirkaPole - k.width();
-  int x = k.left() + kroku * k.DX;
+  const TPole &pole = hra_.partie().pole();
+  const TObdelnik &k = pole.micek();
+  if (pole.dy() <= 0)
+    return k.x;
+  const int dolu = HorniPlosiny - k.dolni();
+  const int kroku = std::max(0, dolu / pole.dy());
+  const int sirka = SirkaPole - k.w;
+  int x = k.x + kroku * pole.dx();
   const int perioda = 2 * sirka;
   x %= perioda;
   if (x < 0)
@@ -50,34 +50,37 @@ int TAutopilot::kamDopadne() const {
 }
 
 void TAutopilot::Rid() {
-  const TKulicka &k = *hra_.Kulicka;
-  if (predDY_ > 0 && k.DY < 0)
+  const TPole &pole = hra_.partie().pole();
+  const TObdelnik &k = pole.micek();
+  if (predDY_ > 0 && pole.dy() < 0)
     novyCil();
-  predDY_ = k.DY;
+  predDY_ = pole.dy();
   // Near the paddle line, moving the paddle can only meet the ball twice and
   // send it down again: hold still until it is clear.
-  if (k.top() + k.height() + std::abs(k.DY) > HorniPlosiny)
+  if (k.dolni() + std::abs(pole.dy()) > HorniPlosiny)
     return;
-  const int sirkaPlosiny = hra_.Plosina->width();
-  const int stredKulicky = kamDopadne() + k.width() / 2;
+  const int sirkaPlosiny = pole.plosina().w;
+  const int stredKulicky = kamDopadne() + k.w / 2;
   int x = stredKulicky - sirkaPlosiny * podil_ / 100;
   if (minout_)
     x = stredKulicky > SirkaPole / 2 ? 1 : SirkaPole;
   x = std::clamp(x, 1, SirkaPole - 1 - sirkaPlosiny);
-  hra_.Okno().plocha().pohybMysi(QPoint(x, RadekMysi));
+  hra_.PohybMysi(x, RadekMysi);
 }
 
 long TAutopilot::DohrajLevel(long nejvyseKroku) {
-  const int level = hra_.Level;
+  TKrokovac krokovac(hra_);
+  const TPartie &partie = hra_.partie();
+  const int level = partie.level();
   for (long krok = 1; krok <= nejvyseKroku; ++krok) {
-    if (hra_.Stav() == TStavHry::Konec)
+    if (partie.stav() == TStavHry::Konec)
       return -1;
-    if (!hra_.Bezi())
+    if (!partie.bezi())
       hra_.Rozjed();
     Rid();
-    hra_.Kulicka->Krok();
+    krokovac.Krok();
     // The last level cleared is a win, which keeps its number.
-    if (hra_.Level != level || hra_.Stav() == TStavHry::Vyhra)
+    if (partie.level() != level || partie.stav() == TStavHry::Vyhra)
       return krok;
   }
   return -1;

@@ -1,15 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QPoint>
-
 #include <cstdint>
 
 class THra;
 
 // Plays the real game without a person: before each step it moves the pointer
-// over the field to where the ball will meet the paddle line, through the same
-// routing a real pointer takes, and varies which part of the paddle the ball
+// over the field to where the ball will meet the paddle line, as a real
+// pointer below the paddle would, and varies which part of the paddle the ball
 // meets, so the ball does not settle into one path for ever.
 class TAutopilot {
 public:
@@ -18,9 +16,9 @@ public:
   // Moves the pointer for the ball as it is now.
   void Rid();
 
-  // Steps the ball (resuming it when halted) until the level number changes,
-  // the game ends or the steps run out. The steps taken, or -1 if the level
-  // was not left by clearing it.
+  // Steps the ball (resuming it when halted), on a clock of its own, until the
+  // level number changes, the game ends or the steps run out. The steps taken,
+  // or -1 if the level was not left by clearing it.
   long DohrajLevel(long nejvyseKroku);
 
   // Every so many paddle contacts, aim to miss instead (0: never).

@@ -64,6 +64,36 @@ protected:
     return tik(hra->IntervalKroku() * std::chrono::microseconds(1000));
   }
 
+  // Sets the ball going if it is not, then breaks every breakable brick left
+  // from below, the lowest first, each step by step until it is gone; the
+  // last one clears the level as a step of play does.
+  void dohrajLevel() {
+    const int level = partie().level();
+    for (int radek = Cihlobij::Radku; radek >= 1; --radek)
+      for (int sloupec = 1; sloupec <= Cihlobij::Sloupcu; ++sloupec)
+        while (partie().level() == level && partie().levelVeHre() &&
+               rozbitelna(sloupec, radek)) {
+          if (!partie().bezi())
+            hra->Rozjed();
+          kulicka((sloupec - 1) * Cihlobij::SirkaCihly + 10,
+                  radek * Cihlobij::VyskaCihly + 2, 4, -4);
+          ASSERT_EQ(krok(), 1) << "brick " << sloupec << ", " << radek;
+        }
+  }
+
+  // Sets the ball going if it is not, then lets it fall past the paddle.
+  void ztratMicek() {
+    if (!partie().bezi())
+      hra->Rozjed();
+    kulicka(10, 588, 4, 4);
+    EXPECT_EQ(krok(), 1);
+  }
+
+  bool rozbitelna(int sloupec, int radek) const {
+    const TBunka &b = pole().bunka(sloupec, radek);
+    return Cihlobij::Rozbitelna(b.kod) && b.pevna();
+  }
+
   const TPartie &partie() const { return hra->partie(); }
   const TPole &pole() const { return hra->partie().pole(); }
   bool bezi() const { return hra->casovacBezi(); }

@@ -4,6 +4,7 @@
 
 #include "game/HraFixture.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -26,23 +27,18 @@ class KlavesyRidi : public HraFixture,
 TEST_P(KlavesyRidi, MoveThePaddleEightPixelsPerStepUpToTheEdges) {
   const PripadKlaves &p = GetParam();
   novaHraS(Mapa({"1"}));
-  if (p.kroku > 0)
-    hra->Rozjed();
-  hra->Plosina->setLeft(p.left);
-  hra->Plosina->DrzKlavesu(TSmer::Vlevo,
-                           p.drzi == Drzi::Vlevo || p.drzi == Drzi::Obe);
-  hra->Plosina->DrzKlavesu(TSmer::Vpravo,
-                           p.drzi == Drzi::Vpravo || p.drzi == Drzi::Obe);
-
   if (p.kroku > 0) {
-    EXPECT_EQ(tik(5ms * p.kroku), p.kroku);
-  } else {
-    EXPECT_EQ(tik(5ms), 0);
-    hra->Plosina->PosunKlavesami();
+    hra->Rozjed();
+    hra->PohybMysi(p.left, 590); // below the paddle: the pointer steers
   }
+  ASSERT_EQ(pole().plosina().x, p.left);
+  hra->DrzKlavesu(-1, p.drzi == Drzi::Vlevo || p.drzi == Drzi::Obe);
+  hra->DrzKlavesu(1, p.drzi == Drzi::Vpravo || p.drzi == Drzi::Obe);
 
-  EXPECT_EQ(hra->Plosina->left(), p.poKrocich);
-  EXPECT_EQ(hra->Plosina->top(), 550);
+  EXPECT_EQ(tik(5ms * std::max(p.kroku, 1)), p.kroku);
+
+  EXPECT_EQ(pole().plosina().x, p.poKrocich);
+  EXPECT_EQ(pole().plosina().y, 550);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -66,17 +62,17 @@ class Klavesy : public HraFixture {};
 TEST_F(Klavesy, ALetGoArrowStopsThePaddleAndAPausedGameIgnoresHeldOnes) {
   novaHraS(Mapa({"1"}));
   hra->Rozjed();
-  hra->Plosina->DrzKlavesu(TSmer::Vpravo, true);
+  hra->DrzKlavesu(1, true);
   EXPECT_EQ(tik(5ms), 1);
-  EXPECT_EQ(hra->Plosina->left(), 358);
+  EXPECT_EQ(pole().plosina().x, 358);
 
   hra->Pozastav();
-  hra->Plosina->PosunKlavesami();
-  EXPECT_EQ(hra->Plosina->left(), 358);
+  EXPECT_EQ(tik(5ms), 0);
+  EXPECT_EQ(pole().plosina().x, 358);
   hra->PrepniPauzu();
-  hra->Plosina->DrzKlavesu(TSmer::Vpravo, false);
+  hra->DrzKlavesu(1, false);
   EXPECT_EQ(tik(5ms), 1);
-  EXPECT_EQ(hra->Plosina->left(), 358);
+  EXPECT_EQ(pole().plosina().x, 358);
 }
 
 } // namespace

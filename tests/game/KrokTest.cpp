@@ -18,9 +18,9 @@ struct PripadKroku {
   const char *nazev;
   std::vector<std::string_view> mrizka;
   int L, T, DX, DY;
-  int kod; // what Kolize answers on the first step
+  int kod; // the face the first step meets (TKontakt)
   int kroku;
-  QPoint pozice; // after the steps
+  TObdelnik pozice; // the ball's left and top after the steps
   int dx, dy;
   int skore, zbyva, level;
   std::optional<StavCihly> cihla = std::nullopt;
@@ -38,9 +38,15 @@ protected:
   }
 };
 
-TEST_P(KrokKulicky, AnswersTheContactCode) {
+TEST_P(KrokKulicky, ReportsTheFaceTheFirstStepMeets) {
   priprav();
-  EXPECT_EQ(static_cast<int>(hra->Kulicka->Kolize()), GetParam().kod);
+  okno.vsechnyUdalosti.clear();
+  ASSERT_EQ(krok(), 1);
+  int kod = 0;
+  for (const TUdalost &u : okno.vsechnyUdalosti)
+    if (kod == 0)
+      kod = static_cast<int>(u.kontakt);
+  EXPECT_EQ(kod, GetParam().kod);
 }
 
 TEST_P(KrokKulicky, TurnsMovesAndBreaksAsWorkedOut) {
@@ -48,19 +54,20 @@ TEST_P(KrokKulicky, TurnsMovesAndBreaksAsWorkedOut) {
   priprav();
 
   for (int i = 0; i < p.kroku; ++i)
-    hra->Kulicka->Krok();
+    EXPECT_EQ(krok(), 1) << "step " << i + 1;
 
-  EXPECT_EQ(hra->Kulicka->obdelnik().topLeft(), p.pozice);
-  EXPECT_EQ(hra->Kulicka->DX, p.dx);
-  EXPECT_EQ(hra->Kulicka->DY, p.dy);
-  EXPECT_EQ(hra->Skore, p.skore);
+  EXPECT_EQ(pole().micek().x, p.pozice.x);
+  EXPECT_EQ(pole().micek().y, p.pozice.y);
+  EXPECT_EQ(pole().dx(), p.dx);
+  EXPECT_EQ(pole().dy(), p.dy);
+  EXPECT_EQ(partie().skore(), p.skore);
   EXPECT_EQ(okno.hodnota(THodnota::Skore), QString::number(p.skore));
-  EXPECT_EQ(hra->ZbyvaCihel, p.zbyva);
-  EXPECT_EQ(hra->Level, p.level);
+  EXPECT_EQ(pole().zbyvaCihel(), p.zbyva);
+  EXPECT_EQ(partie().level(), p.level);
   if (p.cihla) {
-    const Tcihla &b = hra->Cihla(p.cihla->sloupec, p.cihla->radek);
-    EXPECT_EQ(b.visible(), p.cihla->viditelna);
-    EXPECT_EQ(b.Zasahy, p.cihla->zasahy);
+    const TBunka &b = pole().bunka(p.cihla->sloupec, p.cihla->radek);
+    EXPECT_EQ(b.pevna(), p.cihla->viditelna);
+    EXPECT_EQ(b.zasahy, p.cihla->zasahy);
   }
 }
 
@@ -106,50 +113,57 @@ class KrokHry : public HraFixture {};
 
 TEST_F(KrokHry, FourHitBrickSurvivesThreeHitsAndGoesOnTheFourth) {
   novaHraS(Mapa({"", "..4", "", "", "", "", "", "", "", ".........1"}));
+  hra->Rozjed();
   for (int zasah = 1; zasah <= 4; ++zasah) {
     kulicka(94, 52, 4, -4);
-    hra->Kulicka->Krok();
-    const Tcihla &b = hra->Cihla(3, 2);
-    EXPECT_EQ(b.Zasahy, 4 - zasah);
-    EXPECT_EQ(b.visible(), zasah < 4);
-    EXPECT_EQ(hra->Skore, zasah < 4 ? 0 : 20);
-    EXPECT_EQ(hra->ZbyvaCihel, zasah < 4 ? 2 : 1);
+    ASSERT_EQ(krok(), 1);
+    const TBunka &b = pole().bunka(3, 2);
+    EXPECT_EQ(b.zasahy, 4 - zasah);
+    EXPECT_EQ(b.pevna(), zasah < 4);
+    EXPECT_EQ(partie().skore(), zasah < 4 ? 0 : 20);
+    EXPECT_EQ(pole().zbyvaCihel(), zasah < 4 ? 2 : 1);
   }
 }
 
 TEST_F(KrokHry, IndestructibleBrickStandsAndReflectsAfterThreeHundredHits) {
   novaHraS(Mapa({"", "..5", "", "", "", "", "", "", "", ".........1"}));
+  hra->Rozjed();
   for (int zasah = 0; zasah < 300; ++zasah) {
     kulicka(94, 52, 4, -4);
-    hra->Kulicka->Krok();
-    ASSERT_EQ(hra->Kulicka->DY, 4) << "hit " << zasah + 1;
+    ASSERT_EQ(krok(), 1);
+    ASSERT_EQ(pole().dy(), 4) << "hit " << zasah + 1;
   }
-  const Tcihla &b = hra->Cihla(3, 2);
-  EXPECT_TRUE(b.visible());
-  EXPECT_TRUE(b.Pevna());
-  EXPECT_EQ(hra->Skore, 0);
-  EXPECT_EQ(hra->ZbyvaCihel, 1);
+  const TBunka &b = pole().bunka(3, 2);
+  EXPECT_TRUE(b.pevna());
+  EXPECT_EQ(b.kod, 5);
+  EXPECT_EQ(partie().skore(), 0);
+  EXPECT_EQ(pole().zbyvaCihel(), 1);
 }
 
 TEST_F(KrokHry, ALevelIsClearedWhenOnlyIndestructibleBricksAreLeft) {
   data.zapisLevel(2, Mapa({"2"}));
   novaHraS(Mapa({"55", "..1", "5"}));
+  ztratMicek();
+  ztratMicek();
+  ASSERT_EQ(partie().zivoty(), 1);
   hra->Rozjed();
-  hra->Zivoty = 1;
   kulicka(94, 52, 4, -4);
 
-  hra->Kulicka->Krok();
+  ASSERT_EQ(krok(), 1);
 
-  EXPECT_EQ(hra->Level, 2);
-  EXPECT_EQ(hra->Skore, 20);
-  EXPECT_EQ(hra->Zivoty, 1);
+  EXPECT_EQ(partie().level(), 2);
+  EXPECT_EQ(partie().skore(), 20);
+  EXPECT_EQ(partie().zivoty(), 1);
   EXPECT_EQ(okno.hodnota(THodnota::Level), "2");
-  EXPECT_FALSE(hra->Bezi());
+  EXPECT_FALSE(partie().bezi());
   EXPECT_FALSE(bezi());
-  EXPECT_EQ(hra->Plosina->left(), 350);
-  EXPECT_EQ(hra->Cihla(1, 1).Typ, 2);
-  // The buttons stay as play left them.
+  EXPECT_EQ(pole().plosina().x, 350);
+  EXPECT_EQ(pole().bunka(1, 1).kod, 2);
+  // The buttons follow the state: the ball waits for "Pokracuj", which has
+  // the focus, and the pause has nothing to halt.
   EXPECT_TRUE(okno.povoleno(TTlacitko::Pokracuj));
+  EXPECT_FALSE(okno.povoleno(TTlacitko::Pauza));
+  EXPECT_EQ(okno.fokus, TTlacitko::Pokracuj);
 }
 
 TEST_F(KrokHry, ResumingAfterAClearedLevelBouncesOffThePaddleFirst) {
@@ -157,67 +171,43 @@ TEST_F(KrokHry, ResumingAfterAClearedLevelBouncesOffThePaddleFirst) {
   novaHraS(Mapa({"", "..1"}));
   hra->Rozjed();
   kulicka(94, 52, 4, -4);
-  hra->Kulicka->Krok();
-  ASSERT_EQ(hra->Kulicka->obdelnik().topLeft(), QPoint(399, 544));
+  ASSERT_EQ(krok(), 1);
+  ASSERT_EQ(pole().micek().x, 399);
+  ASSERT_EQ(pole().micek().y, 544);
 
   hra->PrepniPauzu();
-  hra->Kulicka->Krok();
+  ASSERT_EQ(krok(), 1);
 
-  EXPECT_EQ(hra->Kulicka->obdelnik().topLeft(), QPoint(403, 540));
-  EXPECT_EQ(hra->Kulicka->DY, -4);
+  EXPECT_EQ(pole().micek().x, 403);
+  EXPECT_EQ(pole().micek().y, 540);
+  EXPECT_EQ(pole().dy(), -4);
 }
 
 TEST_F(KrokHry, TheFourthLostBallEndsTheGameAndTheBallMovesOneStepOn) {
   novaHraS(Mapa({"1"}));
+  for (int i = 0; i < 3; ++i)
+    ztratMicek();
+  ASSERT_EQ(partie().zivoty(), 0);
   hra->Rozjed();
-  hra->Zivoty = 0;
   kulicka(300, 587, 4, 4);
 
-  hra->Kulicka->Krok();
+  ASSERT_EQ(krok(), 1);
 
   EXPECT_TRUE(okno.gameOver);
-  EXPECT_EQ(hra->Kulicka->obdelnik().topLeft(), QPoint(304, 591));
-  EXPECT_EQ(hra->Kulicka->DY, 4);
+  EXPECT_EQ(pole().micek().x, 304);
+  EXPECT_EQ(pole().micek().y, 591);
+  EXPECT_EQ(pole().dy(), 4);
   EXPECT_FALSE(bezi());
   hra->PrepniPauzu();
   EXPECT_FALSE(bezi()) << "an ended game cannot be resumed from the menu";
 }
 
-// The ball's height limit is what makes every ball losable: whatever its
-// height, its vertical speed and where its steps fall against the floor, a
-// ball that misses the paddle is lost, never bounced back by the floor.
-TEST(ZtrataKulicky, EveryBallTheRulesAcceptIsLostWhenItMissesThePaddle) {
-  using namespace Cihlobij;
-  for (int vyska = 1; vyska <= NejvyssiKulicka; ++vyska) {
-    THraSObrazky hra({10, vyska});
-    ASSERT_TRUE(hra.hra) << "height " << vyska;
-    TKulicka &k = *hra.hra->Kulicka;
-    for (int dy = 1; dy <= NejvetsiKrokSvisle; ++dy)
-      for (int faze = 0; faze < dy; ++faze) {
-        hra.hra->Zivoty = 3;
-        hra.hra->Plosina->setLeft(1); // 1 to 101: far left of the ball
-        k.moveTo(600, 500 + faze);
-        k.DX = 4;
-        k.DY = dy;
-        int kroku = 0;
-        while (hra.hra->Zivoty == 3 && k.DY > 0 && kroku < 200) {
-          k.Krok();
-          ++kroku;
-        }
-        EXPECT_EQ(hra.hra->Zivoty, 2)
-            << "height " << vyska << ", DY " << dy << ", from top "
-            << 500 + faze << ": " << (k.DY < 0 ? "bounced" : "still falling")
-            << " after " << kroku << " steps";
-      }
-  }
-}
-
 TEST_F(KrokHry, NoStepRunsBeforeALevelIsLoaded) {
   data.zapisLevel(1, Mapa({"1"}));
   vytvorHru();
-  const QRect pred = hra->Kulicka->obdelnik();
-  hra->Kulicka->Krok();
-  EXPECT_EQ(hra->Kulicka->obdelnik(), pred);
+  const TObdelnik pred = pole().micek();
+  EXPECT_EQ(krok(), 0);
+  EXPECT_EQ(pole().micek(), pred);
 }
 
 } // namespace

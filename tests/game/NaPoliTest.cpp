@@ -37,6 +37,11 @@ protected:
   // The ball one step before it is lost, or before it breaks the last brick.
   void ztrat() { kulicka(300, 587, 4, 4); }
   void vycisti() { kulicka(94, 52, 4, -4); }
+  // Every spare ball lost: the next one lost ends the game.
+  void ztratNahradni() {
+    for (int micek = 0; micek < Cihlobij::ZivotyNaZacatku; ++micek)
+      ztratMicek();
+  }
 
   void priprav(Faze faze) {
     data.zapisLevel(1, Mapa({"", "..1"}));
@@ -55,9 +60,6 @@ protected:
       return;
     case Faze::PauzaTlacitkem:
       hra->Rozjed();
-      okno.povolTlacitko(T::Pauza, false);
-      okno.povolTlacitko(T::Pokracuj, true);
-      okno.zamer(T::Pokracuj);
       return hra->Pozastav();
     case Faze::PauzaMenu:
       hra->Rozjed();
@@ -68,25 +70,21 @@ protected:
       return hra->PrepniPauzu();
     case Faze::ZtracenyMicek:
     case Faze::GameOver:
-      hra->Rozjed();
       if (faze == Faze::GameOver)
-        hra->Zivoty = 0;
+        ztratNahradni();
+      hra->Rozjed();
       ztrat();
       tik(5ms);
       return;
     case Faze::VycistenyLevel:
     case Faze::ChybejiciLevel:
-      // Resumed with "Pokracuj", as the window's handler leaves the buttons.
       hra->Rozjed();
-      okno.povolTlacitko(T::Pauza, true);
-      okno.povolTlacitko(T::Pokracuj, false);
-      okno.zamer(T::Pauza);
       vycisti();
       tik(5ms);
       return;
     case Faze::NovaHraPoKonci:
+      ztratNahradni();
       hra->Rozjed();
-      hra->Zivoty = 0;
       ztrat();
       tik(5ms);
       return hra->NovaHra();
@@ -103,7 +101,7 @@ TEST_P(HlaseniNaPoli, SaysWhereTheGameStandsAndWhatToPress) {
   EXPECT_EQ(okno.naPoli.nadpis, QString::fromUtf8(p.nadpis));
   EXPECT_EQ(okno.naPoli.rada, QString::fromUtf8(p.rada));
   EXPECT_EQ(okno.micekBezi, p.bezi) << "the pointer is hidden only in play";
-  EXPECT_EQ(hra->Bezi(), p.bezi);
+  EXPECT_EQ(partie().bezi(), p.bezi);
 
   // A hint that names a button names one that is enabled and has the focus,
   // so Enter and the space bar press it too.
@@ -117,7 +115,7 @@ TEST_P(HlaseniNaPoli, SaysWhereTheGameStandsAndWhatToPress) {
   // P, named in every hint while the ball waits, does set it going.
   if (okno.naPoli.rada.contains(QLatin1String("klávesou P"))) {
     hra->PrepniPauzu();
-    EXPECT_TRUE(hra->Bezi());
+    EXPECT_TRUE(partie().bezi());
     EXPECT_TRUE(okno.naPoli.prazdna());
     EXPECT_TRUE(okno.micekBezi);
   }
@@ -140,9 +138,11 @@ INSTANTIATE_TEST_SUITE_P(
         Hlaseni{"ResumedFromTheMenu", Faze::PoPauze, "", "", true},
         Hlaseni{"LostBall", Faze::ZtracenyMicek, "Míček ztracen", PokracujNeboP,
                 false},
-        // "Pauza" is the enabled button here: only P works at once.
-        Hlaseni{"ClearedLevel", Faze::VycistenyLevel, "Level 2",
-                "Míček vypustíte klávesou P", false},
+        // The ball waits on the new level as at a start, with "Pokracuj"
+        // enabled and focused (it used to keep the buttons of play, and the
+        // hint named P only).
+        Hlaseni{"ClearedLevel", Faze::VycistenyLevel, "Level 2", PokracujNeboP,
+                false},
         Hlaseni{"LastBallLost", Faze::GameOver, "Game Over", NovaHra, false},
         Hlaseni{"LastLevelCleared", Faze::ChybejiciLevel, "Vítězství!", NovaHra,
                 false},

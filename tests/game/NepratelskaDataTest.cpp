@@ -6,6 +6,7 @@
 #include "Pripravky.h"
 
 #include "game/Hra.h"
+#include "tests/autopilot/Krokovac.h"
 
 #include <QFile>
 
@@ -26,15 +27,15 @@ std::string hraj(bool dalsiLevel) {
   const std::unique_ptr<THra> hra = THra::Vytvor(okno, chyba);
   if (!hra)
     return "start: " + chyba.toStdString();
+  okno.hra = hra.get();
   hra->NovaHra();
-  if (dalsiLevel && hra->LevelVeHre()) {
+  if (dalsiLevel && hra->partie().levelVeHre()) {
+    TKrokovac krokovac(*hra);
     hra->Rozjed();
-    hra->Kulicka->moveTo(94, 52);
-    hra->Kulicka->DX = 4;
-    hra->Kulicka->DY = -4;
-    hra->Kulicka->Krok();
+    hra->poleKUprave().PolozMicek(94, 52, 4, -4);
+    krokovac.Krok();
   }
-  return "level " + std::to_string(hra->Level) +
+  return "level " + std::to_string(hra->partie().level()) +
          "; zpravy: " + okno.zpravy.join(" | ").toStdString() +
          "; chyby: " + okno.chyby.join(" | ").toStdString() +
          (okno.gameOver ? "; Game Over" : "");

@@ -81,7 +81,8 @@ TPotomek startVPotomkovi() {
         std::ostringstream vystup;
         vystup << spickaKB() - predtim;
         for (int sloupec = 1; sloupec <= 5; ++sloupec) {
-          const QImage &obrazek = hra->Cihla(sloupec, 1).picture();
+          const QImage &obrazek =
+              hra->obrazky().cihla(hra->partie().pole().bunka(sloupec, 1).kod);
           bool cervena = !obrazek.isNull();
           for (int y = 0; y < obrazek.height(); ++y)
             for (int x = 0; x < obrazek.width(); ++x)

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/HraFixture.h"
 
+#include "game/Obraz.h"
+#include "game/Plocha.h"
+
 #include <memory>
 #include <utility>
 #include <vector>
@@ -10,7 +13,7 @@ namespace {
 struct StartovniPozice {
   QSize kulicka;
   QSize plosina;
-  QPoint startKulicky;
+  TObdelnik startKulicky; // left and top
   int startPlosiny;
 };
 
@@ -22,13 +25,14 @@ TEST_P(StartPodleObrazku, CentresOnTheFieldAndRestsOnThePaddleLine) {
   const auto &hra = hraSObrazky.hra;
   ASSERT_TRUE(hra);
 
-  EXPECT_EQ(hra->Kulicka->obdelnik(), QRect(p.startKulicky, p.kulicka));
-  EXPECT_EQ(hra->Plosina->obdelnik(),
-            QRect(QPoint(p.startPlosiny, 550), p.plosina));
-  EXPECT_EQ(hra->Kulicka->DX, 4);
-  EXPECT_EQ(hra->Kulicka->DY, -4);
-  EXPECT_TRUE(hra->Kulicka->visible());
-  EXPECT_TRUE(hra->Plosina->visible());
+  const TPole &pole = hra->partie().pole();
+  EXPECT_EQ(pole.micek(), (TObdelnik{p.startKulicky.x, p.startKulicky.y,
+                                     p.kulicka.width(), p.kulicka.height()}));
+  EXPECT_EQ(pole.plosina(), (TObdelnik{p.startPlosiny, 550, p.plosina.width(),
+                                       p.plosina.height()}));
+  EXPECT_EQ(pole.dx(), 4);
+  EXPECT_EQ(pole.dy(), -4);
+  EXPECT_TRUE(hraSObrazky.okno.micekAPlosina);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -50,11 +54,11 @@ TEST(ChybejiciObrazek, PaddleOrBallPictureThatCannotBeLoadedIsNamed) {
     QString chyba;
     EXPECT_FALSE(THra::Vytvor(okno, chyba));
     EXPECT_TRUE(chyba.contains(soubor)) << chyba.toStdString();
-    EXPECT_TRUE(okno.plocha_.obrazy().empty());
+    EXPECT_EQ(okno.zmen, 0) << "no game to show";
   }
 }
 
-// Pointer moves as the field delivers them: to the topmost shown control.
+// Pointer moves at field points, as the window passes them on.
 class Rizeni : public HraFixture {
 protected:
   void SetUp() override {
@@ -62,8 +66,8 @@ protected:
     hra->Rozjed();
   }
   int posun(int x, int y) {
-    okno.plocha_.pohybMysi(QPoint(x, y));
-    return hra->Plosina->left();
+    hra->PohybMysi(x, y);
+    return pole().plosina().x;
   }
 };
 
@@ -75,9 +79,9 @@ TEST_F(Rizeni, PaddleLeftFollowsThePointerInsideTheWalls) {
   // Paddle 100 wide, starting at 350.
   for (const Pripad &p : {Pripad{0, 350}, Pripad{700, 350}, Pripad{699, 699},
                           Pripad{1, 1}, Pripad{400, 400}}) {
-    hra->Plosina->setLeft(350);
+    ASSERT_EQ(posun(350, 580), 350);
     EXPECT_EQ(posun(p.x, 580), p.left) << "pointer at " << p.x;
-    EXPECT_EQ(hra->Plosina->top(), 550);
+    EXPECT_EQ(pole().plosina().y, 550);
   }
 }
 
@@ -87,7 +91,7 @@ TEST_F(Rizeni, ShownBricksPassThePointerOnInFieldCoordinates) {
 }
 
 TEST_F(Rizeni, EmptyCellBricksAtTheTopLeftStopSteeringThere) {
-  hra->Plosina->setLeft(200);
+  ASSERT_EQ(posun(200, 580), 200);
   EXPECT_EQ(posun(30, 10), 200);
   EXPECT_EQ(posun(49, 24), 200);
   EXPECT_EQ(posun(50, 24), 50);
@@ -95,9 +99,9 @@ TEST_F(Rizeni, EmptyCellBricksAtTheTopLeftStopSteeringThere) {
 }
 
 TEST_F(Rizeni, PaddleAndBallDoNotSteer) {
-  hra->Plosina->setLeft(200);
+  ASSERT_EQ(posun(200, 580), 200);
   EXPECT_EQ(posun(250, 560), 200) << "over the paddle";
-  hra->Kulicka->moveTo(600, 300);
+  kulicka(600, 300, pole().dx(), pole().dy());
   EXPECT_EQ(posun(605, 305), 200) << "over the ball";
   EXPECT_EQ(posun(599, 305), 599);
 }
@@ -105,16 +109,15 @@ TEST_F(Rizeni, PaddleAndBallDoNotSteer) {
 TEST_F(Rizeni, NothingMovesThePaddleWhileTheBallIsHalted) {
   hra->Pozastav();
   EXPECT_EQ(posun(100, 300), 350);
-  hra->Rozjed();
-  hra->Kulicka->moveTo(300, 590);
-  hra->ZtrataZivota();
+  ztratMicek();
+  ASSERT_EQ(partie().stav(), TStavHry::Ceka);
   EXPECT_EQ(posun(100, 300), 350);
 }
 
 TEST_F(Rizeni, AShownBrickOfCellOneOneIsCoveredByEmptyCellBricks) {
   novaHraS(Mapa({"1"}));
   hra->Rozjed();
-  hra->Plosina->setLeft(200);
+  ASSERT_EQ(posun(200, 580), 200);
   EXPECT_EQ(posun(20, 10), 200);
 }
 

@@ -36,11 +36,11 @@ TEST_P(OdkudLevel, IsReadFromThePlayersFolderFirst) {
     ASSERT_EQ(okno.zpravy.size(), 1);
     EXPECT_TRUE(okno.zpravy[0].startsWith("Soubor se nepodarilo otevrit\n"))
         << okno.zpravy[0].toStdString();
-    EXPECT_EQ(hra->Stav(), TStavHry::Konec);
+    EXPECT_EQ(partie().stav(), TStavHry::Konec);
     return;
   }
-  EXPECT_EQ(hra->Cihla(1, 1).Typ, p.kod);
-  EXPECT_EQ(hra->SouborLevelu,
+  EXPECT_EQ(pole().bunka(1, 1).kod, p.kod);
+  EXPECT_EQ(hra->souborLevelu(),
             p.hrace
                 ? QDir(TUlozisteLevelu::SlozkaHrace()).filePath("level_1.map")
                 : data.cesta("maps/level_1.map"));
@@ -63,12 +63,12 @@ TEST_F(SlozkyLevelu, ThePlayersLevelsFollowTheShippedOnesToTheWin) {
   vytvorHru();
   hra->NovaHra();
 
-  hra->DalsiLevel();
-  EXPECT_EQ(hra->Stav(), TStavHry::Ceka);
-  EXPECT_EQ(hra->Cihla(1, 1).Typ, 2);
-  hra->DalsiLevel();
-  EXPECT_EQ(hra->Stav(), TStavHry::Vyhra);
-  EXPECT_EQ(hra->Level, 2);
+  dohrajLevel();
+  EXPECT_EQ(partie().stav(), TStavHry::Ceka);
+  EXPECT_EQ(pole().bunka(1, 1).kod, 2);
+  dohrajLevel();
+  EXPECT_EQ(partie().stav(), TStavHry::Vyhra);
+  EXPECT_EQ(partie().level(), 2);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "storage/Cesty.h"
 #include "storage/UlozisteLevelu.h"
 #include "tests/autopilot/Autopilot.h"
+#include "tests/autopilot/Krokovac.h"
 
 #include <QDir>
 
@@ -37,26 +38,15 @@ constexpr long NejdelVLevelu = 500'000;
 constexpr int BokemZaKrok = ZakladniRychlost;
 constexpr int NejvyseSvisle = ZakladniRychlost + 1;
 
-// Remembers the last score the game wrote into its label.
-class TOknoSkore : public TOknoNaZkousku {
-public:
-  void napisHodnotu(THodnota hodnota, int cislo) override {
-    if (hodnota == THodnota::Skore)
-      napsaneSkore = cislo;
-    TOknoNaZkousku::napisHodnotu(hodnota, cislo);
-  }
-  int napsaneSkore = -1;
-};
-
 class TDozor {
 public:
-  TDozor(THra &hra, TOknoSkore &okno) : hra_(hra), okno_(okno) {}
+  TDozor(const THra &hra, const TOknoNaZkousku &okno)
+      : partie_(hra.partie()), okno_(okno) {}
 
-  // A new game was started (or a level was loaded by hand): forget the
-  // bricks and score of the previous one.
+  // A new game was started: forget the bricks and score of the previous one.
   bool NovaHra() {
     zniceno_ = 0;
-    level_ = hra_.Level;
+    level_ = partie_.level();
     ++her;
     return Zapamatuj();
   }
@@ -64,27 +54,25 @@ public:
   // After one step: false, with the failure reported, when a rule broke.
   bool PoKroku(long krok) {
     krok_ = krok;
-    if (hra_.Level != level_) {
-      if (hra_.Level != level_ + 1)
-        return Chyba("the level jumped from ", level_, " to ", hra_.Level);
-      // The step that breaks a level's last brick loads the next level, so
-      // that brick is seen going only through the bricks being replaced.
+    if (partie_.level() != level_) {
+      if (partie_.level() != level_ + 1)
+        return Chyba("the level jumped from ", level_, " to ", partie_.level());
+      // The step that breaks a level's last brick lays out the next level,
+      // so that brick is seen going only through the bricks being replaced.
       if (ukazano_ != 1)
         return Chyba("a level was left with ", ukazano_, " bricks shown");
       ++zniceno_;
       ++vycisteno;
-      level_ = hra_.Level;
+      level_ = partie_.level();
       return Zapamatuj() && Obecne();
     }
-    if (hra_.Level >= 1) {
+    if (partie_.level() >= 1) {
       int ukazano = 0;
       for (int k = 0; k < PocetBunek; ++k) {
-        const Tcihla *cihla = hra_.Cihly[k].get();
-        if (!cihla)
-          return Chyba("brick ", k, " of level ", hra_.Level, " is gone");
-        const bool ted = cihla->visible() && Rozbitelna(cihla->Typ);
+        const TBunka &cihla = bunka(k);
+        const bool ted = ukazana(cihla);
         if (ukazana_[k] && !ted) {
-          if (cihla->Zasahy != 0)
+          if (cihla.zasahy != 0)
             return Chyba("brick ", k, " hidden with hits left");
           ++zniceno_;
         } else if (!ukazana_[k] && ted) {
@@ -103,16 +91,21 @@ public:
   int minLeft = SirkaPole, maxLeft = 0, minTop = VyskaPole, maxDole = 0;
 
 private:
+  // Cell k of the column-major grid.
+  const TBunka &bunka(int k) const {
+    return partie_.pole().bunka(k / Radku + 1, k % Radku + 1);
+  }
+  static bool ukazana(const TBunka &cihla) {
+    return cihla.pevna() && Rozbitelna(cihla.kod);
+  }
+
   bool Zapamatuj() {
     ukazano_ = 0;
     ukazana_.fill(false);
-    if (hra_.Level < 1)
+    if (partie_.level() < 1)
       return true;
     for (int k = 0; k < PocetBunek; ++k) {
-      const Tcihla *cihla = hra_.Cihly[k].get();
-      if (!cihla)
-        return Chyba("brick ", k, " of level ", hra_.Level, " is gone");
-      ukazana_[k] = cihla->visible() && Rozbitelna(cihla->Typ);
+      ukazana_[k] = ukazana(bunka(k));
       ukazano_ += ukazana_[k];
     }
     return true;
@@ -120,23 +113,26 @@ private:
 
   // What holds after every step, whatever happened in it.
   bool Obecne() {
-    if (hra_.ZbyvaCihel != ukazano_)
-      return Chyba("ZbyvaCihel is ", hra_.ZbyvaCihel, " but ", ukazano_,
+    const TPole &pole = partie_.pole();
+    if (pole.zbyvaCihel() != ukazano_)
+      return Chyba("zbyvaCihel is ", pole.zbyvaCihel(), " but ", ukazano_,
                    " breakable bricks are shown");
-    if (hra_.Skore != BodyZaCihlu * zniceno_)
-      return Chyba("score ", hra_.Skore, " after ", zniceno_,
+    if (partie_.skore() != BodyZaCihlu * zniceno_)
+      return Chyba("score ", partie_.skore(), " after ", zniceno_,
                    " bricks destroyed");
-    if (okno_.napsaneSkore != hra_.Skore)
-      return Chyba("the label shows score ", okno_.napsaneSkore);
-    if (hra_.Stav() != TStavHry::Konec && hra_.Zivoty < 0)
-      return Chyba("playing on with ", hra_.Zivoty, " lives");
+    if (okno_.hodnota(THodnota::Skore) != QString::number(partie_.skore()))
+      return Chyba("the label shows score ",
+                   okno_.hodnota(THodnota::Skore).toStdString());
+    if (partie_.stav() != TStavHry::Konec && partie_.zivoty() < 0)
+      return Chyba("playing on with ", partie_.zivoty(), " lives");
 
-    const TKulicka &k = *hra_.Kulicka;
-    if (std::abs(k.DX) != BokemZaKrok || std::abs(k.DY) < NejvyseSvisle - 2 ||
-        std::abs(k.DY) > NejvyseSvisle)
-      return Chyba("the ball moves by ", k.DX, ", ", k.DY);
+    const TObdelnik &k = pole.micek();
+    if (std::abs(pole.dx()) != BokemZaKrok ||
+        std::abs(pole.dy()) < NejvyseSvisle - 2 ||
+        std::abs(pole.dy()) > NejvyseSvisle)
+      return Chyba("the ball moves by ", pole.dx(), ", ", pole.dy());
 
-    // Where the walls let the ball be (game/Krok.cpp). A contact found later
+    // Where the walls let the ball be (rules/Pole.cpp). A contact found later
     // in a step replaces the wall's: a row-1 brick turns the ball sideways
     // only while its leading corner is less than a brick's height above the
     // field; past a side wall an outer-column brick it can still probe, the
@@ -144,37 +140,38 @@ private:
     // brick width, its own width and four steps of the left wall and four
     // steps of the right one. In play the bottom loses the ball; the last
     // ball still makes its step.
-    const int nejmeneLeft = -(SirkaCihly + k.width() + 4 * BokemZaKrok);
+    const int nejmeneLeft = -(SirkaCihly + k.w + 4 * BokemZaKrok);
     const int nejviceLeft = SirkaPole + 4 * BokemZaKrok;
     const int nejmeneTop = -(VyskaCihly - 1);
     const int nejviceDole =
-        VyskaPole + (hra_.Stav() == TStavHry::Konec ? NejvyseSvisle : 0);
-    const int dole = k.top() + k.height();
-    if (k.left() < nejmeneLeft || k.left() > nejviceLeft ||
-        k.top() < nejmeneTop || dole > nejviceDole)
-      return Chyba("the ball is at ", k.left(), ", ", k.top());
-    minLeft = std::min(minLeft, k.left());
-    maxLeft = std::max(maxLeft, k.left());
-    minTop = std::min(minTop, k.top());
+        VyskaPole + (partie_.stav() == TStavHry::Konec ? NejvyseSvisle : 0);
+    const int dole = k.dolni();
+    if (k.x < nejmeneLeft || k.x > nejviceLeft || k.y < nejmeneTop ||
+        dole > nejviceDole)
+      return Chyba("the ball is at ", k.x, ", ", k.y);
+    minLeft = std::min(minLeft, k.x);
+    maxLeft = std::max(maxLeft, k.x);
+    minTop = std::min(minTop, k.y);
     maxDole = std::max(maxDole, dole);
     return true;
   }
 
   template <typename... Casti> bool Chyba(const Casti &...casti) {
-    const TKulicka &k = *hra_.Kulicka;
+    const TPole &pole = partie_.pole();
     ::testing::Message zprava;
-    zprava << "step " << krok_ << ", game " << her << ", level " << hra_.Level
-           << ": ";
+    zprava << "step " << krok_ << ", game " << her << ", level "
+           << partie_.level() << ": ";
     (zprava << ... << casti);
-    zprava << " (ball " << k.left() << "," << k.top() << " moving " << k.DX
-           << "," << k.DY << "; score " << hra_.Skore << ", " << hra_.ZbyvaCihel
-           << " left, " << hra_.Zivoty << " lives)";
+    zprava << " (ball " << pole.micek().x << "," << pole.micek().y << " moving "
+           << pole.dx() << "," << pole.dy() << "; score " << partie_.skore()
+           << ", " << pole.zbyvaCihel() << " left, " << partie_.zivoty()
+           << " lives)";
     ADD_FAILURE() << zprava;
     return false;
   }
 
-  THra &hra_;
-  TOknoSkore &okno_;
+  const TPartie &partie_;
+  const TOknoNaZkousku &okno_;
   long krok_ = 0;
   int level_ = 0;
   int zniceno_ = 0; // breakable bricks destroyed in this game
@@ -191,13 +188,16 @@ TEST(Vytrvalost,
   ASSERT_GE(pocet, 1) << "shipped levels in "
                       << TUlozisteLevelu::SlozkaDodanych().toStdString();
 
-  TOknoSkore okno;
+  TOknoNaZkousku okno;
   QString chyba;
   auto hra = THra::Vytvor(okno, chyba);
   ASSERT_TRUE(hra) << chyba.toStdString();
+  okno.hra = hra.get();
+  const TPartie &partie = hra->partie();
   // A taller ball could bounce off the bottom and creep past a side wall at
   // every corner, outside the bounds checked below.
-  ASSERT_LE(hra->Kulicka->height(), VyskaPole - HraniceZtraty - NejvyseSvisle);
+  ASSERT_LE(partie.pole().micek().h, VyskaPole - HraniceZtraty - NejvyseSvisle);
+  TKrokovac krokovac(*hra);
   TAutopilot autopilot(*hra);
   autopilot.setMinoutKazdy(MinoutKazdy);
   TDozor dozor(*hra, okno);
@@ -210,34 +210,31 @@ TEST(Vytrvalost,
   int levelZmeny = 0;
   int ztraceno = 0;
   for (long krok = 1; krok <= KrokuCelkem; ++krok) {
-    if (!hra->LevelVeHre()) {
-      hra->NovaHra();
-      if (zacatek > 1) {
-        hra->Level = zacatek - 1;
-        hra->DalsiLevel();
-      }
-      ASSERT_TRUE(hra->LevelVeHre()) << okno.chyby.join(' ').toStdString();
+    if (!partie.levelVeHre()) {
+      hra->NovaHra(zacatek);
+      ASSERT_TRUE(partie.levelVeHre()) << okno.chyby.join(' ').toStdString();
       ASSERT_TRUE(dozor.NovaHra() && dozor.PoKroku(krok - 1));
       odZmeny = 0;
     }
-    if (!hra->Bezi())
+    if (!partie.bezi())
       hra->Rozjed();
-    if (hra->Level != levelZmeny) {
-      levelZmeny = hra->Level;
+    if (partie.level() != levelZmeny) {
+      levelZmeny = partie.level();
       odZmeny = 0;
     }
     if (++odZmeny > NejdelVLevelu)
-      FAIL() << "level " << hra->Level << " stuck for " << odZmeny << " steps";
-    hrane[hra->Level] = true;
-    const int zivoty = hra->Zivoty;
+      FAIL() << "level " << partie.level() << " stuck for " << odZmeny
+             << " steps";
+    hrane[partie.level()] = true;
+    const int zivoty = partie.zivoty();
 
     autopilot.Rid();
-    hra->Kulicka->Krok();
+    ASSERT_EQ(krokovac.Krok(), 1);
 
     ASSERT_TRUE(dozor.PoKroku(krok));
-    ztraceno += zivoty - hra->Zivoty;
-    if (!hra->LevelVeHre())
-      zacatek = hra->Level >= pocet ? 1 : hra->Level + 1;
+    ztraceno += zivoty - partie.zivoty();
+    if (!partie.levelVeHre())
+      zacatek = partie.level() >= pocet ? 1 : partie.level() + 1;
   }
 
   for (int level = 1; level <= pocet; ++level)

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/HraFixture.h"
 
-#include "game/OknoHry.h"
-
 #include "Omezene.h"
 
 #include <QDir>
@@ -48,8 +46,8 @@ protected:
       return;
     if (stav == TStavHry::Pozastavena)
       return hra->Pozastav();
-    hra->Zivoty = 0;
-    hra->ZtrataZivota();
+    for (int micek = 0; micek <= Cihlobij::ZivotyNaZacatku; ++micek)
+      ztratMicek();
   }
 
   void proved(Udalost udalost) {
@@ -69,14 +67,14 @@ protected:
 TEST_P(PrechodyHry, LeadToTheStateAndButtonsOfTheTable) {
   const Prechod &p = GetParam();
   priprav(p.z);
-  ASSERT_EQ(hra->Stav(), p.z);
+  ASSERT_EQ(partie().stav(), p.z);
 
   proved(p.udalost);
 
-  EXPECT_EQ(hra->Stav(), p.po);
-  EXPECT_EQ(hra->Level, p.level);
-  EXPECT_EQ(hra->Bezi(), p.bezi);
-  EXPECT_EQ(bezi(), p.bezi) << "the timer runs exactly while Bezi is set";
+  EXPECT_EQ(partie().stav(), p.po);
+  EXPECT_EQ(partie().level(), p.level);
+  EXPECT_EQ(partie().bezi(), p.bezi);
+  EXPECT_EQ(bezi(), p.bezi) << "the timer runs exactly while the ball does";
   EXPECT_EQ(okno.gameOver, p.gameOver);
   EXPECT_EQ(okno.povoleno(T::Start), p.start);
   EXPECT_EQ(okno.povoleno(T::Pauza), p.pauza);
@@ -86,8 +84,10 @@ TEST_P(PrechodyHry, LeadToTheStateAndButtonsOfTheTable) {
   EXPECT_TRUE(okno.chyby.isEmpty());
 }
 
-// Rozjed and Pozastav leave the buttons to the main window's handlers, so
-// here they keep what the state before set.
+// The buttons follow the state the command leads to: a ball in play offers
+// "Pauza", a ball at rest "Pokracuj", no game or an ended one "Start". (They
+// used to be left to the window's handlers after Rozjed and Pozastav, and
+// before the first game the window had all three enabled.)
 INSTANTIATE_TEST_SUITE_P(
     Tabulka, PrechodyHry,
     ::testing::Values(
@@ -95,19 +95,18 @@ INSTANTIATE_TEST_SUITE_P(
                 TStavHry::Ceka, 1, false, false, false, false, true,
                 T::Pokracuj},
         Prechod{"NoGameResumeStartsAndRuns", TStavHry::ZadnaHra,
-                Udalost::Rozjed, TStavHry::Bezi, 1, true, false, false, false,
-                true, T::Pokracuj},
+                Udalost::Rozjed, TStavHry::Bezi, 1, true, false, false, true,
+                false, T::Pauza},
         Prechod{"NoGamePause", TStavHry::ZadnaHra, Udalost::Pozastav,
-                TStavHry::ZadnaHra, 0, false, false, true, true, true,
+                TStavHry::ZadnaHra, 0, false, false, true, false, false,
                 T::Start},
         Prechod{"NoGameMenuPauseDoesNothing", TStavHry::ZadnaHra,
                 Udalost::PrepniPauzu, TStavHry::ZadnaHra, 0, false, false, true,
-                true, true, T::Start},
+                false, false, T::Start},
         Prechod{"HaltedResume", TStavHry::Ceka, Udalost::Rozjed, TStavHry::Bezi,
-                1, true, false, false, false, true, T::Pokracuj},
+                1, true, false, false, true, false, T::Pauza},
         Prechod{"HaltedMenuPauseRuns", TStavHry::Ceka, Udalost::PrepniPauzu,
-                TStavHry::Bezi, 1, true, false, false, false, true,
-                T::Pokracuj},
+                TStavHry::Bezi, 1, true, false, false, true, false, T::Pauza},
         Prechod{"HaltedPause", TStavHry::Ceka, Udalost::Pozastav,
                 TStavHry::Ceka, 1, false, false, false, false, true,
                 T::Pokracuj},
@@ -120,8 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
                 TStavHry::Pozastavena, 1, false, false, false, false, true,
                 T::Pokracuj},
         Prechod{"RunningResume", TStavHry::Bezi, Udalost::Rozjed,
-                TStavHry::Bezi, 1, true, false, false, false, true,
-                T::Pokracuj},
+                TStavHry::Bezi, 1, true, false, false, true, false, T::Pauza},
         Prechod{"RunningNew", TStavHry::Bezi, Udalost::NovaHra, TStavHry::Ceka,
                 1, false, false, false, false, true, T::Pokracuj},
         Prechod{"GameOverNew", TStavHry::Konec, Udalost::NovaHra,
@@ -131,11 +129,10 @@ INSTANTIATE_TEST_SUITE_P(
                 Udalost::PrepniPauzu, TStavHry::Konec, 1, false, true, true,
                 false, false, T::Start},
         Prechod{"PausedResume", TStavHry::Pozastavena, Udalost::Rozjed,
-                TStavHry::Bezi, 1, true, false, false, false, true,
-                T::Pokracuj},
+                TStavHry::Bezi, 1, true, false, false, true, false, T::Pauza},
         Prechod{"PausedMenuPauseRuns", TStavHry::Pozastavena,
                 Udalost::PrepniPauzu, TStavHry::Bezi, 1, true, false, false,
-                false, true, T::Pokracuj}),
+                true, false, T::Pauza}),
     [](const auto &info) { return std::string(info.param.nazev); });
 
 class StavHry : public HraFixture {};
@@ -143,69 +140,74 @@ class StavHry : public HraFixture {};
 TEST_F(StavHry, StartsWithNoGameThreeLivesAndNothingOnTheField) {
   data.zapisLevel(1, Mapa({"1"}));
   vytvorHru();
-  EXPECT_EQ(hra->Level, 0);
-  EXPECT_EQ(hra->Zivoty, 3);
-  EXPECT_EQ(okno.hodnota(THodnota::Zivoty), "3");
-  EXPECT_EQ(okno.hodnota(THodnota::Level), "");
-  EXPECT_EQ(okno.hodnota(THodnota::Skore), "");
-  EXPECT_FALSE(hra->Plosina->visible());
-  EXPECT_FALSE(hra->Kulicka->visible());
+  EXPECT_EQ(okno.zmen, 0) << "nothing to show before a command";
+  EXPECT_EQ(partie().stav(), TStavHry::ZadnaHra);
+  EXPECT_EQ(partie().level(), 0);
+  EXPECT_EQ(partie().zivoty(), 3);
   EXPECT_FALSE(bezi());
-  EXPECT_EQ(hra->Kulicka->Casovac.interval(), 5);
-  // Background, paddle and ball, in that order from the bottom.
-  ASSERT_EQ(okno.plocha_.obrazy().size(), 3u);
-  EXPECT_EQ(okno.plocha_.obrazy()[0], hra->Pozadi.get());
-  EXPECT_EQ(okno.plocha_.obrazy()[1], hra->Plosina.get());
-  EXPECT_EQ(okno.plocha_.obrazy()[2], hra->Kulicka.get());
+  EXPECT_EQ(hra->IntervalKroku(), 5);
+
+  hra->Pozastav();
+
+  EXPECT_EQ(okno.hodnota(THodnota::Zivoty), "3");
+  EXPECT_FALSE(okno.micekAPlosina) << "ball and paddle hidden before a game";
+  EXPECT_FALSE(bezi());
 }
 
 TEST_F(StavHry, NewGameDuringPlayStartsOverAtLevelOne) {
-  data.zapisLevel(2, Mapa({"2"}));
+  data.zapisLevel(2, Mapa({"2", "2"}));
   novaHraS(Mapa({"1"}));
+  dohrajLevel();
+  ztratMicek();
+  ztratMicek();
   hra->Rozjed();
-  hra->DalsiLevel();
-  hra->Skore = 140;
-  hra->Zivoty = 1;
-  hra->Kulicka->moveTo(10, 10);
+  ASSERT_EQ(partie().level(), 2);
+  ASSERT_EQ(partie().skore(), 20);
+  ASSERT_EQ(partie().zivoty(), 1);
+  hra->PohybMysi(100, 590);
+  kulicka(10, 10, 4, -4);
 
   hra->NovaHra();
 
-  EXPECT_EQ(hra->Level, 1);
-  EXPECT_EQ(hra->Skore, 0);
-  EXPECT_EQ(hra->Zivoty, 3);
+  EXPECT_EQ(partie().level(), 1);
+  EXPECT_EQ(partie().skore(), 0);
+  EXPECT_EQ(partie().zivoty(), 3);
   EXPECT_EQ(okno.hodnota(THodnota::Level), "1");
   EXPECT_EQ(okno.hodnota(THodnota::Skore), "0");
   EXPECT_EQ(okno.hodnota(THodnota::Zivoty), "3");
-  EXPECT_EQ(hra->Kulicka->obdelnik().topLeft(), QPoint(395, 540));
-  EXPECT_EQ(hra->Plosina->left(), 350);
-  EXPECT_EQ(hra->Cihla(1, 1).Typ, 1);
-  EXPECT_EQ(okno.plocha_.obrazy().size(), 3u + 272u)
+  EXPECT_EQ(pole().micek().x, 395);
+  EXPECT_EQ(pole().micek().y, 540);
+  EXPECT_EQ(pole().plosina().x, 350);
+  EXPECT_EQ(pole().bunka(1, 1).kod, 1);
+  EXPECT_EQ(pole().bunka(1, 2).kod, 0)
       << "the previous level's bricks are gone";
+  EXPECT_EQ(pole().zbyvaCihel(), 1);
 }
 
+// Each ball is lost by a step of play, which leaves it one step on from its
+// start.
 TEST_F(StavHry, LivesCountDownToZeroAndTheFourthLostBallEndsTheGame) {
   novaHraS(Mapa({"1"}));
   for (const char *zbyva : {"2", "1", "0"}) {
-    hra->Rozjed();
-    hra->Kulicka->moveTo(300, 590);
-    hra->ZtrataZivota();
+    ztratMicek();
     EXPECT_EQ(okno.hodnota(THodnota::Zivoty), zbyva);
-    EXPECT_FALSE(hra->Bezi());
+    EXPECT_FALSE(partie().bezi());
     EXPECT_FALSE(bezi());
     EXPECT_FALSE(okno.gameOver);
     EXPECT_FALSE(okno.povoleno(T::Pauza));
     EXPECT_TRUE(okno.povoleno(T::Pokracuj));
     EXPECT_EQ(okno.fokus, T::Pokracuj);
-    EXPECT_EQ(hra->Kulicka->obdelnik().topLeft(), QPoint(395, 540));
+    EXPECT_EQ(pole().micek().x, 399);
+    EXPECT_EQ(pole().micek().y, 536);
   }
   EXPECT_EQ(okno.dohranych, 0);
   hra->Rozjed();
-  hra->Kulicka->moveTo(300, 590);
-  hra->Plosina->moveTo(20, 550);
+  hra->PohybMysi(20, 590);
+  kulicka(300, 587, 4, 4);
 
-  hra->ZtrataZivota();
+  ASSERT_EQ(krok(), 1);
 
-  EXPECT_EQ(hra->Zivoty, -1);
+  EXPECT_EQ(partie().zivoty(), -1);
   EXPECT_EQ(okno.hodnota(THodnota::Zivoty), "0");
   EXPECT_TRUE(okno.gameOver);
   EXPECT_EQ(okno.dohranych, 1);
@@ -214,34 +216,31 @@ TEST_F(StavHry, LivesCountDownToZeroAndTheFourthLostBallEndsTheGame) {
   EXPECT_FALSE(okno.povoleno(T::Pauza));
   EXPECT_FALSE(okno.povoleno(T::Pokracuj));
   EXPECT_EQ(okno.fokus, T::Start);
-  EXPECT_EQ(hra->Kulicka->obdelnik().topLeft(), QPoint(300, 590))
-      << "game over leaves ball and paddle where they are";
-  EXPECT_EQ(hra->Plosina->left(), 20);
-  EXPECT_TRUE(hra->Cihla(1, 1).visible());
+  EXPECT_EQ(pole().micek().x, 304)
+      << "game over leaves the ball where its last step took it";
+  EXPECT_EQ(pole().micek().y, 591);
+  EXPECT_EQ(pole().plosina().x, 20) << "and the paddle where it was";
+  EXPECT_TRUE(pole().bunka(1, 1).pevna());
 }
 
-TEST_F(StavHry, LoadBuildsOneBrickPerCellAndCountsOnlyBreakableOnes) {
+TEST_F(StavHry, LoadLaysOutEveryCellAndCountsOnlyBreakableBricks) {
   novaHraS(Mapa({"12345", ".....", "....4"}));
 
-  EXPECT_EQ(hra->ZbyvaCihel, 5) << "codes 1 to 4 count, code 5 never leaves";
+  EXPECT_EQ(pole().zbyvaCihel(), 5)
+      << "codes 1 to 4 count, code 5 never leaves";
   const int zasahy[] = {1, 1, 1, 4, 0};
   for (int c = 1; c <= 5; ++c) {
-    const Tcihla &cihla = hra->Cihla(c, 1);
-    EXPECT_EQ(cihla.Typ, c);
-    EXPECT_EQ(cihla.Zasahy, zasahy[c - 1]);
-    EXPECT_EQ(cihla.obdelnik(), QRect((c - 1) * 50, 0, 50, 25));
-    EXPECT_TRUE(cihla.visible());
-    EXPECT_FALSE(cihla.picture().isNull());
+    const TBunka &cihla = pole().bunka(c, 1);
+    EXPECT_EQ(cihla.kod, c);
+    EXPECT_EQ(cihla.zasahy, zasahy[c - 1]);
+    EXPECT_TRUE(cihla.pevna());
+    EXPECT_FALSE(hra->obrazky().cihla(c).isNull());
   }
-  const Tcihla &prazdna = hra->Cihla(7, 9);
-  EXPECT_EQ(prazdna.Typ, 0);
-  EXPECT_EQ(prazdna.X, 300);
-  EXPECT_EQ(prazdna.Y, 200);
-  EXPECT_EQ(prazdna.obdelnik(), QRect(0, 0, 50, 25))
-      << "an empty cell's brick stays at the top-left corner";
-  EXPECT_TRUE(prazdna.visible());
-  EXPECT_TRUE(prazdna.picture().isNull());
-  EXPECT_EQ(hra->SouborLevelu, data.cesta("maps/level_1.map"));
+  const TBunka &prazdna = pole().bunka(7, 9);
+  EXPECT_EQ(prazdna.kod, 0);
+  EXPECT_FALSE(prazdna.pevna());
+  EXPECT_TRUE(pole().maPrazdnou());
+  EXPECT_EQ(hra->souborLevelu(), data.cesta("maps/level_1.map"));
 }
 
 // A level that cannot be played ends the game safely, whatever is wrong.
@@ -266,7 +265,7 @@ TEST_P(ChybaNacteni, EndsTheGameWithEmptyBricksAndSaysWhy) {
   bool casovacPriBoxu = true;
   okno.priBoxu = [&] { casovacPriBoxu = bezi(); };
 
-  hra->DalsiLevel();
+  dohrajLevel();
 
   const QStringList &hlaseni = p.zprava ? okno.zpravy : okno.chyby;
   ASSERT_EQ(okno.zpravy.size() + okno.chyby.size(), 1);
@@ -275,9 +274,9 @@ TEST_P(ChybaNacteni, EndsTheGameWithEmptyBricksAndSaysWhy) {
       << hlaseni[0].toStdString();
   EXPECT_FALSE(casovacPriBoxu) << "no ball step while the box is open";
   EXPECT_FALSE(bezi());
-  EXPECT_FALSE(hra->Bezi());
-  EXPECT_FALSE(hra->LevelVeHre());
-  EXPECT_EQ(hra->ZbyvaCihel, 0);
+  EXPECT_FALSE(partie().bezi());
+  EXPECT_FALSE(partie().levelVeHre());
+  EXPECT_EQ(pole().zbyvaCihel(), 0);
   EXPECT_EQ(okno.hodnota(THodnota::Level), "2");
   EXPECT_TRUE(okno.gameOver);
   EXPECT_TRUE(okno.povoleno(T::Start));
@@ -285,24 +284,22 @@ TEST_P(ChybaNacteni, EndsTheGameWithEmptyBricksAndSaysWhy) {
   EXPECT_FALSE(okno.povoleno(T::Pokracuj));
   EXPECT_EQ(okno.fokus, T::Start);
   EXPECT_EQ(okno.dohranych, 0) << "a broken level is not the player's end";
-  for (const auto &cihla : hra->Cihly) {
-    ASSERT_TRUE(cihla);
-    EXPECT_EQ(cihla->Typ, 0);
-    EXPECT_TRUE(cihla->picture().isNull());
-  }
-  EXPECT_EQ(okno.plocha_.obrazy().size(), 3u + 272u)
-      << "no brick of a half-built level is left behind";
+  for (int s = 1; s <= Cihlobij::Sloupcu; ++s)
+    for (int r = 1; r <= Cihlobij::Radku; ++r)
+      ASSERT_EQ(pole().bunka(s, r).kod, 0)
+          << "no brick of a half-read level is left behind: " << s << ", " << r;
 
-  // Nothing can set the ended game going, and a new game frees the stand-ins.
+  // Nothing can set the ended game going; a new game plays again.
+  const TObdelnik kde = pole().micek();
   hra->PrepniPauzu();
   hra->Rozjed();
-  hra->Kulicka->Krok();
+  EXPECT_EQ(krok(), 0);
   EXPECT_FALSE(bezi());
+  EXPECT_EQ(pole().micek(), kde);
   data.smaz("maps/level_2.map");
   data.zapisLevel(2, Mapa({"4"}));
   hra->NovaHra();
-  EXPECT_TRUE(hra->LevelVeHre());
-  EXPECT_EQ(okno.plocha_.obrazy().size(), 3u + 272u);
+  EXPECT_TRUE(partie().levelVeHre());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -346,7 +343,8 @@ INSTANTIATE_TEST_SUITE_P(
                     false, "Block_4.bmp"}),
     [](const auto &info) { return std::string(info.param.nazev); });
 
-// The levels run out only where no entry at all has the next number.
+// The levels run out only where no entry at all has the next number. Level 1
+// is cleared by play: three bricks, 60 points.
 struct KonecLevelu {
   const char *nazev;
   std::vector<std::vector<std::string_view>> levely; // from level 1 on
@@ -366,16 +364,14 @@ TEST_P(PoslednimLevelem, TheGameGoesOnOrEndsInAWin) {
   vytvorHru();
   hra->NovaHra();
   if (!p.novaHra) {
-    ASSERT_EQ(hra->Stav(), TStavHry::Ceka);
-    hra->Rozjed();
-    hra->Skore = 60;
-    hra->DalsiLevel();
+    ASSERT_EQ(partie().stav(), TStavHry::Ceka);
+    dohrajLevel();
   }
 
-  EXPECT_EQ(hra->Stav(), p.stav);
-  EXPECT_EQ(hra->Level, p.level);
+  EXPECT_EQ(partie().stav(), p.stav);
+  EXPECT_EQ(partie().level(), p.level);
   EXPECT_EQ(okno.hodnota(THodnota::Level), QString::number(p.level));
-  EXPECT_EQ(hra->Skore, p.skore) << "a level passed over scores nothing";
+  EXPECT_EQ(partie().skore(), p.skore) << "a level passed over scores nothing";
   EXPECT_FALSE(okno.gameOver);
   EXPECT_TRUE(okno.chyby.isEmpty());
   EXPECT_FALSE(bezi());
@@ -395,28 +391,29 @@ TEST_P(PoslednimLevelem, TheGameGoesOnOrEndsInAWin) {
   EXPECT_FALSE(okno.povoleno(T::Pokracuj));
   EXPECT_EQ(okno.fokus, T::Start);
   // Nothing sets a won game going again but a new one.
-  const QPoint kde = hra->Kulicka->obdelnik().topLeft();
+  const TObdelnik kde = pole().micek();
   hra->Rozjed();
   hra->PrepniPauzu();
-  hra->Kulicka->Krok();
+  EXPECT_EQ(krok(), 0);
   EXPECT_FALSE(bezi());
-  EXPECT_EQ(hra->Kulicka->obdelnik().topLeft(), kde);
+  EXPECT_EQ(pole().micek(), kde);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Pripady, PoslednimLevelem,
     ::testing::Values(
-        KonecLevelu{"LastLevelCleared", {{"1"}}, false, TStavHry::Vyhra, 1, 60},
         KonecLevelu{
-            "NextLevelPlays", {{"1"}, {"2"}}, false, TStavHry::Ceka, 2, 60},
+            "LastLevelCleared", {{"111"}}, false, TStavHry::Vyhra, 1, 60},
+        KonecLevelu{
+            "NextLevelPlays", {{"111"}, {"2"}}, false, TStavHry::Ceka, 2, 60},
         KonecLevelu{"IndestructibleOnlyLevelPassedOver",
-                    {{"1"}, {"55", "5"}, {"3"}},
+                    {{"111"}, {"55", "5"}, {"3"}},
                     false,
                     TStavHry::Ceka,
                     3,
                     60},
         KonecLevelu{"SequenceEndingInEmptyLevelsIsAWin",
-                    {{"1"}, {}, {"5"}},
+                    {{"111"}, {}, {"5"}},
                     false,
                     TStavHry::Vyhra,
                     3,
@@ -454,11 +451,11 @@ TEST_F(StavHry, AFirstGameWhoseLevelIsMissingCannotBeSetGoing) {
   EXPECT_EQ(okno.zpravy,
             QStringList{nelzeOtevrit(data.cesta("maps/level_1.map"),
                                      systemove(ENOENT))});
-  EXPECT_EQ(hra->Level, 1);
-  EXPECT_FALSE(hra->Bezi());
+  EXPECT_EQ(partie().level(), 1);
+  EXPECT_FALSE(partie().bezi());
   EXPECT_FALSE(bezi());
   EXPECT_TRUE(okno.gameOver);
-  EXPECT_FALSE(hra->Kulicka->visible());
+  EXPECT_FALSE(okno.micekAPlosina);
 }
 
 TEST_F(StavHry, NewGameHaltsTheBallBeforeLoading) {
@@ -493,13 +490,13 @@ TEST_P(NeotevrenyDalsiLevel, NamesThePathAndTheReasonOnASecondLine) {
   vytvorHru();
   hra->NovaHra();
 
-  hra->DalsiLevel();
+  dohrajLevel();
 
   ASSERT_EQ(okno.zpravy.size(), 1);
   EXPECT_EQ(okno.zpravy[0], nelzeOtevrit(cesta, GetParam().proc()));
   EXPECT_EQ(okno.zpravy[0].split('\n').size(), 2);
   EXPECT_TRUE(okno.chyby.isEmpty());
-  EXPECT_EQ(hra->Stav(), TStavHry::Konec);
+  EXPECT_EQ(partie().stav(), TStavHry::Konec);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -544,14 +541,14 @@ TEST_P(NehratelneLevely, ArePassedOverUpToAThousandInARow) {
   data.zapisLevel(p.nehratelnych + 2, Mapa({"2"}));
   vytvorHru();
   hra->NovaHra();
-  ASSERT_EQ(hra->Stav(), TStavHry::Ceka);
+  ASSERT_EQ(partie().stav(), TStavHry::Ceka);
 
   const TPotomek potomek = VOmezenemPotomku([&] {
     hra->Rozjed();
     kulicka(94, 52, 4, -4);
-    hra->Kulicka->Krok();
-    return "level " + std::to_string(hra->Level) + "; stav " +
-           std::to_string(static_cast<int>(hra->Stav())) + "; vyhra " +
+    krok();
+    return "level " + std::to_string(partie().level()) + "; stav " +
+           std::to_string(static_cast<int>(partie().stav())) + "; vyhra " +
            std::to_string(okno.vyhra) + "; zpravy " +
            std::to_string(okno.zpravy.size()) + "; chyby " +
            std::to_string(okno.chyby.size());

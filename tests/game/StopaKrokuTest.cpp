@@ -11,6 +11,7 @@
 #include "storage/Cesty.h"
 #include "storage/UlozisteLevelu.h"
 #include "tests/autopilot/Autopilot.h"
+#include "tests/autopilot/Krokovac.h"
 #include "tests/rules/OtiskKroku.h"
 
 #include <QDir>
@@ -36,10 +37,12 @@ struct TPohyb {
 const QString SlozkaStopy = QStringLiteral(CIHLOBIJ_SLOZKA_STOPY);
 
 void otiskni(TOtiskKroku &otisk, const THra &hra) {
-  const TKulicka &k = *hra.Kulicka;
+  const TPartie &partie = hra.partie();
+  const TPole &pole = partie.pole();
   for (const int v :
-       {k.left(), k.top(), k.DX, k.DY, hra.Plosina->left(), hra.Skore,
-        hra.Zivoty, hra.Level, hra.ZbyvaCihel, static_cast<int>(hra.Stav())})
+       {pole.micek().x, pole.micek().y, pole.dx(), pole.dy(), pole.plosina().x,
+        partie.skore(), partie.zivoty(), partie.level(), pole.zbyvaCihel(),
+        static_cast<int>(partie.stav())})
     otisk.pridej(v);
 }
 
@@ -48,6 +51,7 @@ std::unique_ptr<THra> naLevelu(TOknoNaZkousku &okno, int level) {
   auto hra = THra::Vytvor(okno, chyba);
   if (!hra)
     return nullptr;
+  okno.hra = hra.get();
   hra->NovaHra(level);
   return hra;
 }
@@ -74,8 +78,11 @@ std::vector<std::uint64_t> hraj(int level, std::vector<TPohyb> &pohyby,
                                 bool zapis) {
   TOknoNaZkousku okno;
   auto hra = naLevelu(okno, level);
-  if (!hra || !hra->LevelVeHre())
+  if (!hra || !hra->partie().levelVeHre())
     return {};
+  const TPartie &partie = hra->partie();
+  const TPole &pole = partie.pole();
+  TKrokovac krokovac(*hra);
   TAutopilot autopilot(*hra, static_cast<std::uint32_t>(level));
   autopilot.setMinoutKazdy(9);
   std::uint32_t nahoda = 77u + static_cast<std::uint32_t>(level);
@@ -85,32 +92,32 @@ std::vector<std::uint64_t> hraj(int level, std::vector<TPohyb> &pohyby,
       if (p.level == level)
         prehrat.emplace(p.krok, std::pair{p.x, p.y});
   const auto pohni = [&](long krok, int x, int y) {
-    okno.plocha().pohybMysi(QPoint(x, y));
+    hra->PohybMysi(x, y);
     pohyby.push_back({level, krok, x, y});
   };
 
   TOtiskKroku otisk;
   std::vector<std::uint64_t> body;
   for (long krok = 1; krok <= KrokuNaLevel; ++krok) {
-    if (hra->Stav() == TStavHry::Konec || hra->Stav() == TStavHry::Vyhra)
+    if (partie.stav() == TStavHry::Konec || partie.stav() == TStavHry::Vyhra)
       break;
-    if (!hra->Bezi())
+    if (!partie.bezi())
       hra->Rozjed();
     if (zapis) {
       // Now and then a move anywhere: over bricks, the ball, the paddle,
       // outside the field, and on purpose over the ball, the paddle and the
       // top-left cell.
-      if (hra->Kulicka->DY < 0 && dalsi(nahoda) % 6 == 0) {
-        const TKulicka &k = *hra->Kulicka;
-        const TPlosina &p = *hra->Plosina;
+      if (pole.dy() < 0 && dalsi(nahoda) % 6 == 0) {
+        const TObdelnik &k = pole.micek();
+        const TObdelnik &p = pole.plosina();
         const int x = static_cast<int>(dalsi(nahoda) % 812) - 6;
         const int y = static_cast<int>(dalsi(nahoda) % 600);
         switch (dalsi(nahoda) % 4) {
         case 0:
-          pohni(krok, k.left() + x % k.width(), k.top() + y % k.height());
+          pohni(krok, k.x + x % k.w, k.y + y % k.h);
           break;
         case 1:
-          pohni(krok, p.left() + x % p.width(), p.top() + y % p.height());
+          pohni(krok, p.x + x % p.w, p.y + y % p.h);
           break;
         case 2:
           pohni(krok, x % Cihlobij::SirkaCihly, y % Cihlobij::VyskaCihly);
@@ -119,16 +126,16 @@ std::vector<std::uint64_t> hraj(int level, std::vector<TPohyb> &pohyby,
           pohni(krok, x, y);
         }
       }
-      const int pred = hra->Plosina->left();
+      const int pred = pole.plosina().x;
       autopilot.Rid();
-      if (hra->Plosina->left() != pred)
-        pohyby.push_back({level, krok, hra->Plosina->left(), 598});
+      if (pole.plosina().x != pred)
+        pohyby.push_back({level, krok, pole.plosina().x, 598});
     } else {
       const auto [od, po] = prehrat.equal_range(krok);
       for (auto it = od; it != po; ++it)
-        okno.plocha().pohybMysi(QPoint(it->second.first, it->second.second));
+        hra->PohybMysi(it->second.first, it->second.second);
     }
-    hra->Kulicka->Krok();
+    krokovac.Krok();
     otiskni(otisk, *hra);
     if (krok % KrokuNaBod == 0)
       body.push_back(otisk.hodnota());

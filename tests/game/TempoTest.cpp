@@ -6,6 +6,7 @@
 
 #include "rules/Tempo.h"
 #include "tests/autopilot/Autopilot.h"
+#include "tests/autopilot/Krokovac.h"
 
 #include <utility>
 #include <vector>
@@ -84,10 +85,12 @@ protected:
 
 TEST_F(TempoHry, ATickTakesTheDueStepsOneKrokEach) {
   EXPECT_EQ(tik(15ms), 3);
-  EXPECT_EQ(hra->Kulicka->obdelnik().topLeft(), QPoint(395 + 12, 540 - 12));
+  EXPECT_EQ(pole().micek().x, 395 + 12);
+  EXPECT_EQ(pole().micek().y, 540 - 12);
   EXPECT_EQ(tik(4ms), 0);
   EXPECT_EQ(tik(1ms), 1);
-  EXPECT_EQ(hra->Kulicka->obdelnik().topLeft(), QPoint(395 + 16, 540 - 16));
+  EXPECT_EQ(pole().micek().x, 395 + 16);
+  EXPECT_EQ(pole().micek().y, 540 - 16);
   EXPECT_TRUE(bezi());
 }
 
@@ -113,16 +116,16 @@ TEST_P(ZastaveniTempa, StopsTheTickAndOwesNothingAfterwards) {
     kulicka(p.L, p.T, p.DX, p.DY);
     EXPECT_EQ(tik(20ms), 1) << "the step that stopped the ball ends the tick";
   }
-  EXPECT_EQ(hra->Stav(), p.stav);
-  EXPECT_EQ(hra->Level, p.level);
+  EXPECT_EQ(partie().stav(), p.stav);
+  EXPECT_EQ(partie().level(), p.level);
   EXPECT_FALSE(bezi());
-  const QPoint kde = hra->Kulicka->obdelnik().topLeft();
+  const TObdelnik kde = pole().micek();
   EXPECT_EQ(tik(5ms), 0) << "a tick already on its way moves nothing";
-  EXPECT_EQ(hra->Kulicka->obdelnik().topLeft(), kde);
+  EXPECT_EQ(pole().micek(), kde);
 
   ted += 1s;
   hra->PrepniPauzu();
-  ASSERT_TRUE(hra->Bezi());
+  ASSERT_TRUE(partie().bezi());
   EXPECT_EQ(tik(3ms), 0);
   EXPECT_EQ(tik(2ms), 1);
   EXPECT_EQ(tik(5ms), 1);
@@ -136,9 +139,9 @@ INSTANTIATE_TEST_SUITE_P(
                                 2}),
     [](const auto &info) { return std::string(info.param.nazev); });
 
-// Today's ball took one Krok per tick with the paddle where the pointer had
-// put it. Ticks that come late, early or on time must give the same trace as
-// that, step for step, for the same paddle positions.
+// The plain way to step the ball is one step per tick, with the paddle where
+// the pointer has put it. Ticks that come late, early or on time must give the
+// same trace as that, step for step, for the same paddle positions.
 TEST(TempoZaznam, PaddlePositionsGiveTheSameTraceAsOneKrokPerStep) {
   TDataHry data;
   data.zapisLevel(1, Mapa({"", "..1...2", "", "", "...5", "", ".......4"}));
@@ -149,19 +152,23 @@ TEST(TempoZaznam, PaddlePositionsGiveTheSameTraceAsOneKrokPerStep) {
   auto kroky = THra::Vytvor(oknoKroky, chyba);
   ASSERT_TRUE(tiky && kroky) << chyba.toStdString();
   std::chrono::nanoseconds ted = 0s;
-  tiky->Tempo.setHodiny([&] { return ted; });
+  tiky->setHodiny([&] { return ted; });
+  TKrokovac krokovac(*kroky);
   TAutopilot autopilot(*tiky);
   autopilot.setMinoutKazdy(5);
 
   const auto stav = [](const THra &h) {
-    return std::tuple(h.Kulicka->obdelnik(), h.Kulicka->DX, h.Kulicka->DY,
-                      h.Plosina->left(), h.Skore, h.ZbyvaCihel, h.Level,
-                      h.Zivoty, h.Stav());
+    const TPartie &p = h.partie();
+    const TPole &pole = p.pole();
+    return std::tuple(pole.micek().x, pole.micek().y, pole.dx(), pole.dy(),
+                      pole.plosina().x, p.skore(), pole.zbyvaCihel(), p.level(),
+                      p.zivoty(), p.stav());
   };
   const auto rozjed = [](THra &h) {
-    if (h.Stav() == TStavHry::Konec || h.Stav() == TStavHry::ZadnaHra)
+    const TStavHry s = h.partie().stav();
+    if (s == TStavHry::Konec || s == TStavHry::ZadnaHra)
       h.NovaHra();
-    if (!h.Bezi())
+    if (!h.partie().bezi())
       h.Rozjed();
   };
   const microseconds zpozdeni[] = {5000us,  5000us, 12000us, 3000us, 7000us,
@@ -173,17 +180,18 @@ TEST(TempoZaznam, PaddlePositionsGiveTheSameTraceAsOneKrokPerStep) {
     rozjed(*tiky);
     rozjed(*kroky);
     autopilot.Rid();
-    kroky->Plosina->PohybMysi(tiky->Plosina->left(), 0);
+    // Below the paddle, where the pointer always steers.
+    kroky->PohybMysi(tiky->partie().pole().plosina().x, 590);
     ted += zpozdeni[t % std::size(zpozdeni)];
     const int n = tiky->Tik();
     for (int i = 0; i < n; ++i) {
-      ASSERT_TRUE(kroky->Bezi()) << "step " << kroku + i;
-      kroky->Kulicka->Krok();
+      ASSERT_TRUE(kroky->partie().bezi()) << "step " << kroku + i;
+      ASSERT_EQ(krokovac.Krok(), 1) << "step " << kroku + i;
     }
     kroku += n;
     ASSERT_EQ(stav(*tiky), stav(*kroky)) << "after step " << kroku;
-    zastaveni += !tiky->Bezi();
-    levelu = std::max(levelu, tiky->Level);
+    zastaveni += !tiky->partie().bezi();
+    levelu = std::max(levelu, tiky->partie().level());
   }
   EXPECT_GT(zastaveni, 20) << "balls lost and levels cleared along the way";
   EXPECT_EQ(levelu, 2) << "a level cleared";

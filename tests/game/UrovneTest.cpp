@@ -32,18 +32,21 @@ TEST(DodaneUrovne, EveryShippedLevelIsClearedByAutoplay) {
     QString chyba;
     auto hra = THra::Vytvor(okno, chyba);
     ASSERT_TRUE(hra) << chyba.toStdString();
-    hra->Level = level - 1;
-    hra->DalsiLevel();
-    ASSERT_TRUE(hra->LevelVeHre()) << okno.chyby.join(' ').toStdString();
+    okno.hra = hra.get();
+    hra->NovaHra(level);
+    ASSERT_TRUE(hra->partie().levelVeHre())
+        << okno.chyby.join(' ').toStdString();
+    ASSERT_EQ(hra->partie().level(), level);
     TAutopilot autopilot(*hra, static_cast<std::uint32_t>(level));
 
     const long kroku = autopilot.DohrajLevel(MezKroku);
 
     EXPECT_GT(kroku, 0) << "level " << level
-                        << " not cleared: " << hra->ZbyvaCihel
-                        << " bricks left, " << hra->Zivoty << " lives";
+                        << " not cleared: " << hra->partie().pole().zbyvaCihel()
+                        << " bricks left, " << hra->partie().zivoty()
+                        << " lives";
     std::cout << "level " << level << ": " << kroku << " steps, "
-              << 3 - hra->Zivoty << " balls lost\n";
+              << 3 - hra->partie().zivoty() << " balls lost\n";
   }
 }
 

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/HraFixture.h"
 
-#include "game/OknoHry.h"
-
 #include <functional>
 #include <string>
 
@@ -14,7 +12,10 @@ class ZacatekHry : public HraFixture {
 public:
   // For the tables of cases.
   using HraFixture::hra;
+  using HraFixture::krok;
   using HraFixture::kulicka;
+  using HraFixture::partie;
+  using HraFixture::ztratMicek;
 
   // Levels 1 to 3, each one brick of its number's code, in its own column.
   void triLevely() {
@@ -27,17 +28,17 @@ public:
   // What every game shows as it begins: the counters of a new game, the ball
   // and paddle at their starts and "Pokracuj" to press.
   void ocekavejZacatek(int level) {
-    EXPECT_EQ(hra->Level, level);
-    EXPECT_EQ(hra->Skore, 0);
-    EXPECT_EQ(hra->Zivoty, 3);
+    EXPECT_EQ(partie().level(), level);
+    EXPECT_EQ(partie().skore(), 0);
+    EXPECT_EQ(partie().zivoty(), 3);
     EXPECT_EQ(okno.hodnota(THodnota::Level), QString::number(level));
     EXPECT_EQ(okno.hodnota(THodnota::Skore), "0");
     EXPECT_EQ(okno.hodnota(THodnota::Zivoty), "3");
-    EXPECT_EQ(hra->Stav(), TStavHry::Ceka);
-    EXPECT_EQ(hra->Kulicka->obdelnik().topLeft(), QPoint(395, 540));
-    EXPECT_EQ(hra->Plosina->left(), 350);
-    EXPECT_TRUE(hra->Kulicka->visible());
-    EXPECT_TRUE(hra->Plosina->visible());
+    EXPECT_EQ(partie().stav(), TStavHry::Ceka);
+    EXPECT_EQ(pole().micek().x, 395);
+    EXPECT_EQ(pole().micek().y, 540);
+    EXPECT_EQ(pole().plosina().x, 350);
+    EXPECT_TRUE(okno.micekAPlosina);
     EXPECT_FALSE(okno.povoleno(T::Start));
     EXPECT_TRUE(okno.povoleno(T::Pokracuj));
     EXPECT_EQ(okno.fokus, T::Pokracuj);
@@ -50,17 +51,19 @@ public:
 TEST_F(ZacatekHry, ANewGameFromLevelNStartsThereAndGoesOnToTheNext) {
   triLevely();
   hra->NovaHra();
-  hra->Skore = 140;
-  hra->Zivoty = 1;
+  dohrajLevel();
+  ztratMicek();
+  ASSERT_EQ(partie().skore(), 20);
+  ASSERT_EQ(partie().zivoty(), 2);
 
   hra->NovaHra(2);
 
   ocekavejZacatek(2);
-  EXPECT_EQ(hra->Cihla(2, 1).Typ, 2);
-  hra->DalsiLevel();
-  EXPECT_EQ(hra->Level, 3);
-  EXPECT_EQ(hra->Cihla(3, 1).Typ, 3);
-  EXPECT_FALSE(hra->DoTabulky());
+  EXPECT_EQ(pole().bunka(2, 1).kod, 2);
+  dohrajLevel();
+  EXPECT_EQ(partie().level(), 3);
+  EXPECT_EQ(pole().bunka(3, 1).kod, 3);
+  EXPECT_FALSE(partie().doTabulky());
 }
 
 TEST_F(ZacatekHry, APracticeGamePlaysTheGridWithoutReadingAnyLevel) {
@@ -70,17 +73,16 @@ TEST_F(ZacatekHry, APracticeGamePlaysTheGridWithoutReadingAnyLevel) {
   hra->ZkusMapu(Mapa({"1.5", ".4"}));
 
   ocekavejZacatek(0);
-  EXPECT_TRUE(hra->JeZkouska());
-  EXPECT_TRUE(hra->SouborLevelu.isEmpty());
-  EXPECT_EQ(hra->ZbyvaCihel, 2);
-  EXPECT_EQ(hra->Cihla(1, 1).Typ, 1);
-  EXPECT_EQ(hra->Cihla(3, 1).Typ, 5);
-  EXPECT_EQ(hra->Cihla(2, 2).Typ, 4);
-  EXPECT_EQ(hra->Cihla(2, 2).Zasahy, 4);
-  EXPECT_EQ(hra->Cihla(2, 2).obdelnik(), QRect(50, 25, 50, 25));
-  EXPECT_TRUE(hra->Cihla(2, 2).visible());
-  EXPECT_EQ(hra->Cihla(2, 2).picture().pixelColor(25, 12), QColor(Qt::green));
-  EXPECT_EQ(okno.plocha_.obrazy().size(), 3u + 272u);
+  EXPECT_TRUE(partie().zkouska());
+  EXPECT_TRUE(hra->souborLevelu().isEmpty());
+  EXPECT_EQ(pole().zbyvaCihel(), 2);
+  EXPECT_EQ(pole().bunka(1, 1).kod, 1);
+  EXPECT_EQ(pole().bunka(3, 1).kod, 5);
+  EXPECT_EQ(pole().bunka(2, 2).kod, 4);
+  EXPECT_EQ(pole().bunka(2, 2).zasahy, 4);
+  EXPECT_TRUE(pole().bunka(2, 2).pevna());
+  EXPECT_EQ(hra->obrazky().cihla(4).size(), QSize(50, 25));
+  EXPECT_EQ(hra->obrazky().cihla(4).pixelColor(25, 12), QColor(Qt::green));
 }
 
 // A practice game ends as a game does, cleared or lost, or when the player
@@ -104,7 +106,7 @@ TEST_P(KonecZkousky, EndsTheGameWithNoBoxAndNoNextLevel) {
 
   p.ukonci(*this);
 
-  EXPECT_EQ(hra->Stav(), p.stav);
+  EXPECT_EQ(partie().stav(), p.stav);
   EXPECT_EQ(okno.vyhra, p.vyhra);
   EXPECT_EQ(okno.gameOver, p.gameOver);
   EXPECT_EQ(okno.dohranych, p.dohranych);
@@ -113,11 +115,11 @@ TEST_P(KonecZkousky, EndsTheGameWithNoBoxAndNoNextLevel) {
   EXPECT_FALSE(okno.povoleno(T::Pauza));
   EXPECT_FALSE(okno.povoleno(T::Pokracuj));
   EXPECT_EQ(okno.fokus, T::Start);
-  EXPECT_EQ(hra->Level, 0) << "level 1 was not loaded";
-  EXPECT_EQ(hra->Cihla(1, 3).Typ, 5);
+  EXPECT_EQ(partie().level(), 0) << "level 1 was not loaded";
+  EXPECT_EQ(pole().bunka(1, 3).kod, 5);
   EXPECT_TRUE(okno.zpravy.isEmpty());
-  EXPECT_TRUE(hra->JeZkouska());
-  EXPECT_FALSE(hra->DoTabulky());
+  EXPECT_TRUE(partie().zkouska());
+  EXPECT_FALSE(partie().doTabulky());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -126,14 +128,15 @@ INSTANTIATE_TEST_SUITE_P(
                                     [](ZacatekHry &t) {
                                       t.kulicka(20, 30, 4, -4);
                                       for (int krok = 0;
-                                           krok < 5 && t.hra->Bezi(); ++krok)
-                                        t.hra->Kulicka->Krok();
+                                           krok < 5 && t.partie().bezi();
+                                           ++krok)
+                                        t.krok();
                                     },
                                     TStavHry::Vyhra, true, false, 1},
                       TKonecZkousky{"LosingTheLastBall",
                                     [](ZacatekHry &t) {
-                                      t.hra->Zivoty = 0;
-                                      t.hra->ZtrataZivota();
+                                      for (int micek = 0; micek <= 3; ++micek)
+                                        t.ztratMicek();
                                     },
                                     TStavHry::Konec, false, true, 1},
                       TKonecZkousky{"LeavingIt",
@@ -146,10 +149,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ZacatekHry, LeavingIsNothingWhenNoGameIsInPlay) {
   triLevely();
   hra->Prerus();
-  EXPECT_EQ(hra->Stav(), TStavHry::ZadnaHra);
+  EXPECT_EQ(partie().stav(), TStavHry::ZadnaHra);
   hra->NovaHra();
-  hra->Zivoty = 0;
-  hra->ZtrataZivota();
+  for (int micek = 0; micek <= 3; ++micek)
+    ztratMicek();
+  ASSERT_EQ(partie().stav(), TStavHry::Konec);
   hra->Prerus();
   EXPECT_TRUE(okno.gameOver) << "a lost game stays lost";
 }
@@ -167,7 +171,7 @@ class DoTabulky : public ZacatekHry,
 TEST_P(DoTabulky, OnlyAWholeGameFromLevelOneCounts) {
   triLevely();
   GetParam().zacni(*hra);
-  EXPECT_EQ(hra->DoTabulky(), GetParam().doTabulky);
+  EXPECT_EQ(hra->partie().doTabulky(), GetParam().doTabulky);
 }
 
 INSTANTIATE_TEST_SUITE_P(

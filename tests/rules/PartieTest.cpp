@@ -189,4 +189,34 @@ TEST_F(PartieTest, HeldArrowsMoveThePaddleBeforeEachStepOnlyWhileRunning) {
       << "both arrows cancel out";
 }
 
+// The ball's height limit is what makes every ball losable: whatever its
+// height, its vertical speed and where its steps fall against the floor, a
+// ball that misses the paddle is lost, never bounced back by the floor.
+TEST(ZtrataMicku, EveryBallTheRulesAcceptIsLostWhenItMissesThePaddle) {
+  TLevely zdroj;
+  zdroj.levely = {{1, jednaCihla()}};
+  for (int vyska = 1; vyska <= NejvyssiKulicka; ++vyska) {
+    TPartie partie(zdroj, 10, vyska, 100, 20);
+    for (int dy = 1; dy <= NejvetsiKrokSvisle; ++dy)
+      for (int faze = 0; faze < dy; ++faze) {
+        partie.NovaHra();
+        partie.Rozjed();
+        partie.PohybMysi(1, 590); // paddle 1 to 101: far left of the ball
+        ASSERT_EQ(partie.pole().plosina().x, 1);
+        partie.poleKUprave().PolozMicek(600, 500 + faze, 4, dy);
+        int kroku = 0;
+        while (partie.zivoty() == ZivotyNaZacatku && partie.pole().dy() > 0 &&
+               kroku < 200) {
+          partie.Krok();
+          ++kroku;
+        }
+        EXPECT_EQ(partie.zivoty(), ZivotyNaZacatku - 1)
+            << "height " << vyska << ", DY " << dy << ", from top "
+            << 500 + faze << ": "
+            << (partie.pole().dy() < 0 ? "bounced" : "still falling")
+            << " after " << kroku << " steps";
+      }
+  }
+}
+
 } // namespace
