@@ -1,0 +1,207 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "widgets/PohledPole.h"
+
+#include "storage/ObrazkyHry.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Cihlobij;
+
+namespace {
+
+QRect naQRect(const TObdelnik &r) { return {r.x, r.y, r.w, r.h}; }
+
+QRect oblastBunky(int sloupec, int radek) {
+  return {(sloupec - 1) * SirkaCihly, (radek - 1) * VyskaCihly, SirkaCihly,
+          VyskaCihly};
+}
+
+// A cell looks different when it is shown or hidden, or shown with another
+// code; the hits a brick has left do not show.
+bool jinak(const TBunka &a, const TBunka &b) {
+  return a.pevna() != b.pevna() || (b.pevna() && a.kod != b.kod);
+}
+
+} // namespace
+
+TPohledPole::TPohledPole(const TObrazkyHry &obrazky, QWidget *rodic)
+    : QWidget(rodic), obrazky_(&obrazky) {
+  setMouseTracking(true);
+  setFocusPolicy(Qt::NoFocus);
+  setMinimumSize(SirkaPole / 4, VyskaPole / 4);
+  // Every pixel is painted, the bars included.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QSize TPohledPole::sizeHint() const { return {SirkaPole, VyskaPole}; }
+
+void TPohledPole::ukaz(const TPole &pole) {
+  if (!pole_) {
+    pole_ = pole;
+    update();
+    return;
+  }
+  const TPole &bylo = *pole_;
+  if (micekAPlosina_) {
+    if (bylo.micek() != pole.micek()) {
+      prekresli(naQRect(bylo.micek()));
+      prekresli(naQRect(pole.micek()));
+    }
+    if (bylo.plosina() != pole.plosina()) {
+      prekresli(naQRect(bylo.plosina()));
+      prekresli(naQRect(pole.plosina()));
+    }
+  }
+  for (int c = 1; c <= Sloupcu; ++c)
+    for (int r = 1; r <= Radku; ++r)
+      if (jinak(bylo.bunka(c, r), pole.bunka(c, r)))
+        prekresli(oblastBunky(c, r));
+  pole_ = pole;
+}
+
+void TPohledPole::setObrazky(const TObrazkyHry &obrazky) {
+  obrazky_ = &obrazky;
+  update();
+}
+
+void TPohledPole::ukazMicekAPlosinu(bool ukazat) {
+  if (ukazat == micekAPlosina_)
+    return;
+  micekAPlosina_ = ukazat;
+  if (pole_) {
+    prekresli(naQRect(pole_->micek()));
+    prekresli(naQRect(pole_->plosina()));
+  }
+}
+
+void TPohledPole::setZprava(const QString &nadpis, const QString &rada) {
+  if (nadpis == nadpis_ && rada == rada_)
+    return;
+  nadpis_ = nadpis;
+  rada_ = rada;
+  prekresli(OblastZpravy);
+}
+
+void TPohledPole::setSkrytKurzor(bool skryt) {
+  if (skryt)
+    setCursor(Qt::BlankCursor);
+  else
+    unsetCursor();
+}
+
+// The largest scale that fits, the field centred on whole pixels so that a
+// whole-number scale keeps every picture crisp.
+TPohledPole::TMeritko TPohledPole::meritko() const {
+  const qreal s = std::min(static_cast<qreal>(width()) / SirkaPole,
+                           static_cast<qreal>(height()) / VyskaPole);
+  return {s, QPointF(std::floor((width() - SirkaPole * s) / 2),
+                     std::floor((height() - VyskaPole * s) / 2))};
+}
+
+QRect TPohledPole::oblastPole() const {
+  const TMeritko m = meritko();
+  return QRectF(m.posun, QSizeF(SirkaPole * m.s, VyskaPole * m.s))
+      .toAlignedRect();
+}
+
+// A field area to the widget pixels it covers. At a fractional scale a
+// picture's edge pixel may land one pixel further, so the area grows by one
+// to leave no stale seam.
+void TPohledPole::prekresli(const QRect &oblast) {
+  if (oblast.isEmpty())
+    return;
+  const TMeritko m = meritko();
+  QRect okno = QRectF(m.posun + QPointF(oblast.topLeft()) * m.s,
+                      QSizeF(oblast.size()) * m.s)
+                   .toAlignedRect();
+  if (m.s != std::floor(m.s))
+    okno.adjust(-1, -1, 1, 1);
+  update(okno);
+}
+
+void TPohledPole::paintEvent(QPaintEvent *event) {
+  QPainter malir(this);
+  malir.fillRect(event->rect(), Qt::black);
+  const TMeritko m = meritko();
+  // No smooth transform: at whole-number scales pictures grow pixel by pixel.
+  malir.translate(m.posun);
+  malir.scale(m.s, m.s);
+  const QRect oblast = malir.transform()
+                           .inverted()
+                           .mapRect(QRectF(event->rect()))
+                           .toAlignedRect() &
+                       QRect(0, 0, SirkaPole, VyskaPole);
+  if (oblast.isEmpty())
+    return;
+  kresliPole(malir, oblast);
+  if ((!nadpis_.isEmpty() || !rada_.isEmpty()) &&
+      oblast.intersects(OblastZpravy))
+    kresliZpravu(malir);
+}
+
+// Paddle, ball, then the bricks over them, each picture at its own size from
+// its rectangle's top-left and cut off at the rectangle.
+void TPohledPole::kresliPole(QPainter &malir, const QRect &oblast) const {
+  if (!pole_)
+    return;
+  const auto kresli = [&](const QRect &obdelnik, const QImage &obrazek) {
+    if (obrazek.isNull())
+      return;
+    const QRect kresba(obdelnik.topLeft(),
+                       QSize(std::min(obdelnik.width(), obrazek.width()),
+                             std::min(obdelnik.height(), obrazek.height())));
+    if (kresba.intersects(oblast))
+      malir.drawImage(kresba.topLeft(), obrazek,
+                      QRect(QPoint(0, 0), kresba.size()));
+  };
+  if (micekAPlosina_) {
+    kresli(naQRect(pole_->plosina()), obrazky_->plosina());
+    kresli(naQRect(pole_->micek()), obrazky_->micek());
+  }
+  for (int c = 1; c <= Sloupcu; ++c)
+    for (int r = 1; r <= Radku; ++r) {
+      const TBunka &bunka = pole_->bunka(c, r);
+      if (bunka.pevna())
+        kresli(oblastBunky(c, r), obrazky_->cihla(bunka.kod));
+    }
+}
+
+// White on a translucent dark band: readable on the black background and on
+// whatever the band covers.
+void TPohledPole::kresliZpravu(QPainter &malir) const {
+  malir.fillRect(OblastZpravy, QColor(0, 0, 0, 170));
+  malir.setPen(Qt::white);
+  const QRect vnitrek = OblastZpravy.adjusted(8, 4, -8, -6);
+  QFont pismo = font();
+  pismo.setPixelSize(30);
+  pismo.setBold(true);
+  malir.setFont(pismo);
+  const int vyskaNadpisu = QFontMetrics(pismo).height();
+  malir.drawText(QRect(vnitrek.topLeft(), QSize(vnitrek.width(), vyskaNadpisu)),
+                 Qt::AlignCenter, nadpis_);
+  pismo.setPixelSize(16);
+  pismo.setBold(false);
+  malir.setFont(pismo);
+  malir.drawText(
+      vnitrek.adjusted(0, vyskaNadpisu, 0, 0), Qt::AlignCenter,
+      QFontMetrics(pismo).elidedText(rada_, Qt::ElideRight, vnitrek.width()));
+}
+
+// Every move counts, with buttons held or not; the rules decide which of them
+// steer the paddle. Moves over the bars go on to the window.
+void TPohledPole::mouseMoveEvent(QMouseEvent *event) {
+  const TMeritko m = meritko();
+  const QPointF bod = (event->position() - m.posun) / m.s;
+  const int x = static_cast<int>(std::floor(bod.x()));
+  const int y = static_cast<int>(std::floor(bod.y()));
+  if (x < 0 || y < 0 || x >= SirkaPole || y >= VyskaPole) {
+    event->ignore();
+    return;
+  }
+  if (naPohyb_)
+    naPohyb_(x, y);
+}
