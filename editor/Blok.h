@@ -12,7 +12,14 @@ public:
   // Placed over its cell: column and row count from 1.
   TBlock(TPlocha &plocha, int sloupec, int radek);
 
-  std::int32_t Sloupec;
-  std::int32_t Radek;
-  std::uint8_t Typ = 0;
+  int Sloupec() const { return sloupec_; }
+  int Radek() const { return radek_; }
+  std::uint8_t Kod() const { return kod_; }
+  // The code and the picture that shows it.
+  void Nastav(std::uint8_t kod, const QImage &obrazek);
+
+private:
+  int sloupec_;
+  int radek_;
+  std::uint8_t kod_ = 0;
 };

@@ -3,6 +3,7 @@
 
 #include "editor/Blok.h"
 #include "editor/ObrazkyPalety.h"
+#include "editor/RozvrzeniEditoru.h"
 #include "storage/Cesty.h"
 #include "storage/UlozisteLevelu.h"
 #include "widgets/PlochaWidget.h"
@@ -19,15 +20,7 @@ using namespace Cihlobij;
 
 namespace {
 
-constexpr int VyskaPopisku = 20;
-constexpr int PismoOkna = 14;    // px
-constexpr int PismoPopisku = 17; // px
-// The row of command buttons left of "Uloz level", clear of the palette.
-constexpr int LevyPrikazu = 156;
-constexpr int HorniPrikazu = 508;
-constexpr int SirkaPrikazu = 80;
-constexpr int VyskaPrikazu = 30;
-constexpr int MezeraPrikazu = 4;
+constexpr const TRozvrzeniEditoru &R = RozvrzeniEditoru;
 
 // White inside a one-pixel black frame; neighbouring cells thus show a line
 // two pixels wide between them.
@@ -48,113 +41,132 @@ const QImage &prazdnaBunka() {
 Tfrmeditor::Tfrmeditor(QWidget *rodic) : QDialog(rodic) {
   setWindowTitle(QStringLiteral("Editor"));
   QFont pismo(QStringLiteral("MS Sans Serif"));
-  pismo.setPixelSize(PismoOkna);
+  pismo.setPixelSize(R.pismoOkna);
   setFont(pismo);
   QPalette barvy = palette();
   barvy.setColor(QPalette::Window, barvy.color(QPalette::Button));
   setPalette(barvy);
 
-  Pole = new TPlochaWidget(this);
-  Pole->setGeometry(0, 0, SirkaKlienta, VyskaKlienta);
-  Im1 = paleta(98, 444, 1, &Tfrmeditor::Im1Click);
-  Label2 = popisek(QStringLiteral("Jedna rána:"), 10, 444, 87);
-  Im2 = paleta(98, 483, 2, &Tfrmeditor::Im2Click);
-  Label3 = popisek(QStringLiteral("Vybraná cihla:"), 542, 444, 105);
-  ImVybr = std::make_unique<TObraz>(Pole->plocha());
-  ImVybr->moveTo(660, 444);
-  ImVybr->setSize(SirkaCihly, VyskaCihly);
-  Im3 = paleta(98, 522, 3, &Tfrmeditor::Im3Click);
-  Label1 = popisek(QStringLiteral("Čtyři rány:"), 187, 444, 77);
-  Im4 = paleta(266, 444, KodCtyriRany, &Tfrmeditor::Im4Click);
-  Label4 = popisek(QStringLiteral("Neznicitelne:"), 354, 444, 97);
-  Im5 = paleta(453, 444, KodNeznicitelna, &Tfrmeditor::Im5Click);
-  btnUloz = new QPushButton(QStringLiteral("Uloz level"), this);
-  btnUloz->setGeometry(500, 508, 92, 30);
+  pole_ = new TPlochaWidget(this);
+  pole_->setObjectName(QStringLiteral("pole"));
+  pole_->setGeometry(QRect(QPoint(0, 0), R.klient));
+  vytvorPaletu();
+  vytvorPopisky();
+  auto *ulozNovyLevel = new QPushButton(QStringLiteral("Uloz level"), this);
+  ulozNovyLevel->setObjectName(QStringLiteral("btnUloz"));
+  ulozNovyLevel->setGeometry(R.ulozNovy);
   // The only control that takes the focus: Enter or space saves at once.
-  btnUloz->setAutoDefault(true);
-  connect(btnUloz, &QPushButton::clicked, this, &Tfrmeditor::btnUlozClick);
+  ulozNovyLevel->setAutoDefault(true);
+  connect(ulozNovyLevel, &QPushButton::clicked, this, &Tfrmeditor::ulozNovy);
   vytvorPrikazy();
-  nastavPismoPopisku();
-  FormCreate();
+  move(0, 0);
+  setFixedSize(R.klient);
+  vytvorMrizku();
 }
 
 // Out of line, where TBlock is complete.
 Tfrmeditor::~Tfrmeditor() = default;
 
-const TPlocha &Tfrmeditor::plocha() const { return Pole->plocha(); }
+const TPlocha &Tfrmeditor::plocha() const { return pole_->plocha(); }
 
-std::unique_ptr<TObraz> Tfrmeditor::paleta(int left, int top, int kod,
-                                           void (Tfrmeditor::*klik)()) {
-  auto obraz = std::make_unique<TObraz>(Pole->plocha());
-  obraz->moveTo(left, top);
-  obraz->setSize(SirkaCihly, VyskaCihly);
-  obraz->setPicture(ObrazkyPalety::Cihla(kod));
-  obraz->setOnMouseDown([this, klik](Qt::MouseButton tlacitko) {
-    if (tlacitko == Qt::LeftButton)
-      (this->*klik)();
-  });
-  return obraz;
-}
-
-QLabel *Tfrmeditor::popisek(const QString &text, int left, int top, int width) {
-  auto *label = new QLabel(text, this);
-  label->setGeometry(left, top, width, VyskaPopisku);
-  return label;
+// A left press on a brick of the palette chooses it.
+void Tfrmeditor::vytvorPaletu() {
+  for (int kod = 1; kod <= KodMax; ++kod) {
+    auto obraz = std::make_unique<TObraz>(pole_->plocha());
+    obraz->moveTo(R.paleta[kod].x(), R.paleta[kod].y());
+    obraz->setSize(SirkaCihly, VyskaCihly);
+    obraz->setPicture(ObrazkyPalety::Cihla(kod));
+    obraz->setOnMouseDown([this, kod](Qt::MouseButton tlacitko) {
+      if (tlacitko == Qt::LeftButton)
+        vyberCihlu(kod);
+    });
+    paleta_[kod] = std::move(obraz);
+  }
+  vybranaCihla_ = std::make_unique<TObraz>(pole_->plocha());
+  vybranaCihla_->moveTo(R.vybranaCihla.x(), R.vybranaCihla.y());
+  vybranaCihla_->setSize(SirkaCihly, VyskaCihly);
 }
 
 // The layout was made for a font that may be missing here. A wider stand-in
 // gets the largest size at which every label fits its place, so that no text
 // runs under a picture.
-void Tfrmeditor::nastavPismoPopisku() {
-  const std::array<QLabel *, 4> popisky = {Label1, Label2, Label3, Label4};
+void Tfrmeditor::vytvorPopisky() {
+  struct TPopisek {
+    const char *jmeno;
+    QString text;
+    QRect misto;
+  };
+  const std::array<TPopisek, 4> popisky = {{
+      {"popisekJednaRana", QStringLiteral("Jedna rána:"), R.popisekJednaRana},
+      {"popisekCtyriRany", QStringLiteral("Čtyři rány:"), R.popisekCtyriRany},
+      {"popisekNeznicitelne", QStringLiteral("Neznicitelne:"),
+       R.popisekNeznicitelne},
+      {"popisekVybrana", QStringLiteral("Vybraná cihla:"), R.popisekVybrana},
+  }};
   QFont pismo = font();
-  int velikost = PismoPopisku;
-  for (QLabel *label : popisky)
+  int velikost = R.pismoPopisku;
+  for (const TPopisek &popisek : popisky)
     for (; velikost > 1; --velikost) {
       pismo.setPixelSize(velikost);
-      if (QFontMetrics(pismo).horizontalAdvance(label->text()) <=
-          label->width())
+      if (QFontMetrics(pismo).horizontalAdvance(popisek.text) <=
+          popisek.misto.width())
         break;
     }
   pismo.setPixelSize(velikost);
-  for (QLabel *label : popisky)
+  for (const TPopisek &popisek : popisky) {
+    auto *label = new QLabel(popisek.text, this);
+    label->setObjectName(QLatin1String(popisek.jmeno));
+    label->setGeometry(popisek.misto);
     label->setFont(pismo);
+  }
 }
 
 // Each command has its shortcut and a button that never takes the focus from
 // "Uloz level", so Enter still saves a new level.
 void Tfrmeditor::vytvorPrikazy() {
-  Otevrit1 = prikaz(QStringLiteral("Otevřít"), QStringLiteral("Otevřít level"),
-                    "Ctrl+O", &Tfrmeditor::OtevritClick);
-  Ulozit1 = prikaz(QStringLiteral("Uložit"),
-                   QStringLiteral("Uložit přes otevřený level"), "Ctrl+S",
-                   &Tfrmeditor::UlozitClick);
-  Nova1 = prikaz(QStringLiteral("Nová"), QStringLiteral("Vyprázdnit mřížku"),
-                 "Ctrl+N", &Tfrmeditor::NovaClick);
-  Zkusit1 = prikaz(QStringLiteral("Zkusit"), QStringLiteral("Zahrát si mřížku"),
-                   "Ctrl+T", &Tfrmeditor::ZkusitClick);
-  Zkusit1->setEnabled(false);
-  int left = LevyPrikazu;
-  for (auto [akce, tlacitko] :
-       {std::pair{Otevrit1, &btnOtevrit}, std::pair{Ulozit1, &btnUlozit},
-        std::pair{Nova1, &btnNova}, std::pair{Zkusit1, &btnZkusit}}) {
-    auto *button = new QPushButton(akce->text(), this);
-    button->setGeometry(left, HorniPrikazu, SirkaPrikazu, VyskaPrikazu);
-    button->setToolTip(akce->toolTip());
+  struct TPrikaz {
+    QAction *akce;
+    const char *tlacitko;
+  };
+  const std::array<TPrikaz, 4> prikazy = {{
+      {prikaz("akceOtevrit", QStringLiteral("Otevřít"),
+              QStringLiteral("Otevřít level"), "Ctrl+O", &Tfrmeditor::otevri),
+       "btnOtevrit"},
+      {prikaz("akceUlozit", QStringLiteral("Uložit"),
+              QStringLiteral("Uložit přes otevřený level"), "Ctrl+S",
+              &Tfrmeditor::uloz),
+       "btnUlozit"},
+      {prikaz("akceNova", QStringLiteral("Nová"),
+              QStringLiteral("Vyprázdnit mřížku"), "Ctrl+N",
+              &Tfrmeditor::novaMrizka),
+       "btnNova"},
+      {akceZkusit_ = prikaz("akceZkusit", QStringLiteral("Zkusit"),
+                            QStringLiteral("Zahrát si mřížku"), "Ctrl+T",
+                            &Tfrmeditor::zkus),
+       "btnZkusit"},
+  }};
+  // Enabled once there is a game to try the grid in.
+  akceZkusit_->setEnabled(false);
+  QRect misto = R.prvniPrikaz;
+  for (const TPrikaz &p : prikazy) {
+    auto *button = new QPushButton(p.akce->text(), this);
+    button->setObjectName(QLatin1String(p.tlacitko));
+    button->setGeometry(misto);
+    button->setToolTip(p.akce->toolTip());
     button->setFocusPolicy(Qt::NoFocus);
     button->setAutoDefault(false);
-    button->setEnabled(akce->isEnabled());
-    connect(button, &QPushButton::clicked, akce, &QAction::trigger);
-    connect(akce, &QAction::enabledChanged, button, &QWidget::setEnabled);
-    *tlacitko = button;
-    left += SirkaPrikazu + MezeraPrikazu;
+    button->setEnabled(p.akce->isEnabled());
+    connect(button, &QPushButton::clicked, p.akce, &QAction::trigger);
+    connect(p.akce, &QAction::enabledChanged, button, &QWidget::setEnabled);
+    misto.translate(misto.width() + R.mezeraPrikazu, 0);
   }
 }
 
-QAction *Tfrmeditor::prikaz(const QString &text, const QString &popis,
-                            const char *zkratka,
+QAction *Tfrmeditor::prikaz(const char *jmeno, const QString &text,
+                            const QString &popis, const char *zkratka,
                             void (Tfrmeditor::*provest)()) {
   auto *akce = new QAction(text, this);
+  akce->setObjectName(QLatin1String(jmeno));
   const QKeySequence klavesy(QString::fromLatin1(zkratka));
   akce->setShortcut(klavesy);
   akce->setToolTip(QStringLiteral("%1 (%2)").arg(
@@ -164,91 +176,77 @@ QAction *Tfrmeditor::prikaz(const QString &text, const QString &popis,
   return akce;
 }
 
-void Tfrmeditor::FormCreate() {
-  move(0, 0);
-  setFixedSize(SirkaKlienta, VyskaKlienta);
-  VybranyTyp = KodPrazdna;
+void Tfrmeditor::vytvorMrizku() {
   for (int c = 1; c <= Sloupcu; ++c)
     for (int r = 1; r <= Radku; ++r) {
-      auto &bunka = Bunky[IndexBunky(c, r)];
-      bunka = std::make_unique<TBlock>(Pole->plocha(), c, r);
-      VymazBunku(c, r);
-      bunka->setOnMouseDown([this, b = bunka.get()](Qt::MouseButton t) {
-        BunkaMouseDown(*b, t);
-      });
-      bunka->setOnMouseDrag(
-          [this, b = bunka.get()](Qt::MouseButtons t) { BunkaTah(*b, t); });
+      auto &misto = bunky_[IndexBunky(c, r)];
+      misto = std::make_unique<TBlock>(pole_->plocha(), c, r);
+      TBlock *b = misto.get();
+      vymazBunku(*b);
+      b->setOnMouseDown([this, b](Qt::MouseButton t) { stiskBunky(*b, t); });
+      b->setOnMouseDrag([this, b](Qt::MouseButtons t) { tahPresBunku(*b, t); });
     }
 }
 
-TBlock &Tfrmeditor::Bunka(int sloupec, int radek) const {
-  return *Bunky[IndexBunky(sloupec, radek)];
+const TBlock &Tfrmeditor::Bunka(int sloupec, int radek) const {
+  return *bunky_[IndexBunky(sloupec, radek)];
 }
 
-void Tfrmeditor::vyber(const TObraz &obraz, int kod) {
-  ImVybr->setPicture(obraz.picture());
-  VybranyTyp = static_cast<std::uint8_t>(kod);
+TBlock &Tfrmeditor::bunka(int sloupec, int radek) {
+  return *bunky_[IndexBunky(sloupec, radek)];
 }
 
-const TObraz &Tfrmeditor::obrazPalety(int kod) const {
-  const std::array<const TObraz *, KodMax> obrazy = {
-      Im1.get(), Im2.get(), Im3.get(), Im4.get(), Im5.get()};
-  return *obrazy[kod - 1];
+const TObraz &Tfrmeditor::ObrazPalety(int kod) const {
+  return *paleta_.at(kod);
 }
 
-void Tfrmeditor::Im1Click() { vyber(*Im1, 1); }
-void Tfrmeditor::Im2Click() { vyber(*Im2, 2); }
-void Tfrmeditor::Im3Click() { vyber(*Im3, 3); }
-void Tfrmeditor::Im4Click() { vyber(*Im4, KodCtyriRany); }
-void Tfrmeditor::Im5Click() { vyber(*Im5, KodNeznicitelna); }
-
-void Tfrmeditor::VymazBunku(int sloupec, int radek) {
-  TBlock &bunka = Bunka(sloupec, radek);
-  bunka.Typ = KodPrazdna;
-  bunka.setPicture(prazdnaBunka());
+void Tfrmeditor::vyberCihlu(int kod) {
+  vybranaCihla_->setPicture(paleta_[kod]->picture());
+  vybranyKod_ = static_cast<std::uint8_t>(kod);
 }
 
-void Tfrmeditor::BunkaMouseDown(TBlock &bunka, Qt::MouseButton tlacitko) {
-  if (tlacitko == Qt::LeftButton && VybranyTyp != KodPrazdna) {
-    bunka.Typ = VybranyTyp;
-    bunka.setPicture(ImVybr->picture());
+void Tfrmeditor::vymazBunku(TBlock &bunka) {
+  bunka.Nastav(KodPrazdna, prazdnaBunka());
+}
+
+void Tfrmeditor::stiskBunky(TBlock &bunka, Qt::MouseButton tlacitko) {
+  if (tlacitko == Qt::LeftButton && vybranyKod_ != KodPrazdna) {
+    bunka.Nastav(vybranyKod_, vybranaCihla_->picture());
     bunka.setVisible(true);
   } else if (tlacitko == Qt::RightButton) {
-    VymazBunku(bunka.Sloupec, bunka.Radek);
+    vymazBunku(bunka);
   }
 }
 
 // A drag goes on as the press began it; with both buttons held, painting wins.
-void Tfrmeditor::BunkaTah(TBlock &bunka, Qt::MouseButtons drzena) {
+void Tfrmeditor::tahPresBunku(TBlock &bunka, Qt::MouseButtons drzena) {
   if (drzena & Qt::LeftButton)
-    BunkaMouseDown(bunka, Qt::LeftButton);
+    stiskBunky(bunka, Qt::LeftButton);
   else if (drzena & Qt::RightButton)
-    BunkaMouseDown(bunka, Qt::RightButton);
+    stiskBunky(bunka, Qt::RightButton);
 }
 
 TMapa Tfrmeditor::Mapa() const {
   TMapa kody{};
   for (int k = 0; k < PocetBunek; ++k)
-    kody[k] = Bunky[k]->Typ;
+    kody[k] = bunky_[k]->Kod();
   return kody;
 }
 
 void Tfrmeditor::PriZkouseni(std::function<void(const TMapa &mapa)> zkus) {
   zkus_ = std::move(zkus);
-  Zkusit1->setEnabled(static_cast<bool>(zkus_));
+  akceZkusit_->setEnabled(static_cast<bool>(zkus_));
 }
 
 void Tfrmeditor::nastavMapu(const TMapa &kody, std::optional<int> level) {
   for (int c = 1; c <= Sloupcu; ++c)
     for (int r = 1; r <= Radku; ++r) {
       const int kod = kody[IndexBunky(c, r)];
-      if (kod == KodPrazdna) {
-        VymazBunku(c, r);
-        continue;
-      }
-      TBlock &bunka = Bunka(c, r);
-      bunka.Typ = static_cast<std::uint8_t>(kod);
-      bunka.setPicture(obrazPalety(kod).picture());
+      if (kod == KodPrazdna)
+        vymazBunku(bunka(c, r));
+      else
+        bunka(c, r).Nastav(static_cast<std::uint8_t>(kod),
+                           paleta_[kod]->picture());
     }
   ulozena_ = kody;
   otevreny_ = level;
@@ -263,7 +261,7 @@ bool Tfrmeditor::SmiOpustitMrizku() {
       this, QStringLiteral("Mřížka má neuložené změny. Zahodit je?"))) {
   case Zpravy::Naloz::Ulozit:
     // A refused or failed save has said why and keeps the changes.
-    UlozitClick();
+    uloz();
     return !NeulozeneZmeny();
   case Zpravy::Naloz::Zahodit:
     return true;
@@ -275,7 +273,7 @@ bool Tfrmeditor::SmiOpustitMrizku() {
 
 // The level is read only once its number is given, and the grid replaced
 // only once it has been read whole.
-void Tfrmeditor::OtevritClick() {
+void Tfrmeditor::otevri() {
   const std::optional<int> cislo =
       Zpravy::ZeptejCislo(this, QStringLiteral("Otevřít level číslo:"),
                           otevreny_.value_or(1), 1, NejvyssiCisloLevelu);
@@ -290,9 +288,9 @@ void Tfrmeditor::OtevritClick() {
     nastavMapu(level.kody, cislo);
 }
 
-void Tfrmeditor::UlozitClick() {
+void Tfrmeditor::uloz() {
   if (!otevreny_)
-    return btnUlozClick();
+    return ulozNovy();
   const TMapa kody = Mapa();
   const QString odmitnuti = TUlozisteLevelu::Odmitnuti(kody);
   if (!odmitnuti.isEmpty()) {
@@ -316,14 +314,14 @@ void Tfrmeditor::UlozitClick() {
   ulozena_ = kody;
 }
 
-void Tfrmeditor::NovaClick() {
+void Tfrmeditor::novaMrizka() {
   if (SmiOpustitMrizku())
     nastavMapu(TMapa{}, std::nullopt);
 }
 
 // A grid that could never be cleared is refused as "Uloz level" refuses it,
 // before the editor closes.
-void Tfrmeditor::ZkusitClick() {
+void Tfrmeditor::zkus() {
   if (!zkus_)
     return;
   const QString odmitnuti = TUlozisteLevelu::Odmitnuti(Mapa());
@@ -337,7 +335,7 @@ void Tfrmeditor::ZkusitClick() {
 
 // The grid is cleared only once the level is safely on disk; a failed save
 // keeps the user's work.
-void Tfrmeditor::btnUlozClick() {
+void Tfrmeditor::ulozNovy() {
   const TUlozenyLevel novy = TUlozisteLevelu::UlozNovy(Mapa());
   if (!novy.ok()) {
     Zpravy::Ukaz(this, Zpravy::Druh::Chyba, novy.chyba);

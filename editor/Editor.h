@@ -14,7 +14,6 @@
 
 class QAction;
 class QLabel;
-class QPushButton;
 class TBlock;
 class TObraz;
 class TPlocha;
@@ -24,28 +23,14 @@ class TPlochaWidget;
 // grid with the mouse, pressing or dragging, and the grid is saved as a new
 // level or over the level it was opened from, or tried in the game. Created
 // once and only hidden when closed, so the grid waits for the next opening.
+// Its widgets and commands are found by object name: "pole", "btnUloz",
+// "btnOtevrit", "btnUlozit", "btnNova", "btnZkusit", "akceOtevrit",
+// "akceUlozit", "akceNova", "akceZkusit" and the labels "popisekJednaRana",
+// "popisekCtyriRany", "popisekNeznicitelne", "popisekVybrana".
 class Tfrmeditor : public QDialog {
 public:
-  // Client area: the grid with the palette below it.
-  static constexpr int SirkaKlienta = 802;
-  static constexpr int VyskaKlienta = 576;
-
   explicit Tfrmeditor(QWidget *rodic);
   ~Tfrmeditor() override;
-
-  void Im1Click();
-  void Im2Click();
-  void Im3Click();
-  void Im4Click();
-  void Im5Click();
-  void BunkaMouseDown(TBlock &bunka, Qt::MouseButton tlacitko);
-  void BunkaTah(TBlock &bunka, Qt::MouseButtons drzena);
-  void VymazBunku(int sloupec, int radek);
-  void btnUlozClick();
-  void OtevritClick();
-  void UlozitClick();
-  void NovaClick();
-  void ZkusitClick();
 
   // The grid's codes, column-major like a level file's records.
   TMapa Mapa() const;
@@ -60,49 +45,46 @@ public:
   // What "Zkusit" hands the grid to, once the editor has closed, to play it.
   void PriZkouseni(std::function<void(const TMapa &mapa)> zkus);
 
+  // The code a left press paints; 0 until a brick is chosen.
+  std::uint8_t VybranyKod() const { return vybranyKod_; }
   // Column and row count from 1.
-  TBlock &Bunka(int sloupec, int radek) const;
+  const TBlock &Bunka(int sloupec, int radek) const;
+  // The palette's picture of brick code 1 to 5.
+  const TObraz &ObrazPalety(int kod) const;
+  // Shows the brick chosen in the palette.
+  const TObraz &VybranaCihla() const { return *vybranaCihla_; }
   // The grid and the palette pictures lie on it and take presses through it.
   const TPlocha &plocha() const;
 
-  TPlochaWidget *Pole;
-  std::unique_ptr<TObraz> Im1;
-  QLabel *Label2;
-  std::unique_ptr<TObraz> Im2;
-  QLabel *Label3;
-  std::unique_ptr<TObraz> ImVybr;
-  std::unique_ptr<TObraz> Im3;
-  QLabel *Label1;
-  std::unique_ptr<TObraz> Im4;
-  QLabel *Label4;
-  std::unique_ptr<TObraz> Im5;
-  QPushButton *btnUloz;
-  QAction *Otevrit1;
-  QAction *Ulozit1;
-  QAction *Nova1;
-  QAction *Zkusit1;
-  QPushButton *btnOtevrit;
-  QPushButton *btnUlozit;
-  QPushButton *btnNova;
-  QPushButton *btnZkusit;
-
-  // Held column-major, in the order of a level file's records.
-  std::array<std::unique_ptr<TBlock>, Cihlobij::PocetBunek> Bunky;
-  std::uint8_t VybranyTyp = 0; // 0 until a brick is chosen
-
 private:
-  void FormCreate();
-  std::unique_ptr<TObraz> paleta(int left, int top, int kod,
-                                 void (Tfrmeditor::*klik)());
-  QLabel *popisek(const QString &text, int left, int top, int width);
-  void nastavPismoPopisku();
+  void vytvorPaletu();
+  void vytvorPopisky();
   void vytvorPrikazy();
-  QAction *prikaz(const QString &text, const QString &popis,
+  QAction *prikaz(const char *jmeno, const QString &text, const QString &popis,
                   const char *zkratka, void (Tfrmeditor::*provest)());
-  void vyber(const TObraz &obraz, int kod);
-  const TObraz &obrazPalety(int kod) const;
+  void vytvorMrizku();
+  TBlock &bunka(int sloupec, int radek);
+
+  void vyberCihlu(int kod);
+  void stiskBunky(TBlock &bunka, Qt::MouseButton tlacitko);
+  void tahPresBunku(TBlock &bunka, Qt::MouseButtons drzena);
+  void vymazBunku(TBlock &bunka);
   void nastavMapu(const TMapa &kody, std::optional<int> level);
 
+  void otevri();
+  void uloz();
+  void ulozNovy();
+  void novaMrizka();
+  void zkus();
+
+  TPlochaWidget *pole_;
+  // Indexed by cell code; the empty cell has no picture in the palette.
+  std::array<std::unique_ptr<TObraz>, Cihlobij::KodMax + 1> paleta_;
+  std::unique_ptr<TObraz> vybranaCihla_;
+  QAction *akceZkusit_ = nullptr;
+  // Held column-major, in the order of a level file's records.
+  std::array<std::unique_ptr<TBlock>, Cihlobij::PocetBunek> bunky_;
+  std::uint8_t vybranyKod_ = Cihlobij::KodPrazdna;
   TMapa ulozena_{};
   std::optional<int> otevreny_;
   std::function<void(const TMapa &mapa)> zkus_;

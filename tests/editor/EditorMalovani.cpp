@@ -116,8 +116,8 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_F(EditorMalovani, EachPaletteBrickIsChosenWithItsOwnCodeAndPicture) {
-  EXPECT_EQ(editor.VybranyTyp, 0);
-  EXPECT_TRUE(editor.ImVybr->picture().isNull());
+  EXPECT_EQ(editor.VybranyKod(), 0);
+  EXPECT_TRUE(editor.VybranaCihla().picture().isNull());
   for (int kod = 1; kod <= 5; ++kod) {
     SCOPED_TRACE(kod);
     const QImage obrazek = paleta(kod).picture();
@@ -125,8 +125,8 @@ TEST_F(EditorMalovani, EachPaletteBrickIsChosenWithItsOwnCodeAndPicture) {
     for (int jiny = 1; jiny < kod; ++jiny)
       EXPECT_NE(obrazek, paleta(jiny).picture()) << "like brick " << jiny;
     klikniNaPaletu(kod);
-    EXPECT_EQ(editor.VybranyTyp, kod);
-    EXPECT_EQ(editor.ImVybr->picture(), obrazek);
+    EXPECT_EQ(editor.VybranyKod(), kod);
+    EXPECT_EQ(editor.VybranaCihla().picture(), obrazek);
   }
 }
 
@@ -174,9 +174,10 @@ protected:
       drzena_ |= u.tlacitko;
     if (u.druh == QEvent::MouseButtonRelease)
       drzena_ &= ~Qt::MouseButtons(u.tlacitko);
-    QMouseEvent udalost(u.druh, u.bod, editor.Pole->mapToGlobal(u.bod),
-                        u.tlacitko, drzena_, Qt::NoModifier);
-    QApplication::sendEvent(editor.Pole, &udalost);
+    QMouseEvent udalost(u.druh, u.bod,
+                        prvek<QWidget>("pole").mapToGlobal(u.bod), u.tlacitko,
+                        drzena_, Qt::NoModifier);
+    QApplication::sendEvent(&prvek<QWidget>("pole"), &udalost);
   }
 
 private:
@@ -275,7 +276,7 @@ TEST_F(EditorMalovani, TheSaveButtonHasTheFocusWhenTheEditorOpensSoEnterSaves) {
   editor.show();
   editor.activateWindow();
   QApplication::processEvents();
-  ASSERT_EQ(editor.focusWidget(), editor.btnUloz);
+  ASSERT_EQ(editor.focusWidget(), &tlacitko("btnUloz"));
 
   QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
   QApplication::sendEvent(editor.focusWidget(), &enter);
@@ -296,7 +297,7 @@ TEST_F(EditorMalovani, TheEditorIsModalAndKeepsItsGridBetweenOpenings) {
     editor.exec();
     EXPECT_EQ(modalni, &editor);
     EXPECT_TRUE(editor.isHidden());
-    EXPECT_EQ(editor.Bunka(5, 6).Typ, 3);
-    EXPECT_EQ(editor.VybranyTyp, 3);
+    EXPECT_EQ(editor.Bunka(5, 6).Kod(), 3);
+    EXPECT_EQ(editor.VybranyKod(), 3);
   }
 }

@@ -62,7 +62,7 @@ public:
 TEST_F(EditorPrepis, AShippedLevelBecomesThePlayersOwnCopyWhichTheGamePlays) {
   upravDruhy();
 
-  editor.UlozitClick();
+  tlacitko("btnUlozit").click();
 
   ASSERT_EQ(otazky.size(), 1u);
   EXPECT_TRUE(otazky[0].contains(QStringLiteral("vlastní kopii")))
@@ -84,7 +84,7 @@ TEST_F(EditorPrepis, ThePlayersOwnCopyIsReplacedWholeAfterAsking) {
   upravDruhy();
   const auto predtim = soubory();
 
-  editor.UlozitClick();
+  tlacitko("btnUlozit").click();
 
   ASSERT_EQ(otazky.size(), 1u);
   EXPECT_TRUE(otazky[0].startsWith(QStringLiteral("Přepsat level 2?")))
@@ -103,7 +103,7 @@ TEST_F(EditorPrepis, AnsweringNoWritesNothingAndKeepsTheGridUnsaved) {
   const auto predtim = soubory();
   souhlas = false;
 
-  editor.UlozitClick();
+  tlacitko("btnUlozit").click();
 
   EXPECT_EQ(otazky.size(), 1u);
   EXPECT_EQ(soubory(), predtim);
@@ -115,7 +115,7 @@ TEST_F(EditorPrepis, AnsweringNoWritesNothingAndKeepsTheGridUnsaved) {
 TEST_F(EditorPrepis, WithNoLevelOpenItSavesANewLevelWithoutAsking) {
   namaluj(2, 2, 1);
 
-  editor.UlozitClick();
+  tlacitko("btnUlozit").click();
 
   EXPECT_TRUE(otazky.empty());
   ASSERT_EQ(zpravy.size(), 1u);
@@ -133,7 +133,7 @@ TEST_F(EditorPrepis, AGridWithNothingToBreakIsRefusedBeforeAsking) {
   stiskniBunku(3, 1, Qt::RightButton);
   const auto predtim = soubory();
 
-  editor.UlozitClick();
+  tlacitko("btnUlozit").click();
 
   EXPECT_TRUE(otazky.empty());
   ASSERT_EQ(zpravy.size(), 1u);
@@ -158,7 +158,7 @@ TEST_P(PrepisSelhava, KeepsTheOldFileAndTheGridAndNamesTheFile) {
   GetParam().priprav(*this);
   const auto predtim = soubory();
 
-  editor.UlozitClick();
+  tlacitko("btnUlozit").click();
   GetParam().uklid();
 
   ASSERT_EQ(zpravy.size(), 1u);

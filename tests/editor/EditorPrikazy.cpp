@@ -64,11 +64,12 @@ TEST_P(OtevreniLevelu, LoadsTheLevelAsTheGameReadsItOrKeepsTheGrid) {
   }
   EXPECT_TRUE(zpravy.empty());
   EXPECT_EQ(kody(), kodyMapy(*p.mapa));
-  for (int k = 0; k < Cihlobij::PocetBunek; ++k)
-    if ((*p.mapa)[k] != 0) {
-      EXPECT_EQ(editor.Bunky[k]->picture(), paleta((*p.mapa)[k]).picture())
-          << "record " << k;
-    }
+  for (int c = 1; c <= Cihlobij::Sloupcu; ++c)
+    for (int r = 1; r <= Cihlobij::Radku; ++r)
+      if (const int kod = (*p.mapa)[Cihlobij::IndexBunky(c, r)]; kod != 0) {
+        EXPECT_EQ(editor.Bunka(c, r).picture(), paleta(kod).picture())
+            << "record " << Cihlobij::IndexBunky(c, r);
+      }
   EXPECT_EQ(editor.windowTitle(),
             QStringLiteral("Editor – level %1").arg(p.cislo));
   EXPECT_EQ(editor.OtevrenyLevel(), p.cislo);
@@ -156,7 +157,7 @@ TEST_P(NeulozeneZmeny, AreAskedAboutBeforeTheGridIsReplaced) {
   if (p.prikaz == Prikaz::Otevrit)
     otevri(3);
   else
-    editor.NovaClick();
+    tlacitko("btnNova").click();
 
   ASSERT_EQ(otazky.size(), p.zepta ? 1u : 0u);
   if (p.zepta) {
@@ -182,7 +183,7 @@ const auto NamalovanoAZpet = [](EditorPrikazy &t) {
 };
 const auto UlozenoPres = [](EditorPrikazy &t) {
   t.namaluj(9, 9, 4);
-  t.editor.UlozitClick();
+  t.tlacitko("btnUlozit").click();
   t.otazky.clear();
 };
 
@@ -228,7 +229,7 @@ TEST_P(UlozeniPredNovou, SavesAsUlozitDoesAndEmptiesTheGridOnlyOnceSaved) {
   const std::vector<int> predtim = kody();
   naZmeny = Zpravy::Naloz::Ulozit;
 
-  editor.NovaClick();
+  tlacitko("btnNova").click();
 
   EXPECT_EQ(otazky.size(), 1u);
   ASSERT_EQ(zpravy.size(), 1u);
@@ -260,7 +261,7 @@ TEST_F(EditorPrikazy, AGridJustSavedAsANewLevelIsEmptyAndAsksNothing) {
   zapisLevel(1, Dodany);
   otevri(1);
   namaluj(9, 9, 4);
-  editor.btnUlozClick();
+  tlacitko("btnUloz").click();
   ASSERT_EQ(zpravy.size(), 1u);
   EXPECT_EQ(zpravy[0].druh, Zpravy::Druh::Zprava);
   EXPECT_EQ(editor.OtevrenyLevel(), std::nullopt);
@@ -274,20 +275,20 @@ TEST_F(EditorPrikazy, AGridJustSavedAsANewLevelIsEmptyAndAsksNothing) {
 }
 
 TEST_F(EditorPrikazy, TryingHandsTheGridOverOnceTheEditorHasClosed) {
-  EXPECT_FALSE(editor.Zkusit1->isEnabled()) << "nobody to play it";
-  EXPECT_FALSE(editor.btnZkusit->isEnabled());
+  EXPECT_FALSE(akce("akceZkusit").isEnabled()) << "nobody to play it";
+  EXPECT_FALSE(tlacitko("btnZkusit").isEnabled());
   std::vector<TMapa> zkousky;
   bool zavreny = false;
   editor.PriZkouseni([&](const TMapa &mapa) {
     zavreny = editor.isHidden();
     zkousky.push_back(mapa);
   });
-  ASSERT_TRUE(editor.btnZkusit->isEnabled());
+  ASSERT_TRUE(tlacitko("btnZkusit").isEnabled());
   namaluj(3, 3, 5);
   namaluj(4, 4, 1);
   const std::vector<int> mrizka = kody();
 
-  QTimer::singleShot(0, &editor, [&] { editor.Zkusit1->trigger(); });
+  QTimer::singleShot(0, &editor, [&] { akce("akceZkusit").trigger(); });
   const int vysledek = editor.exec();
 
   EXPECT_EQ(vysledek, QDialog::Accepted);
@@ -307,20 +308,19 @@ TEST_F(EditorPrikazy, EachCommandHasItsKeyAndAButtonClearOfGridAndPalette) {
     const char *zkratka;
   };
   const std::vector<TPrikaz> prikazy = {
-      {editor.Otevrit1, editor.btnOtevrit, "Ctrl+O"},
-      {editor.Ulozit1, editor.btnUlozit, "Ctrl+S"},
-      {editor.Nova1, editor.btnNova, "Ctrl+N"},
-      {editor.Zkusit1, editor.btnZkusit, "Ctrl+T"}};
+      {&akce("akceOtevrit"), &tlacitko("btnOtevrit"), "Ctrl+O"},
+      {&akce("akceUlozit"), &tlacitko("btnUlozit"), "Ctrl+S"},
+      {&akce("akceNova"), &tlacitko("btnNova"), "Ctrl+N"},
+      {&akce("akceZkusit"), &tlacitko("btnZkusit"), "Ctrl+T"}};
   std::vector<QRect> obsazeno = {QRect(0, 0, 800, 425)};
-  for (const TObraz *obraz :
-       {editor.Im1.get(), editor.Im2.get(), editor.Im3.get(), editor.Im4.get(),
-        editor.Im5.get(), editor.ImVybr.get()})
-    obsazeno.push_back(obraz->obdelnik());
-  for (const QLabel *label :
-       {editor.Label1, editor.Label2, editor.Label3, editor.Label4})
-    obsazeno.push_back(label->geometry());
-  obsazeno.push_back(editor.btnUloz->geometry());
-  EXPECT_EQ(editor.btnUloz->geometry(), QRect(500, 508, 92, 30));
+  for (int kod = 1; kod <= Cihlobij::KodMax; ++kod)
+    obsazeno.push_back(paleta(kod).obdelnik());
+  obsazeno.push_back(editor.VybranaCihla().obdelnik());
+  for (const char *popisek : {"popisekJednaRana", "popisekCtyriRany",
+                              "popisekNeznicitelne", "popisekVybrana"})
+    obsazeno.push_back(prvek<QLabel>(popisek).geometry());
+  obsazeno.push_back(tlacitko("btnUloz").geometry());
+  EXPECT_EQ(tlacitko("btnUloz").geometry(), QRect(500, 508, 92, 30));
 
   for (const TPrikaz &p : prikazy) {
     SCOPED_TRACE(p.zkratka);
@@ -346,10 +346,10 @@ TEST_F(EditorPrikazy, EachCommandHasItsKeyAndAButtonClearOfGridAndPalette) {
   editor.show();
   editor.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
-  for (QPushButton *tlacitko : {editor.btnOtevrit, editor.btnNova})
-    QTest::mouseClick(tlacitko, Qt::LeftButton);
+  for (const char *jmeno : {"btnOtevrit", "btnNova"})
+    QTest::mouseClick(&tlacitko(jmeno), Qt::LeftButton);
   EXPECT_EQ(navrhy.size(), 1u) << "the open button asks for a number";
-  EXPECT_EQ(editor.focusWidget(), editor.btnUloz);
+  EXPECT_EQ(editor.focusWidget(), &tlacitko("btnUloz"));
   QTest::keyClick(&editor, Qt::Key_O, Qt::ControlModifier);
   EXPECT_EQ(navrhy.size(), 2u) << "Ctrl+O asks for a number";
   namaluj(1, 1, 3);

@@ -10,14 +10,17 @@
 #include "storage/UlozisteLevelu.h"
 #include "widgets/Zpravy.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <optional>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 // An editor whose data folder is a fresh temporary one with an empty maps
@@ -73,12 +76,7 @@ public:
     editor.plocha().stiskMysi(paleta(kod).obdelnik().center(), tlacitko);
   }
 
-  const TObraz &paleta(int kod) const {
-    const std::array<const TObraz *, 5> obrazy = {
-        editor.Im1.get(), editor.Im2.get(), editor.Im3.get(), editor.Im4.get(),
-        editor.Im5.get()};
-    return *obrazy.at(kod - 1);
-  }
+  const TObraz &paleta(int kod) const { return editor.ObrazPalety(kod); }
 
   void namaluj(int sloupec, int radek, int kod) {
     klikniNaPaletu(kod);
@@ -87,11 +85,22 @@ public:
 
   // Every cell's code, column-major like a level file.
   std::vector<int> kody() const {
-    std::vector<int> vysledek;
-    for (const auto &bunka : editor.Bunky)
-      vysledek.push_back(bunka->Typ);
-    return vysledek;
+    const TMapa mapa = editor.Mapa();
+    return std::vector<int>(mapa.begin(), mapa.end());
   }
+
+  // The editor's widget or command of that object name; a missing one fails
+  // the test.
+  template <class T> T &prvek(const char *jmeno) const {
+    T *nalezeny = editor.findChild<T *>(QLatin1String(jmeno));
+    if (!nalezeny)
+      throw std::logic_error(std::string("the editor has no ") + jmeno);
+    return *nalezeny;
+  }
+  QPushButton &tlacitko(const char *jmeno) const {
+    return prvek<QPushButton>(jmeno);
+  }
+  QAction &akce(const char *jmeno) const { return prvek<QAction>(jmeno); }
 
   QString vMapach(const QString &jmeno) const {
     return QDir(slozka.path()).filePath(QStringLiteral("maps/") + jmeno);
@@ -100,7 +109,7 @@ public:
   // Answers "level number" with `cislo`.
   void otevri(std::optional<int> level) {
     cislo = level;
-    editor.OtevritClick();
+    tlacitko("btnOtevrit").click();
   }
 
   void zapisLevel(int cislo, const TMapa &mapa) const {

@@ -86,10 +86,10 @@ TEST_F(EditorUkladani, SavingFillsTheFirstGapInTheNumbersThenTakesTheNext) {
   const auto predtim = obsahSlozky();
 
   namaluj(1, 1, 1);
-  editor.btnUlozClick();
+  tlacitko("btnUloz").click();
   EXPECT_EQ(texty(Zpravy::Druh::Zprava), hlaseniOUlozeni(3));
   namaluj(1, 1, 1);
-  editor.btnUlozClick();
+  tlacitko("btnUloz").click();
   EXPECT_EQ(texty(Zpravy::Druh::Chyba), std::vector<QString>{});
 
   EXPECT_EQ(precti(QStringLiteral("level_3.map")), JednaCihla);
@@ -104,7 +104,7 @@ TEST_F(EditorUkladani, RecordsAreTheCellCodesColumnMajorWithZeroUpperBytes) {
   for (const TBunka &bunka : Obrazec)
     namaluj(bunka.sloupec, bunka.radek, bunka.kod);
 
-  editor.btnUlozClick();
+  tlacitko("btnUloz").click();
 
   const QByteArray data = precti(QStringLiteral("level_1.map"));
   ASSERT_EQ(data.size(), Cihlobij::VelikostLevelu);
@@ -124,7 +124,7 @@ TEST_F(EditorUkladani, AGridWithNoBrickToBreakIsRefusedAndKept) {
       },
       [this] {
         namaluj(4, 4, 2);
-        editor.btnUlozClick();
+        tlacitko("btnUloz").click();
         zpravy.clear();
       },
   };
@@ -132,9 +132,9 @@ TEST_F(EditorUkladani, AGridWithNoBrickToBreakIsRefusedAndKept) {
     priprav();
     const std::vector<int> predtim = kody();
     const auto soubory = obsahSlozky();
-    const std::uint8_t vybrana = editor.VybranyTyp;
+    const std::uint8_t vybrana = editor.VybranyKod();
 
-    editor.btnUlozClick();
+    tlacitko("btnUloz").click();
 
     ASSERT_EQ(zpravy.size(), 1u);
     EXPECT_EQ(zpravy[0].druh, Zpravy::Druh::Chyba);
@@ -142,7 +142,7 @@ TEST_F(EditorUkladani, AGridWithNoBrickToBreakIsRefusedAndKept) {
         << zpravy[0].text.toStdString();
     EXPECT_EQ(kody(), predtim);
     EXPECT_EQ(obsahSlozky(), soubory) << "no file was written";
-    EXPECT_EQ(editor.VybranyTyp, vybrana) << "the chosen brick stays chosen";
+    EXPECT_EQ(editor.VybranyKod(), vybrana) << "the chosen brick stays chosen";
     zpravy.clear();
   }
 }
@@ -152,7 +152,7 @@ TEST_F(EditorUkladani, ALevelSavedInTheEditorLoadsInTheGameWithTheSameCodes) {
     namaluj(bunka.sloupec, bunka.radek, bunka.kod);
   const std::vector<int> namalovane = kody();
 
-  editor.btnUlozClick();
+  tlacitko("btnUloz").click();
 
   const TNactenyLevel level = TUlozisteLevelu::Cti(1);
   ASSERT_EQ(level.chyba, TChybaLevelu::Zadna) << level.popis.toStdString();
@@ -178,7 +178,7 @@ TEST_P(EditorUkladaniSelhava, KeepsTheGridAndTheFilesAndNamesThePath) {
   const QImage obrazek = editor.Bunka(1, 1).picture();
   const auto predtim = obsahSlozky();
 
-  editor.btnUlozClick();
+  tlacitko("btnUloz").click();
 
   EXPECT_EQ(texty(Zpravy::Druh::Zprava), std::vector<QString>{});
   const auto chyby = texty(Zpravy::Druh::Chyba);
@@ -188,7 +188,7 @@ TEST_P(EditorUkladaniSelhava, KeepsTheGridAndTheFilesAndNamesThePath) {
       << chyby[0].toStdString();
   EXPECT_EQ(kody(), namalovane);
   EXPECT_EQ(editor.Bunka(1, 1).picture(), obrazek);
-  EXPECT_EQ(editor.VybranyTyp, Obrazec.back().kod);
+  EXPECT_EQ(editor.VybranyKod(), Obrazec.back().kod);
   EXPECT_EQ(obsahSlozky(), predtim);
 }
 
@@ -245,7 +245,7 @@ TEST_P(KamSeUklada, TheFirstNumberFreeInBothFolders) {
   }
   namaluj(2, 2, 4);
 
-  editor.btnUlozClick();
+  tlacitko("btnUloz").click();
 
   ASSERT_EQ(texty(Zpravy::Druh::Chyba), std::vector<QString>{});
   const QDir cil = p.doVlastni ? vlastni : dodane;
@@ -294,7 +294,7 @@ TEST_P(EditorUkladaniObsazeno, TheSaveTakesTheNextNumber) {
   namaluj(2, 3, 4);
 
   const TPotomek potomek = VOmezenemPotomku([this] {
-    editor.btnUlozClick();
+    tlacitko("btnUloz").click();
     std::string hlaseni;
     for (const TZprava &zprava : zpravy)
       hlaseni += zprava.text.toStdString() + "\n";

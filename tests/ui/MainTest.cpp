@@ -54,6 +54,12 @@ template <class T> long pocetDeti(const QObject &rodic) {
       [](const QObject *dite) { return dynamic_cast<const T *>(dite); });
 }
 
+// Presses the editor's palette picture of a brick kind, as the mouse would.
+void vyberCihlu(const Tfrmeditor &editor, int kod) {
+  editor.plocha().stiskMysi(editor.ObrazPalety(kod).obdelnik().center(),
+                            Qt::LeftButton);
+}
+
 // The real main window over a data folder of our own, shown, with message
 // boxes collected.
 class HlavniOkno : public ::testing::Test {
@@ -526,8 +532,8 @@ TEST_F(HlavniOkno, DialogsComeWhenFirstAskedForOrJustAfterTheFirstFrame) {
 // whichever way the player leaves, its question comes first.
 struct TKonecSeZmenami {
   std::string nazev;
-  // The brick painted into cell (1, 1); none: nothing painted.
-  void (Tfrmeditor::*vyber)();
+  // The brick painted into cell (1, 1); 0: nothing painted.
+  int kod;
   Zpravy::Naloz odpoved; // to the question about unsaved changes
   bool zepta, zavreno, ulozeno;
 };
@@ -555,8 +561,8 @@ TEST_P(KonecProgramu, AsksAboutTheEditorsUnsavedGridFromEveryWayOut) {
     SCOPED_TRACE(nazev);
     otevri();
     Tfrmeditor &editor = *okno->frmeditor.get();
-    if (p.vyber) {
-      (editor.*p.vyber)();
+    if (p.kod) {
+      vyberCihlu(editor, p.kod);
       editor.plocha().stiskMysi(QPoint(25, 12), Qt::LeftButton);
     }
     const TMapa mrizka = editor.Mapa();
@@ -595,17 +601,17 @@ TEST_P(KonecProgramu, AsksAboutTheEditorsUnsavedGridFromEveryWayOut) {
 INSTANTIATE_TEST_SUITE_P(
     , KonecProgramu,
     ::testing::Values(
-        TKonecSeZmenami{"WithNothingUnsaved", nullptr, Zpravy::Naloz::Zrusit,
-                        false, true, false},
-        TKonecSeZmenami{"CancelKeepsTheProgramAndTheGrid",
-                        &Tfrmeditor::Im1Click, Zpravy::Naloz::Zrusit, true,
-                        false, false},
-        TKonecSeZmenami{"DiscardQuits", &Tfrmeditor::Im1Click,
-                        Zpravy::Naloz::Zahodit, true, true, false},
-        TKonecSeZmenami{"SaveWritesTheLevelThenQuits", &Tfrmeditor::Im1Click,
-                        Zpravy::Naloz::Ulozit, true, true, true},
-        TKonecSeZmenami{"ASaveRefusedKeepsTheProgram", &Tfrmeditor::Im5Click,
-                        Zpravy::Naloz::Ulozit, true, false, false}),
+        TKonecSeZmenami{"WithNothingUnsaved", 0, Zpravy::Naloz::Zrusit, false,
+                        true, false},
+        TKonecSeZmenami{"CancelKeepsTheProgramAndTheGrid", 1,
+                        Zpravy::Naloz::Zrusit, true, false, false},
+        TKonecSeZmenami{"DiscardQuits", 1, Zpravy::Naloz::Zahodit, true, true,
+                        false},
+        TKonecSeZmenami{"SaveWritesTheLevelThenQuits", 1, Zpravy::Naloz::Ulozit,
+                        true, true, true},
+        TKonecSeZmenami{"ASaveRefusedKeepsTheProgram",
+                        Cihlobij::KodNeznicitelna, Zpravy::Naloz::Ulozit, true,
+                        false, false}),
     [](const ::testing::TestParamInfo<TKonecSeZmenami> &info) {
       return info.param.nazev;
     });
@@ -646,7 +652,7 @@ TEST_P(ZkouskaOdmitnuta, CtrlTRefusesItWithTheMessageOfUlozLevel) {
             [&] { return QApplication::activeWindow() == &editor; }))
       QTest::keyClick(&editor, Qt::Key_T, Qt::ControlModifier);
     otevrenPoZkousce = editor.isVisible();
-    editor.btnUlozClick();
+    editor.findChild<QPushButton *>(QStringLiteral("btnUloz"))->click();
     editor.reject();
   });
   klavesa(Qt::Key_E, Qt::ControlModifier);
@@ -668,7 +674,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TNehratelnaMrizka{"EmptyGrid", [](Tfrmeditor &) {}},
                       TNehratelnaMrizka{"OnlyIndestructibleBricks",
                                         [](Tfrmeditor &editor) {
-                                          editor.Im5Click();
+                                          vyberCihlu(editor,
+                                                     Cihlobij::KodNeznicitelna);
                                           editor.plocha().stiskMysi(
                                               QPoint(125, 62), Qt::LeftButton);
                                         }}),
@@ -698,7 +705,9 @@ TEST_F(HlavniOkno,
   EXPECT_FALSE(okno->Novhra1->isEnabled());
   EXPECT_FALSE(okno->HratLevel1->isEnabled());
   EXPECT_FALSE(okno->Pause1->isEnabled());
-  EXPECT_FALSE(okno->frmeditor->Zkusit1->isEnabled());
+  EXPECT_FALSE(
+      okno->frmeditor->findChild<QAction *>(QStringLiteral("akceZkusit"))
+          ->isEnabled());
   EXPECT_TRUE(okno->Editor1->isEnabled());
   EXPECT_TRUE(okno->Konec1->isEnabled());
   EXPECT_EQ(zavriModalni([&] { klavesa(Qt::Key_F1); }), "O programu");
@@ -971,9 +980,9 @@ TEST_P(NavratDoEditoru, AfterAPracticeGameOfTheGridTried) {
   });
   Tfrmeditor &editor = *okno->frmeditor.get();
   QTimer::singleShot(0, [&] {
-    editor.Im1Click();
+    vyberCihlu(editor, 1);
     editor.plocha().stiskMysi(QPoint(25, 12), Qt::LeftButton);
-    editor.Im5Click();
+    vyberCihlu(editor, Cihlobij::KodNeznicitelna);
     editor.plocha().stiskMysi(QPoint(125, 62), Qt::LeftButton);
     editor.activateWindow();
     if (QTest::qWaitFor(
