@@ -136,6 +136,13 @@ void TfrmMain::VytvorMenu() {
   Nejlepsi1 = Hra1->addAction(QStringLiteral("Nejlepší &skóre"), this,
                               &TfrmMain::Nejlepsi1Click);
   Nejlepsi1->setShortcut(QKeySequence(QStringLiteral("Ctrl+H")));
+  CelaObrazovka1 = Hra1->addAction(QStringLiteral("Celá obrazovka"));
+  CelaObrazovka1->setCheckable(true);
+  CelaObrazovka1->setShortcut(QKeySequence(Qt::Key_F11));
+  connect(CelaObrazovka1, &QAction::toggled, this, [this](bool cela) {
+    setWindowState(cela ? windowState() | Qt::WindowFullScreen
+                        : windowState() & ~Qt::WindowFullScreen);
+  });
   Konec1 =
       Hra1->addAction(QStringLiteral("Konec"), this, &TfrmMain::Konec1Click);
   // F10 first, as the menu shows it; Ctrl+Q as on the rest of the desktop.

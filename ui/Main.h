@@ -71,6 +71,8 @@ public:
   QAction *RychlostBezna;
   QAction *RychlostPomalejsi;
   QAction *RychlostPomala;
+  // F11: the window fills the screen, or leaves it.
+  QAction *CelaObrazovka1;
   QAction *Konec1;
   QAction *Nejlepsi1;
   QMenu *Npovda1;

@@ -197,6 +197,8 @@ TEST_F(HlavniOkno, MenuHasItsCaptionsAndShortcuts) {
         Polozka{okno->Editor1, "&Editor", QKeySequence("Ctrl+E")},
         Polozka{okno->Pause1, "&Pause", QKeySequence("Ctrl+P")},
         Polozka{okno->Nejlepsi1, "Nejlepší &skóre", QKeySequence("Ctrl+H")},
+        Polozka{okno->CelaObrazovka1, "Celá obrazovka",
+                QKeySequence(Qt::Key_F11)},
         Polozka{okno->Konec1, "Konec", QKeySequence(Qt::Key_F10)},
         Polozka{okno->Oprogramu, "O programu", QKeySequence(Qt::Key_F1)}}) {
     EXPECT_EQ(p.akce->text(), QString::fromUtf8(p.text));
@@ -205,10 +207,11 @@ TEST_F(HlavniOkno, MenuHasItsCaptionsAndShortcuts) {
   EXPECT_EQ(okno->Pause1->shortcuts(),
             (QList<QKeySequence>{QKeySequence("Ctrl+P"), QKeySequence("P")}));
   EXPECT_FALSE(okno->Pause1->autoRepeat()) << "P held down toggles once";
-  EXPECT_EQ(okno->Hra1->actions(),
-            (QList<QAction *>{okno->Novhra1, okno->HratLevel1, okno->Editor1,
-                              okno->Pause1, okno->Rychlost1->menuAction(),
-                              okno->Nejlepsi1, okno->Konec1}));
+  EXPECT_EQ(
+      okno->Hra1->actions(),
+      (QList<QAction *>{okno->Novhra1, okno->HratLevel1, okno->Editor1,
+                        okno->Pause1, okno->Rychlost1->menuAction(),
+                        okno->Nejlepsi1, okno->CelaObrazovka1, okno->Konec1}));
   QList<QKeySequence> zkratky;
   for (const QAction *menu : lista)
     for (const QAction *akce : menu->menu()->actions())
@@ -732,6 +735,21 @@ TEST_F(HlavniOkno, EveryLabelAndButtonLiesInsideTheWindow) {
 }
 
 // With a button held too: a drag is also a move.
+TEST_F(HlavniOkno, F11AndTheMenuCommandToggleFullScreen) {
+  otevri();
+  ASSERT_TRUE(okno->CelaObrazovka1->isCheckable());
+  EXPECT_FALSE(okno->isFullScreen());
+  for (const bool cela : {true, false}) {
+    QTest::keyClick(okno.get(), Qt::Key_F11);
+    EXPECT_EQ(okno->isFullScreen(), cela) << "F11";
+    EXPECT_EQ(okno->CelaObrazovka1->isChecked(), cela);
+  }
+  okno->CelaObrazovka1->trigger();
+  EXPECT_TRUE(okno->isFullScreen()) << "the menu command";
+  okno->CelaObrazovka1->trigger();
+  EXPECT_FALSE(okno->isFullScreen());
+}
+
 TEST_F(HlavniOkno, PointerMovesOverTheFieldSteerThePaddle) {
   otevri();
   okno->Bpokracuj->click();
