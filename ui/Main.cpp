@@ -111,6 +111,8 @@ TfrmMain::TfrmMain() {
 // Out of line, where THra is complete.
 TfrmMain::~TfrmMain() = default;
 
+Tfrmeditor &TfrmMain::Editor() const { return *frmeditor.get(); }
+
 void TfrmMain::vytvorMenu() {
   menuHra = pojmenuj(menuBar()->addMenu(QStringLiteral("&Hra")), "menuHra");
   akceNovaHra = pojmenuj(

@@ -37,7 +37,7 @@ public:
   // Null when the game could not be created; its commands then do nothing.
   THra *Hra() const { return hra_.get(); }
   // The level editor, built now if not yet.
-  Tfrmeditor &Editor() const { return *frmeditor.get(); }
+  Tfrmeditor &Editor() const;
 
   TPlocha &plocha() override;
   void napisHodnotu(THodnota hodnota, int cislo) override;
