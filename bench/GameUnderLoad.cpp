@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPushButton>
 
 #include <algorithm>
 #include <cstdio>
@@ -37,6 +38,10 @@ int main(int argc, char *argv[]) {
   Mereni::Vypis("t_aplikace_ms", Mereni::MsOdStartu());
   Mereni::TTiky tiky;
   TfrmMain frm;
+  // As the player presses them.
+  const auto stiskni = [&frm](const char *tlacitko) {
+    frm.findChild<QPushButton *>(QLatin1String(tlacitko))->click();
+  };
   Mereni::Vypis("t_okno_ms", Mereni::MsOdStartu());
   THra *hra = frm.Hra();
   if (!hra) {
@@ -50,8 +55,8 @@ int main(int argc, char *argv[]) {
     tiky.tik();
     if (!hra->Bezi()) {
       if (hra->Stav() == TStavHry::Konec)
-        frm.BstartClick();
-      frm.BpokracujClick();
+        stiskni("btnStart");
+      stiskni("btnPokracuj");
       tiky.preruseni();
       ++obnoveni;
     }
@@ -80,10 +85,10 @@ int main(int argc, char *argv[]) {
   };
   // The user's own commands: a new game, set going; the pause button.
   Mereni::TPrubeh prubeh({[&] {
-                            frm.BstartClick();
-                            frm.BpokracujClick();
+                            stiskni("btnStart");
+                            stiskni("btnPokracuj");
                           },
-                          [&] { frm.BPauzaClick(); }, zmenyLevelu},
+                          [&] { stiskni("btnPauza"); }, zmenyLevelu},
                          tiky);
   frm.show();
   Mereni::Vypis("t_show_ms", Mereni::MsOdStartu());

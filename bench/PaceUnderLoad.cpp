@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPushButton>
 #include <QTimer>
 
 #include <cstdio>
@@ -30,6 +31,10 @@ int main(int argc, char *argv[]) {
   }
   const bool postaru = std::strcmp(argv[1], "old") == 0;
   TfrmMain frm;
+  // As the player presses them.
+  const auto stiskni = [&frm](const char *tlacitko) {
+    frm.findChild<QPushButton *>(QLatin1String(tlacitko))->click();
+  };
   THra *hra = frm.Hra();
   if (!hra) {
     std::fprintf(stderr, "the game could not be created\n");
@@ -52,8 +57,8 @@ int main(int argc, char *argv[]) {
     }
     if (!hra->Bezi()) {
       if (hra->Stav() == TStavHry::Konec)
-        frm.BstartClick();
-      frm.BpokracujClick();
+        stiskni("btnStart");
+      stiskni("btnPokracuj");
       ++obnoveni;
     }
     autopilot.Rid();
@@ -62,8 +67,8 @@ int main(int argc, char *argv[]) {
   QElapsedTimer hodiny;
   Mereni::TSledovani sledovani([&] {
     const double sekund = Mereni::SekundyZProstredi("CIHLOBIJ_HRA_S", 10);
-    frm.BstartClick();
-    frm.BpokracujClick();
+    stiskni("btnStart");
+    stiskni("btnPokracuj");
     hodiny.start();
     QTimer::singleShot(
         static_cast<int>(sekund * 1000), Qt::PreciseTimer, &frm, [&] {

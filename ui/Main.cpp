@@ -10,8 +10,11 @@
 #include "storage/UlozisteLevelu.h"
 #include "ui/About.h"
 #include "ui/Nejlepsi.h"
+#include "ui/PoleSeSloupcem.h"
 #include "ui/PrvniSnimek.h"
 #include "ui/RizeniKlavesnici.h"
+#include "ui/RozvrzeniOkna.h"
+#include "ui/UmisteniOkna.h"
 #include "widgets/PlochaWidget.h"
 #include "widgets/Zpravy.h"
 
@@ -19,9 +22,9 @@
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QLabel>
-#include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QStringList>
 #include <QTimer>
 
@@ -32,17 +35,16 @@
 
 namespace {
 
-constexpr int SirkaKlienta = 907; // the field and the column of controls
-constexpr int OknoLeft = 30;
-constexpr int OknoTop = 50;
-constexpr int LevySloupec = 808; // px: where the column of controls starts
-constexpr int PismoOkna = 14;    // px
-constexpr int PismoKonce = 18;   // px: the end-of-game label's largest size
+constexpr const TRozvrzeniOkna &R = RozvrzeniOkna;
 
-QLabel *popisek(QWidget *rodic, const QString &text, int left, int top) {
-  auto *label = new QLabel(text, rodic);
+// In the column, at its designed place.
+QLabel *popisek(TPoleSeSloupcem *klient, const char *jmeno, const QString &text,
+                int left, int top) {
+  auto *label = new QLabel(text, klient);
+  label->setObjectName(QLatin1String(jmeno));
   label->move(left, top);
   label->adjustSize();
+  klient->pridejDoSloupce(label);
   return label;
 }
 
@@ -55,27 +57,21 @@ int vedle(const QLabel *popis, int sirkaPopisu, int left) {
   return std::max(left, popis->x() + popis->width() + mezera);
 }
 
-// The column beside the field is narrow: a text gets the largest size, up to
-// the given one, at which it ends inside the window in whatever font stands
-// in.
-void vejdiSe(QLabel *label, int nejvetsi) {
-  QFont pismo = label->font();
-  for (int velikost = nejvetsi; velikost > 1; --velikost) {
-    pismo.setPixelSize(velikost);
-    if (label->x() + QFontMetrics(pismo).horizontalAdvance(label->text()) <=
-        SirkaKlienta)
-      break;
-  }
-  label->setFont(pismo);
-  label->adjustSize();
-}
-
-QPushButton *tlacitko(QWidget *rodic, const QString &text, int top) {
-  auto *button = new QPushButton(text, rodic);
-  button->setGeometry(808, top, 75, 25);
+QPushButton *tlacitko(TPoleSeSloupcem *klient, const char *jmeno,
+                      const QString &text, int top) {
+  auto *button = new QPushButton(text, klient);
+  button->setObjectName(QLatin1String(jmeno));
+  button->setGeometry(R.leftSloupce, top, R.sirkaTlacitka, R.vyskaTlacitka);
   // A focused button is pressed by Enter as well as by the space bar.
   button->setAutoDefault(true);
+  klient->pridejDoSloupce(button);
   return button;
+}
+
+// Named as its member, for whoever looks for it.
+template <class T> T *pojmenuj(T *objekt, const char *jmeno) {
+  objekt->setObjectName(QLatin1String(jmeno));
+  return objekt;
 }
 
 // Offered as the name for a first entry in the table.
@@ -92,118 +88,169 @@ QString jmenoPrihlaseni() {
 TfrmMain::TfrmMain() {
   setWindowTitle(QStringLiteral("Cihlobij"));
   QFont pismo(QStringLiteral("MS Sans Serif"));
-  pismo.setPixelSize(PismoOkna);
+  pismo.setPixelSize(R.pismoOkna);
   setFont(pismo);
 
-  auto *klient = new QWidget(this);
-  klient->setFixedSize(SirkaKlienta, Cihlobij::VyskaPole);
+  klient = pojmenuj(new TPoleSeSloupcem(this), "klient");
   setCentralWidget(klient);
-  Pole = new TPlochaWidget(klient);
-  Pole->setGeometry(0, 0, Cihlobij::SirkaPole, Cihlobij::VyskaPole);
-  VytvorMenu();
-  VytvorOvladani(klient);
-  FormCreate();
+  pole = pojmenuj(new TPlochaWidget(klient), "pole");
+  klient->setPole(pole);
+  vytvorMenu();
+  vytvorOvladani();
+  umisti();
+  vytvorHru();
 
   PoPrvnimSnimku(this, [this] {
     frmeditor.get();
     frmAbout.get();
     frmNejlepsi.get();
   });
-  Bstart->setFocus();
+  btnStart->setFocus();
 }
 
 // Out of line, where THra is complete.
 TfrmMain::~TfrmMain() = default;
 
-void TfrmMain::VytvorMenu() {
-  Hra1 = menuBar()->addMenu(QStringLiteral("&Hra"));
-  Novhra1 = Hra1->addAction(QStringLiteral("&Nová hra"), this,
-                            &TfrmMain::Novhra1Click);
-  Novhra1->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
-  HratLevel1 = Hra1->addAction(QStringLiteral("Hrát &level…"), this,
-                               &TfrmMain::HratLevel1Click);
-  HratLevel1->setShortcut(QKeySequence(QStringLiteral("Ctrl+L")));
-  Editor1 =
-      Hra1->addAction(QStringLiteral("&Editor"), this, &TfrmMain::Editor1Click);
-  Editor1->setShortcut(QKeySequence(QStringLiteral("Ctrl+E")));
-  Pause1 =
-      Hra1->addAction(QStringLiteral("&Pause"), this, &TfrmMain::Pause1Click);
+Tfrmeditor &TfrmMain::Editor() const { return *frmeditor.get(); }
+
+void TfrmMain::vytvorMenu() {
+  menuHra = pojmenuj(menuBar()->addMenu(QStringLiteral("&Hra")), "menuHra");
+  akceNovaHra = pojmenuj(
+      menuHra->addAction(QStringLiteral("&Nová hra"), this, &TfrmMain::novaHra),
+      "akceNovaHra");
+  akceNovaHra->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
+  akceHratLevel = pojmenuj(menuHra->addAction(QStringLiteral("Hrát &level…"),
+                                              this, &TfrmMain::hratLevel),
+                           "akceHratLevel");
+  akceHratLevel->setShortcut(QKeySequence(QStringLiteral("Ctrl+L")));
+  akceEditor = pojmenuj(menuHra->addAction(QStringLiteral("&Editor"), this,
+                                           &TfrmMain::otevriEditor),
+                        "akceEditor");
+  akceEditor->setShortcut(QKeySequence(QStringLiteral("Ctrl+E")));
+  akcePauza = pojmenuj(menuHra->addAction(QStringLiteral("&Pause"), this,
+                                          &TfrmMain::prepniPauzu),
+                       "akcePauza");
   // P alone too, for a hand on the arrows; held down it toggles only once.
-  Pause1->setShortcuts(
+  akcePauza->setShortcuts(
       {QKeySequence(QStringLiteral("Ctrl+P")), QKeySequence(Qt::Key_P)});
-  Pause1->setAutoRepeat(false);
-  VytvorRychlosti();
-  Nejlepsi1 = Hra1->addAction(QStringLiteral("Nejlepší &skóre"), this,
-                              &TfrmMain::Nejlepsi1Click);
-  Nejlepsi1->setShortcut(QKeySequence(QStringLiteral("Ctrl+H")));
-  Konec1 =
-      Hra1->addAction(QStringLiteral("Konec"), this, &TfrmMain::Konec1Click);
+  akcePauza->setAutoRepeat(false);
+  vytvorRychlosti();
+  akceNejlepsi =
+      pojmenuj(menuHra->addAction(QStringLiteral("Nejlepší &skóre"), this,
+                                  &TfrmMain::ukazTabulkuNejlepsich),
+               "akceNejlepsi");
+  akceNejlepsi->setShortcut(QKeySequence(QStringLiteral("Ctrl+H")));
+  akceCelaObrazovka =
+      pojmenuj(menuHra->addAction(QStringLiteral("Celá obrazovka")),
+               "akceCelaObrazovka");
+  akceCelaObrazovka->setCheckable(true);
+  akceCelaObrazovka->setShortcut(QKeySequence(Qt::Key_F11));
+  connect(akceCelaObrazovka, &QAction::toggled, this,
+          &TfrmMain::prepniCelouObrazovku);
+  akceKonec = pojmenuj(
+      menuHra->addAction(QStringLiteral("Konec"), this, &TfrmMain::skonci),
+      "akceKonec");
   // F10 first, as the menu shows it; Ctrl+Q as on the rest of the desktop.
-  Konec1->setShortcuts(
+  akceKonec->setShortcuts(
       {QKeySequence(Qt::Key_F10), QKeySequence(QStringLiteral("Ctrl+Q"))});
-  Npovda1 = menuBar()->addMenu(QStringLiteral("Nápo&věda"));
-  Oprogramu = Npovda1->addAction(QStringLiteral("O programu"), this,
-                                 &TfrmMain::OprogramuClick);
-  Oprogramu->setShortcut(QKeySequence(Qt::Key_F1));
-  ZpetDoEditoru = new QAction(this);
-  ZpetDoEditoru->setShortcut(QKeySequence(Qt::Key_Escape));
-  ZpetDoEditoru->setEnabled(false);
-  connect(ZpetDoEditoru, &QAction::triggered, this, [this] {
+  menuNapoveda =
+      pojmenuj(menuBar()->addMenu(QStringLiteral("Nápo&věda")), "menuNapoveda");
+  akceOProgramu =
+      pojmenuj(menuNapoveda->addAction(QStringLiteral("O programu"), this,
+                                       &TfrmMain::ukazOProgramu),
+               "akceOProgramu");
+  akceOProgramu->setShortcut(QKeySequence(Qt::Key_F1));
+  akceZpetDoEditoru = pojmenuj(new QAction(this), "akceZpetDoEditoru");
+  akceZpetDoEditoru->setShortcut(QKeySequence(Qt::Key_Escape));
+  akceZpetDoEditoru->setEnabled(false);
+  connect(akceZpetDoEditoru, &QAction::triggered, this, [this] {
     hra_->Prerus();
     zpetDoEditoru();
   });
-  addAction(ZpetDoEditoru);
+  addAction(akceZpetDoEditoru);
 }
 
-void TfrmMain::VytvorRychlosti() {
-  Rychlost1 = Hra1->addMenu(QStringLiteral("&Rychlost míčku"));
-  Rychlosti = new QActionGroup(this);
-  const auto volba = [this](const QString &text, int ms) {
-    QAction *akce = Rychlost1->addAction(text);
+void TfrmMain::vytvorRychlosti() {
+  menuRychlost = pojmenuj(menuHra->addMenu(QStringLiteral("&Rychlost míčku")),
+                          "menuRychlost");
+  skupinaRychlosti = pojmenuj(new QActionGroup(this), "skupinaRychlosti");
+  const auto volba = [this](const QString &text, int ms, const char *jmeno) {
+    QAction *akce = pojmenuj(menuRychlost->addAction(text), jmeno);
     akce->setCheckable(true);
     akce->setData(ms);
-    Rychlosti->addAction(akce);
+    skupinaRychlosti->addAction(akce);
     return akce;
   };
-  RychlostBezna = volba(QStringLiteral("&Běžná"), Cihlobij::IntervalKroku);
-  RychlostPomalejsi = volba(QStringLiteral("P&omalejší"), 7);
-  RychlostPomala = volba(QStringLiteral("&Pomalá"), 10);
-  connect(Rychlosti, &QActionGroup::triggered, this, &TfrmMain::RychlostClick);
+  akceRychlostBezna = volba(QStringLiteral("&Běžná"), Cihlobij::IntervalKroku,
+                            "akceRychlostBezna");
+  akceRychlostPomalejsi =
+      volba(QStringLiteral("P&omalejší"), 7, "akceRychlostPomalejsi");
+  akceRychlostPomala =
+      volba(QStringLiteral("&Pomalá"), 10, "akceRychlostPomala");
+  connect(skupinaRychlosti, &QActionGroup::triggered, this,
+          &TfrmMain::zvolRychlost);
 }
 
-void TfrmMain::VytvorOvladani(QWidget *klient) {
-  Label1 = popisek(klient, QStringLiteral("Level: "), 808, 8);
-  Label2 = popisek(klient, QString(), vedle(Label1, 39, 848), 8);
-  Label3 = popisek(klient, QStringLiteral("Score: "), 808, 32);
-  Label4 = popisek(klient, QString(), vedle(Label3, 42, 856), 32);
-  lblGameOver = popisek(klient, QString(), LevySloupec, 232);
+void TfrmMain::prepniCelouObrazovku(bool cela) {
+  setWindowState(cela ? windowState() | Qt::WindowFullScreen
+                      : windowState() & ~Qt::WindowFullScreen);
+}
+
+void TfrmMain::vytvorOvladani() {
+  const auto radek = [this](const TRozvrzeniOkna::TRadek &r,
+                            const char *jmenoPopisu, const QString &text,
+                            const char *jmenoHodnoty, QLabel *&popis,
+                            QLabel *&hodnota) {
+    popis = popisek(klient, jmenoPopisu, text, R.leftSloupce, r.top);
+    hodnota = popisek(klient, jmenoHodnoty, QString(),
+                      vedle(popis, r.sirkaPopisu, r.leftHodnoty), r.top);
+  };
+  radek(R.level, "lblTextLevel", QStringLiteral("Level: "), "lblLevel",
+        lblTextLevel, lblLevel);
+  radek(R.skore, "lblTextSkore", QStringLiteral("Score: "), "lblSkore",
+        lblTextSkore, lblSkore);
+  lblGameOver =
+      popisek(klient, "lblGameOver", QString(), R.leftSloupce, R.topKonce);
   napisKonec(TKonecHry::GameOver);
   lblGameOver->hide();
-  Label5 = popisek(klient, QStringLiteral("Zivoty:"), 808, 56);
-  Label6 = popisek(klient, QString(), vedle(Label5, 39, 851), 56);
+  radek(R.zivoty, "lblTextZivoty", QStringLiteral("Zivoty:"), "lblZivoty",
+        lblTextZivoty, lblZivoty);
 
-  Bstart = ::tlacitko(klient, QStringLiteral("Start"), 96);
-  BPauza = ::tlacitko(klient, QStringLiteral("Pauza"), 144);
-  Bpokracuj = ::tlacitko(klient, QStringLiteral("Pokracuj"), 192);
-  setTabOrder(Bstart, BPauza);
-  setTabOrder(BPauza, Bpokracuj);
-  connect(Bstart, &QPushButton::clicked, this, &TfrmMain::BstartClick);
-  connect(BPauza, &QPushButton::clicked, this, &TfrmMain::BPauzaClick);
-  connect(Bpokracuj, &QPushButton::clicked, this, &TfrmMain::BpokracujClick);
+  btnStart =
+      ::tlacitko(klient, "btnStart", QStringLiteral("Start"), R.topStart);
+  btnPauza =
+      ::tlacitko(klient, "btnPauza", QStringLiteral("Pauza"), R.topPauza);
+  btnPokracuj = ::tlacitko(klient, "btnPokracuj", QStringLiteral("Pokracuj"),
+                           R.topPokracuj);
+  setTabOrder(btnStart, btnPauza);
+  setTabOrder(btnPauza, btnPokracuj);
+  connect(btnStart, &QPushButton::clicked, this, &TfrmMain::zacniHru);
+  connect(btnPauza, &QPushButton::clicked, this, &TfrmMain::pozastav);
+  connect(btnPokracuj, &QPushButton::clicked, this, &TfrmMain::pokracuj);
 }
 
-// Place and size the window, then create the game at the remembered speed.
-// A game that cannot be created is reported; the window opens all the same.
-void TfrmMain::FormCreate() {
-  move(OknoLeft, OknoTop);
-  layout()->setSizeConstraint(QLayout::SetFixedSize);
+// At its designed size and place where the screen it opens on has room; the
+// player may resize it, down to a field of the least size.
+void TfrmMain::umisti() {
+  const QSize navic(0, menuBar()->sizeHint().height());
+  const TUmisteniOkna umisteni =
+      UmisteniOkna(screen()->availableGeometry(), navic);
+  // A screen too small for even the least field sets a smaller least.
+  klient->setMinimumSize(klient->minimumSizeHint().boundedTo(umisteni.klient));
+  resize(umisteni.klient + navic);
+  move(umisteni.poloha);
+}
+
+// Create the game at the remembered speed. A game that cannot be created is
+// reported; the window opens all the same.
+void TfrmMain::vytvorHru() {
   ohlasSlozkyHrace();
   nastaveni_ = std::make_unique<TNastaveni>(Cesty::SouborNastaveni());
   if (!nastaveni_->Hlaseni().isEmpty())
     chyba(nastaveni_->Hlaseni());
   const int ms = nastaveni_->IntervalKroku(Cihlobij::IntervalKroku);
-  QAction *rychlost = RychlostBezna;
-  for (QAction *akce : Rychlosti->actions())
+  QAction *rychlost = akceRychlostBezna;
+  for (QAction *akce : skupinaRychlosti->actions())
     if (akce->data().toInt() == ms)
       rychlost = akce;
   rychlost->setChecked(true);
@@ -211,18 +258,18 @@ void TfrmMain::FormCreate() {
   hra_ = THra::Vytvor(*this, proc);
   // The game's background covers the whole field, so nothing under the field
   // needs painting on every step of the ball.
-  Pole->setAttribute(Qt::WA_OpaquePaintEvent, hra_ != nullptr);
+  pole->setAttribute(Qt::WA_OpaquePaintEvent, hra_ != nullptr);
   if (hra_) {
     hra_->setIntervalKroku(rychlost->data().toInt());
     rizeni_ = std::make_unique<TRizeniKlavesnici>(*this, *hra_);
     return;
   }
   // Nothing to play: only the commands that still work are offered.
-  for (QPushButton *tlacitko : {Bstart, BPauza, Bpokracuj})
+  for (QPushButton *tlacitko : {btnStart, btnPauza, btnPokracuj})
     tlacitko->setEnabled(false);
-  Novhra1->setEnabled(false);
-  HratLevel1->setEnabled(false);
-  Pause1->setEnabled(false);
+  akceNovaHra->setEnabled(false);
+  akceHratLevel->setEnabled(false);
+  akcePauza->setEnabled(false);
   chyba(proc);
 }
 
@@ -244,35 +291,35 @@ void TfrmMain::ohlasSlozkyHrace() {
             .arg(proc, neulozi.join(QStringLiteral(" ani "))));
 }
 
-void TfrmMain::BstartClick() {
+void TfrmMain::zacniHru() {
   if (!hra_)
     return;
   hra_->NovaHra();
-  ZpetDoEditoru->setEnabled(false);
+  akceZpetDoEditoru->setEnabled(false);
 }
 
-void TfrmMain::BPauzaClick() {
+void TfrmMain::pozastav() {
   if (!hra_)
     return;
-  Bpokracuj->setEnabled(true);
-  BPauza->setEnabled(false);
-  Bpokracuj->setFocus();
+  btnPokracuj->setEnabled(true);
+  btnPauza->setEnabled(false);
+  btnPokracuj->setFocus();
   hra_->Pozastav();
 }
 
-void TfrmMain::BpokracujClick() {
+void TfrmMain::pokracuj() {
   if (!hra_)
     return;
-  BPauza->setEnabled(true);
-  Bpokracuj->setEnabled(false);
-  BPauza->setFocus();
+  btnPauza->setEnabled(true);
+  btnPokracuj->setEnabled(false);
+  btnPauza->setFocus();
   hra_->Rozjed();
 }
 
-void TfrmMain::Novhra1Click() { BstartClick(); }
+void TfrmMain::novaHra() { zacniHru(); }
 
 // A game that does not begin at level 1 does not enter the best scores.
-void TfrmMain::HratLevel1Click() {
+void TfrmMain::hratLevel() {
   if (!hra_)
     return;
   const std::optional<int> cislo = Zpravy::ZeptejCislo(
@@ -285,7 +332,7 @@ void TfrmMain::HratLevel1Click() {
     return;
   }
   hra_->NovaHra(*cislo);
-  ZpetDoEditoru->setEnabled(false);
+  akceZpetDoEditoru->setEnabled(false);
 }
 
 // The grid from the editor, which has closed, as a practice game. The editor
@@ -293,7 +340,7 @@ void TfrmMain::HratLevel1Click() {
 void TfrmMain::zkus(const TMapa &mapa) {
   hra_->ZkusMapu(mapa);
   if (hra_->LevelVeHre())
-    ZpetDoEditoru->setEnabled(true);
+    akceZpetDoEditoru->setEnabled(true);
   else
     zpetDoEditoru();
 }
@@ -307,21 +354,21 @@ void TfrmMain::pripravEditor(Tfrmeditor &editor) {
 // Once the step or key that ended the practice has returned: the editor's
 // own event loop must not run inside a step of the ball.
 void TfrmMain::zpetDoEditoru() {
-  ZpetDoEditoru->setEnabled(false);
+  akceZpetDoEditoru->setEnabled(false);
   QTimer::singleShot(0, this, [this] {
     if (frmeditor->isHidden())
-      Editor1Click();
+      otevriEditor();
   });
 }
 
-void TfrmMain::Pause1Click() {
+void TfrmMain::prepniPauzu() {
   if (hra_)
     hra_->PrepniPauzu();
 }
 
-void TfrmMain::Editor1Click() { frmeditor->exec(); }
+void TfrmMain::otevriEditor() { frmeditor->exec(); }
 
-void TfrmMain::Konec1Click() { close(); }
+void TfrmMain::skonci() { close(); }
 
 // Every way out comes here: the menu, its keys and the window manager. The
 // editor, only hidden when closed, may still hold unsaved work; an editor
@@ -332,10 +379,10 @@ void TfrmMain::closeEvent(QCloseEvent *udalost) {
   QMainWindow::closeEvent(udalost);
 }
 
-void TfrmMain::OprogramuClick() { frmAbout->exec(); }
+void TfrmMain::ukazOProgramu() { frmAbout->exec(); }
 
 // Read again each time: another copy of the game may have added to it.
-void TfrmMain::Nejlepsi1Click() {
+void TfrmMain::ukazTabulkuNejlepsich() {
   const TNejlepsiSkore tabulka = nejlepsi().Tabulka();
   ohlasNejlepsi();
   ukazNejlepsi(tabulka, std::nullopt);
@@ -386,7 +433,7 @@ void TfrmMain::dohrano() {
   ukazNejlepsi(pridano.tabulka, pridano.misto);
 }
 
-void TfrmMain::RychlostClick(QAction *volba) {
+void TfrmMain::zvolRychlost(QAction *volba) {
   const int ms = volba->data().toInt();
   const QString proc = nastaveni_->setIntervalKroku(ms);
   if (!proc.isEmpty() && !chybaNastaveniHlasena_) {
@@ -397,32 +444,47 @@ void TfrmMain::RychlostClick(QAction *volba) {
     hra_->setIntervalKroku(ms);
 }
 
-TPlocha &TfrmMain::plocha() { return Pole->plocha(); }
+TPlocha &TfrmMain::plocha() { return pole->plocha(); }
 
 QPushButton *TfrmMain::tlacitko(TTlacitko tlacitko) const {
   switch (tlacitko) {
   case TTlacitko::Start:
-    return Bstart;
+    return btnStart;
   case TTlacitko::Pauza:
-    return BPauza;
+    return btnPauza;
   case TTlacitko::Pokracuj:
     break;
   }
-  return Bpokracuj;
+  return btnPokracuj;
 }
 
 void TfrmMain::napisHodnotu(THodnota hodnota, int cislo) {
-  QLabel *label = hodnota == THodnota::Level   ? Label2
-                  : hodnota == THodnota::Skore ? Label4
-                                               : Label6;
+  QLabel *label = hodnota == THodnota::Level   ? lblLevel
+                  : hodnota == THodnota::Skore ? lblSkore
+                                               : lblZivoty;
   label->setText(QString::number(cislo));
-  vejdiSe(label, PismoOkna);
+  vejdiSe(label, R.pismoOkna);
 }
 
 void TfrmMain::ukazKonec(TKonecHry konec) {
   if (konec != TKonecHry::Zadny)
     napisKonec(konec);
   lblGameOver->setVisible(konec != TKonecHry::Zadny);
+}
+
+// The column beside the field is narrow: a text gets the largest size, up to
+// the given one, at which it ends inside the window in whatever font stands
+// in.
+void TfrmMain::vejdiSe(QLabel *label, int nejvetsi) const {
+  QFont pismo = label->font();
+  for (int velikost = nejvetsi; velikost > 1; --velikost) {
+    pismo.setPixelSize(velikost);
+    if (label->x() + QFontMetrics(pismo).horizontalAdvance(label->text()) <=
+        klient->konecSloupce())
+      break;
+  }
+  label->setFont(pismo);
+  label->adjustSize();
 }
 
 void TfrmMain::napisKonec(TKonecHry konec) {
@@ -432,7 +494,7 @@ void TfrmMain::napisKonec(TKonecHry konec) {
   QPalette barvy = lblGameOver->palette();
   barvy.setColor(QPalette::WindowText, vyhra ? Qt::darkGreen : Qt::red);
   lblGameOver->setPalette(barvy);
-  vejdiSe(lblGameOver, PismoKonce);
+  vejdiSe(lblGameOver, R.pismoKonce);
 }
 
 void TfrmMain::povolTlacitko(TTlacitko t, bool povolit) {
@@ -442,14 +504,14 @@ void TfrmMain::povolTlacitko(TTlacitko t, bool povolit) {
 void TfrmMain::zamer(TTlacitko t) { tlacitko(t)->setFocus(); }
 
 void TfrmMain::ukazNaPoli(const TZpravaNaPoli &zprava) {
-  Pole->setZprava(zprava.nadpis, zprava.rada);
+  pole->setZprava(zprava.nadpis, zprava.rada);
 }
 
 void TfrmMain::beziMicek(bool bezi) {
   if (bezi)
-    Pole->setCursor(Qt::BlankCursor);
+    pole->setCursor(Qt::BlankCursor);
   else
-    Pole->unsetCursor();
+    pole->unsetCursor();
 }
 
 void TfrmMain::zprava(const QString &text) {

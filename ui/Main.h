@@ -23,11 +23,12 @@ class Tfrmeditor;
 class THra;
 class TNastaveni;
 class TPlochaWidget;
+class TPoleSeSloupcem;
 class TRizeniKlavesnici;
 
 // The main window: the playing field, the status labels, the three play
 // buttons and the menu. Creating it creates the game, at the speed the player
-// chose last time.
+// chose last time. Its controls carry their member's name as object name.
 class TfrmMain : public QMainWindow, public TOknoHry {
 public:
   TfrmMain();
@@ -35,18 +36,8 @@ public:
 
   // Null when the game could not be created; its commands then do nothing.
   THra *Hra() const { return hra_.get(); }
-
-  void BstartClick();
-  void BPauzaClick();
-  void BpokracujClick();
-  void Novhra1Click();
-  void HratLevel1Click();
-  void Pause1Click();
-  void Editor1Click();
-  void Konec1Click();
-  void OprogramuClick();
-  void Nejlepsi1Click();
-  void RychlostClick(QAction *volba);
+  // The level editor, built now if not yet.
+  Tfrmeditor &Editor() const;
 
   TPlocha &plocha() override;
   void napisHodnotu(THodnota hodnota, int cislo) override;
@@ -59,51 +50,32 @@ public:
   void chyba(const QString &text) override;
   void dohrano() override;
 
-  QMenu *Hra1;
-  QAction *Novhra1;
-  QAction *HratLevel1;
-  QAction *Editor1;
-  QAction *Pause1;
-  // The ball's speed: one of three, each with its milliseconds per step as
-  // its data.
-  QMenu *Rychlost1;
-  QActionGroup *Rychlosti;
-  QAction *RychlostBezna;
-  QAction *RychlostPomalejsi;
-  QAction *RychlostPomala;
-  QAction *Konec1;
-  QAction *Nejlepsi1;
-  QMenu *Npovda1;
-  QAction *Oprogramu;
-  // Escape: leave a practice game for the editor; enabled only during one.
-  QAction *ZpetDoEditoru;
-  QLabel *Label1;
-  QLabel *Label2;
-  QLabel *Label3;
-  QLabel *Label4;
-  QLabel *lblGameOver;
-  QLabel *Label5;
-  QLabel *Label6;
-  QPushButton *BPauza;
-  QPushButton *Bstart;
-  QPushButton *Bpokracuj;
-  TPlochaWidget *Pole;
-  // Built just after the window's first frame, or sooner when needed sooner.
-  TOdlozene<Tfrmeditor> frmeditor{
-      this, [this](Tfrmeditor &editor) { pripravEditor(editor); }};
-  TOdlozene<TfrmAbout> frmAbout{this};
-  TOdlozene<TfrmNejlepsi> frmNejlepsi{this};
-
 protected:
   void closeEvent(QCloseEvent *udalost) override;
 
 private:
-  void VytvorMenu();
-  void VytvorOvladani(QWidget *klient);
-  void VytvorRychlosti();
-  void FormCreate();
+  void vytvorMenu();
+  void vytvorOvladani();
+  void vytvorRychlosti();
+  void umisti();
+  void vytvorHru();
   void ohlasSlozkyHrace();
+
+  void zacniHru();
+  void pozastav();
+  void pokracuj();
+  void novaHra();
+  void hratLevel();
+  void prepniPauzu();
+  void otevriEditor();
+  void skonci();
+  void ukazOProgramu();
+  void ukazTabulkuNejlepsich();
+  void zvolRychlost(QAction *volba);
+  void prepniCelouObrazovku(bool cela);
+
   QPushButton *tlacitko(TTlacitko tlacitko) const;
+  void vejdiSe(QLabel *label, int nejvetsi) const;
   void napisKonec(TKonecHry konec);
   TUlozisteSkore &nejlepsi();
   void ohlasNejlepsi();
@@ -111,6 +83,44 @@ private:
   void pripravEditor(Tfrmeditor &editor);
   void zkus(const TMapa &mapa);
   void zpetDoEditoru();
+
+  QMenu *menuHra;
+  QAction *akceNovaHra;
+  QAction *akceHratLevel;
+  QAction *akceEditor;
+  QAction *akcePauza;
+  // The ball's speed: one of three, each with its milliseconds per step as
+  // its data.
+  QMenu *menuRychlost;
+  QActionGroup *skupinaRychlosti;
+  QAction *akceRychlostBezna;
+  QAction *akceRychlostPomalejsi;
+  QAction *akceRychlostPomala;
+  QAction *akceNejlepsi;
+  // F11: the window fills the screen, or leaves it.
+  QAction *akceCelaObrazovka;
+  QAction *akceKonec;
+  QMenu *menuNapoveda;
+  QAction *akceOProgramu;
+  // Escape: leave a practice game for the editor; enabled only during one.
+  QAction *akceZpetDoEditoru;
+  TPoleSeSloupcem *klient;
+  QLabel *lblTextLevel;
+  QLabel *lblLevel;
+  QLabel *lblTextSkore;
+  QLabel *lblSkore;
+  QLabel *lblTextZivoty;
+  QLabel *lblZivoty;
+  QLabel *lblGameOver;
+  QPushButton *btnStart;
+  QPushButton *btnPauza;
+  QPushButton *btnPokracuj;
+  TPlochaWidget *pole;
+  // Built just after the window's first frame, or sooner when needed sooner.
+  TOdlozene<Tfrmeditor> frmeditor{
+      this, [this](Tfrmeditor &editor) { pripravEditor(editor); }};
+  TOdlozene<TfrmAbout> frmAbout{this};
+  TOdlozene<TfrmNejlepsi> frmNejlepsi{this};
 
   std::unique_ptr<TNastaveni> nastaveni_;
   std::unique_ptr<THra> hra_;

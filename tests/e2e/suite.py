@@ -223,10 +223,10 @@ def main_window(s, g):
     g.menu = w.h - MAIN_SIZE[1]
     hints = run('xprop', '-id', w.id, 'WM_NORMAL_HINTS').decode()
     sizes = re.findall(r'(minimum|maximum) size: (\d+) by (\d+)', hints)
-    s.check('the main window cannot be resized (least and largest size are '
-            'its size)', sorted(sizes) == [
-                ('maximum', str(w.w), str(w.h)),
-                ('minimum', str(w.w), str(w.h))], hints.strip())
+    s.check('the main window can be resized, down to the column beside a '
+            'field of 400 × 300, and has no largest size',
+            sizes == [('minimum', str(MAIN_SIZE[0] - 400), str(300 + g.menu))],
+            hints.strip())
     s.check('the client is 907 wide and 600 high below the menu bar',
             w.w == MAIN_SIZE[0] and 10 <= g.menu <= 60,
             'window %dx%d' % (w.w, w.h))

@@ -23,7 +23,10 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QTimer>
@@ -34,6 +37,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <iostream>
 #include <memory>
 
 namespace {
@@ -95,6 +99,31 @@ protected:
   }
 
   QWidget *fokus() const { return okno->focusWidget(); }
+
+  // The window's controls, by name, as any user of the window finds them.
+  template <class T> T *najdi(const char *jmeno) const {
+    T *nalezeny = okno->findChild<T *>(QLatin1String(jmeno));
+    if (!nalezeny)
+      ADD_FAILURE() << "no " << jmeno << " in the window";
+    return nalezeny;
+  }
+  QPushButton *btn(const char *jmeno) const {
+    return najdi<QPushButton>(jmeno);
+  }
+  QAction *akce(const char *jmeno) const { return najdi<QAction>(jmeno); }
+  QLabel *lbl(const char *jmeno) const { return najdi<QLabel>(jmeno); }
+  QMenu *menu(const char *jmeno) const { return najdi<QMenu>(jmeno); }
+  TPlochaWidget *pole() const {
+    return dynamic_cast<TPlochaWidget *>(najdi<QWidget>("pole"));
+  }
+  // Built by the first F1 at the latest.
+  TfrmAbout *about() const {
+    for (QObject *dite : okno->children())
+      if (auto *about = dynamic_cast<TfrmAbout *>(dite))
+        return about;
+    ADD_FAILURE() << "no About box";
+    return nullptr;
+  }
   THra &hra() const { return *okno->Hra(); }
   bool bezi() const { return hra().Kulicka->Casovac.isActive(); }
 
@@ -153,37 +182,135 @@ protected:
 TEST_F(HlavniOkno, OpensWithItsControlsWhereTheyBelong) {
   otevri();
   EXPECT_EQ(okno->windowTitle(), "Cihlobij");
-  EXPECT_EQ(okno->Pole->geometry(), QRect(0, 0, 800, 600));
+  EXPECT_EQ(pole()->geometry(), QRect(0, 0, 800, 600));
   EXPECT_EQ(okno->centralWidget()->size(), QSize(907, 600));
   struct Tlacitko {
     QPushButton *tlacitko;
     const char *text;
     int top;
   };
-  for (const Tlacitko &t : {Tlacitko{okno->Bstart, "Start", 96},
-                            Tlacitko{okno->BPauza, "Pauza", 144},
-                            Tlacitko{okno->Bpokracuj, "Pokracuj", 192}}) {
+  for (const Tlacitko &t : {Tlacitko{btn("btnStart"), "Start", 96},
+                            Tlacitko{btn("btnPauza"), "Pauza", 144},
+                            Tlacitko{btn("btnPokracuj"), "Pokracuj", 192}}) {
     EXPECT_EQ(t.tlacitko->text(), t.text);
     EXPECT_EQ(t.tlacitko->geometry(), QRect(808, t.top, 75, 25));
     EXPECT_TRUE(t.tlacitko->isEnabled());
   }
-  EXPECT_EQ(okno->Label1->text(), "Level: ");
-  EXPECT_EQ(okno->Label3->text(), "Score: ");
-  EXPECT_EQ(okno->Label5->text(), "Zivoty:");
-  EXPECT_EQ(okno->Label2->text(), "");
-  EXPECT_EQ(okno->Label4->text(), "");
-  EXPECT_EQ(okno->Label6->text(), "3");
-  EXPECT_EQ(okno->lblGameOver->text(), "Game Over");
-  EXPECT_TRUE(okno->lblGameOver->isHidden());
-  EXPECT_EQ(okno->lblGameOver->palette().color(QPalette::WindowText),
+  EXPECT_EQ(lbl("lblTextLevel")->text(), "Level: ");
+  EXPECT_EQ(lbl("lblTextSkore")->text(), "Score: ");
+  EXPECT_EQ(lbl("lblTextZivoty")->text(), "Zivoty:");
+  EXPECT_EQ(lbl("lblLevel")->text(), "");
+  EXPECT_EQ(lbl("lblSkore")->text(), "");
+  EXPECT_EQ(lbl("lblZivoty")->text(), "3");
+  EXPECT_EQ(lbl("lblGameOver")->text(), "Game Over");
+  EXPECT_TRUE(lbl("lblGameOver")->isHidden());
+  EXPECT_EQ(lbl("lblGameOver")->palette().color(QPalette::WindowText),
             QColor(Qt::red));
-  EXPECT_EQ(okno->Label1->pos(), QPoint(808, 8));
-  EXPECT_GE(okno->Label2->x(), 848);
-  EXPECT_GE(okno->Label2->x(), okno->Label1->geometry().right())
+  EXPECT_EQ(lbl("lblTextLevel")->pos(), QPoint(808, 8));
+  EXPECT_GE(lbl("lblLevel")->x(), 848);
+  EXPECT_GE(lbl("lblLevel")->x(), lbl("lblTextLevel")->geometry().right())
       << "a value never covers its caption";
-  EXPECT_EQ(fokus(), okno->Bstart);
-  EXPECT_EQ(okno->Bstart->nextInFocusChain(), okno->BPauza);
-  EXPECT_EQ(okno->BPauza->nextInFocusChain(), okno->Bpokracuj);
+  EXPECT_EQ(fokus(), btn("btnStart"));
+  EXPECT_EQ(btn("btnStart")->nextInFocusChain(), btn("btnPauza"));
+  EXPECT_EQ(btn("btnPauza")->nextInFocusChain(), btn("btnPokracuj"));
+}
+
+// The field takes what the column leaves; the column's controls keep their
+// designed places relative to the field's right edge, whatever the size.
+TEST_F(HlavniOkno,
+       AResizedWindowGivesTheFieldTheRestAndTheColumnStaysBesideIt) {
+  otevri();
+  QWidget *klient = okno->centralWidget();
+  const int menu = okno->height() - klient->height();
+  std::vector<std::pair<QWidget *, QRect>> navrh;
+  for (QWidget *w : klient->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+    if (w != pole())
+      navrh.emplace_back(w, w->geometry());
+  ASSERT_EQ(navrh.size(), 10u) << "six labels, the end of a game, 3 buttons";
+  const auto zmen = [&](QSize pozadovana, QSize vysledna) {
+    okno->resize(pozadovana + QSize(0, menu));
+    return QTest::qWaitFor([&] { return klient->size() == vysledna; });
+  };
+  for (const QSize velikost :
+       {QSize(1300, 900), QSize(640, 480), QSize(907, 600)}) {
+    SCOPED_TRACE(velikost.width());
+    ASSERT_TRUE(zmen(velikost, velikost));
+    const int sirkaPole = velikost.width() - 107;
+    EXPECT_EQ(pole()->geometry(), QRect(0, 0, sirkaPole, velikost.height()));
+    for (const auto &[w, puvodne] : navrh)
+      EXPECT_EQ(w->pos(), puvodne.topLeft() + QPoint(sirkaPole - 800, 0))
+          << w->objectName().toStdString();
+    for (const auto &[jmeno, top] :
+         {std::pair{"btnStart", 96}, {"btnPauza", 144}, {"btnPokracuj", 192}})
+      EXPECT_EQ(btn(jmeno)->geometry(), QRect(sirkaPole + 8, top, 75, 25));
+    okno->napisHodnotu(THodnota::Skore, 99999);
+    EXPECT_TRUE(QRect(sirkaPole, 0, 107, velikost.height())
+                    .contains(lbl("lblSkore")->geometry()))
+        << "a long value still ends inside the column";
+  }
+
+  // No smaller than the column beside a field of 400 × 300.
+  EXPECT_TRUE(zmen(QSize(200, 100), QSize(507, 300)));
+  EXPECT_EQ(pole()->size(), QSize(400, 300));
+
+  okno->showMaximized();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return klient->width() > 907; }));
+  EXPECT_EQ(pole()->geometry(),
+            QRect(0, 0, klient->width() - 107, klient->height()));
+  EXPECT_EQ(btn("btnStart")->x(), klient->width() - 99);
+}
+
+// Run again by the next test on screens of other sizes and scales.
+TEST_F(HlavniOkno, OpensInsideTheAvailableAreaOfItsScreen) {
+  otevri();
+  const QRect dostupne = okno->screen()->availableGeometry();
+  std::cout << "screen " << dostupne.width() << "x" << dostupne.height()
+            << ", window " << okno->frameGeometry().width() << "x"
+            << okno->frameGeometry().height() << " at " << okno->x() << ","
+            << okno->y() << "\n";
+  EXPECT_TRUE(dostupne.contains(okno->frameGeometry()));
+  const QSize pole = this->pole()->size();
+  EXPECT_NEAR(pole.width() * 3, pole.height() * 4, 4) << "4:3 as designed";
+  const QRect klient = okno->centralWidget()->rect();
+  for (const QWidget *w : okno->centralWidget()->findChildren<QWidget *>())
+    if (!w->isHidden()) {
+      EXPECT_TRUE(klient.contains(w->geometry()))
+          << w->objectName().toStdString();
+    }
+}
+
+TEST(OknoNaObrazovce, OpensNoLargerThanTheScreenAtAnySizeOrScale) {
+  if (!qEnvironmentVariableIsEmpty("CIHLOBIJ_TEST_OBRAZOVKA"))
+    GTEST_SKIP() << "already on a screen of its own";
+  struct Obrazovka {
+    const char *velikost;
+    const char *meritko;
+  };
+  for (const Obrazovka &o : {Obrazovka{"640x480", "1"},
+                             {"800x600", "1"},
+                             {"1024x768", "1"},
+                             {"1280x1024", "2"},
+                             {"1920x1080", "1.5"}}) {
+    SCOPED_TRACE(std::string(o.velikost) + " at " + o.meritko);
+    QProcess test;
+    QProcessEnvironment prostredi = QProcessEnvironment::systemEnvironment();
+    prostredi.insert("QT_QPA_PLATFORM", "offscreen");
+    prostredi.insert("CIHLOBIJ_TEST_OBRAZOVKA", o.velikost);
+    prostredi.insert("QT_SCALE_FACTOR", o.meritko);
+    test.setProcessEnvironment(prostredi);
+    test.setProcessChannelMode(QProcess::MergedChannels);
+    test.start(
+        QCoreApplication::applicationFilePath(),
+        {"--gtest_filter=HlavniOkno.OpensInsideTheAvailableAreaOfItsScreen"});
+    const bool skoncil = test.waitForFinished(60000);
+    if (!skoncil)
+      test.kill();
+    const QByteArray vystup = test.readAll();
+    EXPECT_TRUE(skoncil);
+    EXPECT_EQ(test.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(test.exitCode(), 0) << vystup.toStdString();
+    EXPECT_TRUE(vystup.contains("[  PASSED  ] 1 test")) << vystup.toStdString();
+  }
 }
 
 TEST_F(HlavniOkno, MenuHasItsCaptionsAndShortcuts) {
@@ -198,23 +325,29 @@ TEST_F(HlavniOkno, MenuHasItsCaptionsAndShortcuts) {
     QKeySequence zkratka;
   };
   for (const Polozka &p :
-       {Polozka{okno->Novhra1, "&Nová hra", QKeySequence("Ctrl+N")},
-        Polozka{okno->HratLevel1, "Hrát &level…", QKeySequence("Ctrl+L")},
-        Polozka{okno->Editor1, "&Editor", QKeySequence("Ctrl+E")},
-        Polozka{okno->Pause1, "&Pause", QKeySequence("Ctrl+P")},
-        Polozka{okno->Nejlepsi1, "Nejlepší &skóre", QKeySequence("Ctrl+H")},
-        Polozka{okno->Konec1, "Konec", QKeySequence(Qt::Key_F10)},
-        Polozka{okno->Oprogramu, "O programu", QKeySequence(Qt::Key_F1)}}) {
+       {Polozka{akce("akceNovaHra"), "&Nová hra", QKeySequence("Ctrl+N")},
+        Polozka{akce("akceHratLevel"), "Hrát &level…", QKeySequence("Ctrl+L")},
+        Polozka{akce("akceEditor"), "&Editor", QKeySequence("Ctrl+E")},
+        Polozka{akce("akcePauza"), "&Pause", QKeySequence("Ctrl+P")},
+        Polozka{akce("akceNejlepsi"), "Nejlepší &skóre",
+                QKeySequence("Ctrl+H")},
+        Polozka{akce("akceCelaObrazovka"), "Celá obrazovka",
+                QKeySequence(Qt::Key_F11)},
+        Polozka{akce("akceKonec"), "Konec", QKeySequence(Qt::Key_F10)},
+        Polozka{akce("akceOProgramu"), "O programu",
+                QKeySequence(Qt::Key_F1)}}) {
     EXPECT_EQ(p.akce->text(), QString::fromUtf8(p.text));
     EXPECT_EQ(p.akce->shortcut(), p.zkratka) << p.text;
   }
-  EXPECT_EQ(okno->Pause1->shortcuts(),
+  EXPECT_EQ(akce("akcePauza")->shortcuts(),
             (QList<QKeySequence>{QKeySequence("Ctrl+P"), QKeySequence("P")}));
-  EXPECT_FALSE(okno->Pause1->autoRepeat()) << "P held down toggles once";
-  EXPECT_EQ(okno->Hra1->actions(),
-            (QList<QAction *>{okno->Novhra1, okno->HratLevel1, okno->Editor1,
-                              okno->Pause1, okno->Rychlost1->menuAction(),
-                              okno->Nejlepsi1, okno->Konec1}));
+  EXPECT_FALSE(akce("akcePauza")->autoRepeat()) << "P held down toggles once";
+  EXPECT_EQ(menu("menuHra")->actions(),
+            (QList<QAction *>{akce("akceNovaHra"), akce("akceHratLevel"),
+                              akce("akceEditor"), akce("akcePauza"),
+                              menu("menuRychlost")->menuAction(),
+                              akce("akceNejlepsi"), akce("akceCelaObrazovka"),
+                              akce("akceKonec")}));
   QList<QKeySequence> zkratky;
   for (const QAction *menu : lista)
     for (const QAction *akce : menu->menu()->actions())
@@ -222,41 +355,44 @@ TEST_F(HlavniOkno, MenuHasItsCaptionsAndShortcuts) {
   for (const QKeySequence &zkratka : zkratky)
     EXPECT_EQ(zkratky.count(zkratka), 1)
         << zkratka.toString().toStdString() << " does two things";
-  EXPECT_EQ(okno->Rychlost1->title(), QString::fromUtf8("&Rychlost míčku"));
+  EXPECT_EQ(menu("menuRychlost")->title(),
+            QString::fromUtf8("&Rychlost míčku"));
   struct Rychlost {
     QAction *akce;
     const char *text;
     int ms;
   };
-  for (const Rychlost &r : {Rychlost{okno->RychlostBezna, "&Běžná", 5},
-                            Rychlost{okno->RychlostPomalejsi, "P&omalejší", 7},
-                            Rychlost{okno->RychlostPomala, "&Pomalá", 10}}) {
+  for (const Rychlost &r :
+       {Rychlost{akce("akceRychlostBezna"), "&Běžná", 5},
+        Rychlost{akce("akceRychlostPomalejsi"), "P&omalejší", 7},
+        Rychlost{akce("akceRychlostPomala"), "&Pomalá", 10}}) {
     EXPECT_EQ(r.akce->text(), QString::fromUtf8(r.text));
     EXPECT_EQ(r.akce->data().toInt(), r.ms);
     EXPECT_TRUE(r.akce->isCheckable());
     EXPECT_EQ(r.akce->isChecked(), r.ms == 5) << "the normal speed at first";
   }
-  EXPECT_EQ(okno->Rychlost1->actions(), okno->Rychlosti->actions());
-  EXPECT_TRUE(okno->Rychlosti->isExclusive());
+  EXPECT_EQ(menu("menuRychlost")->actions(),
+            najdi<QActionGroup>("skupinaRychlosti")->actions());
+  EXPECT_TRUE(najdi<QActionGroup>("skupinaRychlosti")->isExclusive());
 }
 
 TEST_F(HlavniOkno, StartShowsTheLevelAndTheFieldDrawsIt) {
   otevri();
-  QTest::mouseClick(okno->Bstart, Qt::LeftButton);
+  QTest::mouseClick(btn("btnStart"), Qt::LeftButton);
 
-  EXPECT_EQ(okno->Label2->text(), "1");
-  EXPECT_EQ(okno->Label4->text(), "0");
-  const QImage pole = okno->Pole->grab().toImage();
-  EXPECT_EQ(pole.pixelColor(25, 12), QColor(Qt::blue));
-  EXPECT_EQ(pole.pixelColor(75, 37), QColor(Qt::darkGreen));
-  EXPECT_EQ(pole.pixelColor(225, 12), QColor(Qt::white));
-  EXPECT_EQ(pole.pixelColor(75, 12), QColor(Qt::black));
-  EXPECT_EQ(pole.pixelColor(400, 545), QColor(Qt::white)) << "the ball";
-  EXPECT_EQ(pole.pixelColor(400, 560), QColor(Qt::gray)) << "the paddle";
-  EXPECT_EQ(fokus(), okno->Bpokracuj);
-  EXPECT_FALSE(okno->Bstart->isEnabled());
-  EXPECT_FALSE(okno->BPauza->isEnabled());
-  EXPECT_TRUE(okno->Bpokracuj->isEnabled());
+  EXPECT_EQ(lbl("lblLevel")->text(), "1");
+  EXPECT_EQ(lbl("lblSkore")->text(), "0");
+  const QImage snimek = pole()->grab().toImage();
+  EXPECT_EQ(snimek.pixelColor(25, 12), QColor(Qt::blue));
+  EXPECT_EQ(snimek.pixelColor(75, 37), QColor(Qt::darkGreen));
+  EXPECT_EQ(snimek.pixelColor(225, 12), QColor(Qt::white));
+  EXPECT_EQ(snimek.pixelColor(75, 12), QColor(Qt::black));
+  EXPECT_EQ(snimek.pixelColor(400, 545), QColor(Qt::white)) << "the ball";
+  EXPECT_EQ(snimek.pixelColor(400, 560), QColor(Qt::gray)) << "the paddle";
+  EXPECT_EQ(fokus(), btn("btnPokracuj"));
+  EXPECT_FALSE(btn("btnStart")->isEnabled());
+  EXPECT_FALSE(btn("btnPauza")->isEnabled());
+  EXPECT_TRUE(btn("btnPokracuj")->isEnabled());
 }
 
 // The buttons' own handlers, with the focus they leave.
@@ -266,42 +402,42 @@ TEST_F(HlavniOkno, ButtonsFollowTheTableAndMoveTheFocus) {
     const char *co;
     std::function<void()> akce;
     bool start, pauza, pokracuj, bezi;
-    QPushButton *TfrmMain::*fokus;
+    const char *fokus;
   };
   const std::vector<Krok> kroky = {
-      {"Pauza before any game", [&] { okno->BPauza->click(); }, true, false,
-       true, false, &TfrmMain::Bpokracuj},
-      {"Pokracuj with no game begun", [&] { okno->Bpokracuj->click(); }, false,
-       false, true, true, &TfrmMain::Bpokracuj},
+      {"Pauza before any game", [&] { btn("btnPauza")->click(); }, true, false,
+       true, false, "btnPokracuj"},
+      {"Pokracuj with no game begun", [&] { btn("btnPokracuj")->click(); },
+       false, false, true, true, "btnPokracuj"},
       {"Ctrl+P halts", [&] { klavesa(Qt::Key_P, Qt::ControlModifier); }, false,
-       false, true, false, &TfrmMain::Bpokracuj},
-      {"Pokracuj with a game begun", [&] { okno->Bpokracuj->click(); }, false,
-       true, false, true, &TfrmMain::BPauza},
-      {"Pauza", [&] { okno->BPauza->click(); }, false, false, true, false,
-       &TfrmMain::Bpokracuj},
+       false, true, false, "btnPokracuj"},
+      {"Pokracuj with a game begun", [&] { btn("btnPokracuj")->click(); },
+       false, true, false, true, "btnPauza"},
+      {"Pauza", [&] { btn("btnPauza")->click(); }, false, false, true, false,
+       "btnPokracuj"},
       {"Ctrl+P resumes, buttons untouched",
        [&] { klavesa(Qt::Key_P, Qt::ControlModifier); }, false, false, true,
-       true, &TfrmMain::Bpokracuj},
+       true, "btnPokracuj"},
       {"Ctrl+N starts over", [&] { klavesa(Qt::Key_N, Qt::ControlModifier); },
-       false, false, true, false, &TfrmMain::Bpokracuj},
+       false, false, true, false, "btnPokracuj"},
       {"Space presses the focused button", [&] { klavesa(Qt::Key_Space); },
-       false, true, false, true, &TfrmMain::BPauza},
+       false, true, false, true, "btnPauza"},
       {"Enter presses the focused button", [&] { klavesa(Qt::Key_Return); },
-       false, false, true, false, &TfrmMain::Bpokracuj},
+       false, false, true, false, "btnPokracuj"},
       {"P resumes, buttons untouched", [&] { klavesa(Qt::Key_P); }, false,
-       false, true, true, &TfrmMain::Bpokracuj},
+       false, true, true, "btnPokracuj"},
       {"P halts", [&] { klavesa(Qt::Key_P); }, false, false, true, false,
-       &TfrmMain::Bpokracuj},
+       "btnPokracuj"},
   };
   for (const Krok &k : kroky) {
     SCOPED_TRACE(k.co);
     k.akce();
-    EXPECT_EQ(okno->Bstart->isEnabled(), k.start);
-    EXPECT_EQ(okno->BPauza->isEnabled(), k.pauza);
-    EXPECT_EQ(okno->Bpokracuj->isEnabled(), k.pokracuj);
+    EXPECT_EQ(btn("btnStart")->isEnabled(), k.start);
+    EXPECT_EQ(btn("btnPauza")->isEnabled(), k.pauza);
+    EXPECT_EQ(btn("btnPokracuj")->isEnabled(), k.pokracuj);
     EXPECT_EQ(hra().Bezi(), k.bezi);
     EXPECT_EQ(bezi(), k.bezi);
-    EXPECT_EQ(fokus(), (*okno).*k.fokus);
+    EXPECT_EQ(fokus(), btn(k.fokus));
   }
   EXPECT_EQ(hra().Level, 1);
 }
@@ -311,10 +447,12 @@ TEST_F(HlavniOkno, ButtonsFollowTheTableAndMoveTheFocus) {
 // arrow that reached a button would move the focus to the next one.
 TEST_F(HlavniOkno, ArrowsSteerWhicheverButtonHasTheFocus) {
   otevri();
-  okno->Bpokracuj->click();
-  for (QPushButton *tlacitko : {okno->Bstart, okno->BPauza, okno->Bpokracuj}) {
+  btn("btnPokracuj")->click();
+  for (QPushButton *tlacitko :
+       {btn("btnStart"), btn("btnPauza"), btn("btnPokracuj")}) {
     SCOPED_TRACE(tlacitko->text().toStdString());
-    for (QPushButton *b : {okno->Bstart, okno->BPauza, okno->Bpokracuj})
+    for (QPushButton *b :
+         {btn("btnStart"), btn("btnPauza"), btn("btnPokracuj")})
       b->setEnabled(true);
     tlacitko->setFocus();
     const int left = hra().Plosina->left();
@@ -345,7 +483,8 @@ TEST_F(HlavniOkno, ArrowsSteerWhicheverButtonHasTheFocus) {
   ASSERT_TRUE(okno->menuBar()->hasFocus());
   const int vMenu = hra().Plosina->left();
   QTest::keyClick(okno->menuBar(), Qt::Key_Right);
-  EXPECT_EQ(okno->menuBar()->activeAction(), okno->Npovda1->menuAction());
+  EXPECT_EQ(okno->menuBar()->activeAction(),
+            menu("menuNapoveda")->menuAction());
   QTest::keyPress(okno->menuBar(), Qt::Key_Right);
   EXPECT_EQ(tik(5ms), 1);
   EXPECT_EQ(hra().Plosina->left(), vMenu);
@@ -361,7 +500,7 @@ TEST_F(HlavniOkno, ArrowsSteerWhicheverButtonHasTheFocus) {
   EXPECT_EQ(hra().Plosina->left(), left);
 
   // A waiting ball: the arrows do not steer.
-  okno->BPauza->click();
+  btn("btnPauza")->click();
   ASSERT_FALSE(hra().Bezi());
   QTest::keyPress(fokus(), Qt::Key_Left);
   hra().Plosina->PosunKlavesami();
@@ -373,30 +512,30 @@ TEST_F(HlavniOkno, TheFieldSaysWhatToPressAndHidesThePointerOnlyInPlay) {
   otevri();
   const QRect pas = TPlochaWidget::OblastZpravy;
   const auto bilych = [&] {
-    const QImage pole = okno->Pole->grab(pas).toImage();
+    const QImage snimek = pole()->grab(pas).toImage();
     int n = 0;
-    for (int y = 0; y < pole.height(); ++y)
-      for (int x = 0; x < pole.width(); ++x)
-        n += pole.pixelColor(x, y) == QColor(Qt::white);
+    for (int y = 0; y < snimek.height(); ++y)
+      for (int x = 0; x < snimek.width(); ++x)
+        n += snimek.pixelColor(x, y) == QColor(Qt::white);
     return n;
   };
-  const auto ukazatel = [&] { return okno->Pole->cursor().shape(); };
+  const auto ukazatel = [&] { return pole()->cursor().shape(); };
   EXPECT_EQ(bilych(), 0) << "nothing before the first game";
 
-  okno->Bstart->click();
-  EXPECT_EQ(okno->Pole->nadpis(), "Level 1");
+  btn("btnStart")->click();
+  EXPECT_EQ(pole()->nadpis(), "Level 1");
   EXPECT_GT(bilych(), 100);
   EXPECT_EQ(ukazatel(), Qt::ArrowCursor);
-  EXPECT_EQ(okno->Pole->grab().toImage().pixelColor(25, 12), QColor(Qt::blue))
+  EXPECT_EQ(pole()->grab().toImage().pixelColor(25, 12), QColor(Qt::blue))
       << "the bricks stay as they are";
 
-  okno->Bpokracuj->click();
-  EXPECT_EQ(okno->Pole->nadpis(), "");
+  btn("btnPokracuj")->click();
+  EXPECT_EQ(pole()->nadpis(), "");
   EXPECT_EQ(bilych(), 0);
   EXPECT_EQ(ukazatel(), Qt::BlankCursor);
 
   klavesa(Qt::Key_P);
-  EXPECT_EQ(okno->Pole->nadpis(), "Pauza");
+  EXPECT_EQ(pole()->nadpis(), "Pauza");
   EXPECT_GT(bilych(), 100);
   EXPECT_EQ(ukazatel(), Qt::ArrowCursor);
 
@@ -405,14 +544,14 @@ TEST_F(HlavniOkno, TheFieldSaysWhatToPressAndHidesThePointerOnlyInPlay) {
   const QPoint vPasu = pas.center();
   QMouseEvent pohyb(QEvent::MouseMove, vPasu, vPasu, Qt::NoButton, Qt::NoButton,
                     Qt::NoModifier);
-  QApplication::sendEvent(okno->Pole, &pohyb);
+  QApplication::sendEvent(pole(), &pohyb);
   EXPECT_EQ(hra().Plosina->left(), vPasu.x());
 }
 
 TEST_F(HlavniOkno, TheChosenSpeedIsKeptBetweenRuns) {
   otevri();
-  okno->Bpokracuj->click();
-  okno->RychlostPomala->trigger();
+  btn("btnPokracuj")->click();
+  akce("akceRychlostPomala")->trigger();
   EXPECT_EQ(hra().IntervalKroku(), 10);
   EXPECT_EQ(hra().Kulicka->Casovac.interval(), 10);
   EXPECT_TRUE(bezi()) << "a new speed keeps the ball going";
@@ -421,14 +560,14 @@ TEST_F(HlavniOkno, TheChosenSpeedIsKeptBetweenRuns) {
   okno.reset();
 
   otevri();
-  EXPECT_TRUE(okno->RychlostPomala->isChecked());
-  EXPECT_FALSE(okno->RychlostBezna->isChecked());
+  EXPECT_TRUE(akce("akceRychlostPomala")->isChecked());
+  EXPECT_FALSE(akce("akceRychlostBezna")->isChecked());
   EXPECT_EQ(hra().IntervalKroku(), 10);
-  okno->RychlostPomalejsi->trigger();
+  akce("akceRychlostPomalejsi")->trigger();
   okno.reset();
 
   otevri();
-  EXPECT_TRUE(okno->RychlostPomalejsi->isChecked());
+  EXPECT_TRUE(akce("akceRychlostPomalejsi")->isChecked());
   EXPECT_EQ(hra().IntervalKroku(), 7);
 }
 
@@ -453,7 +592,11 @@ TEST_F(HlavniOkno, AStoredSpeedNotOnOfferGivesTheNormalSpeed) {
     soubor.close();
     otevri();
     EXPECT_EQ(hra().IntervalKroku(), u.ms);
-    EXPECT_EQ(okno->Rychlosti->checkedAction()->data().toInt(), u.ms);
+    EXPECT_EQ(najdi<QActionGroup>("skupinaRychlosti")
+                  ->checkedAction()
+                  ->data()
+                  .toInt(),
+              u.ms);
     okno.reset();
   }
 }
@@ -466,8 +609,8 @@ TEST_F(HlavniOkno,
   ASSERT_TRUE(QDir().mkpath(souborNastaveni()));
   otevri();
   const QStringList priStartu = chyby;
-  okno->RychlostPomala->trigger();
-  okno->RychlostPomalejsi->trigger();
+  akce("akceRychlostPomala")->trigger();
+  akce("akceRychlostPomalejsi")->trigger();
   const QStringList potom = chyby;
   const int ms = hra().IntervalKroku();
   okno.reset();
@@ -486,20 +629,19 @@ TEST_F(HlavniOkno,
 TEST_F(HlavniOkno, F1ShowsTheAboutBoxWithNameVersionAndNote) {
   otevri();
   EXPECT_EQ(zavriModalni([&] { klavesa(Qt::Key_F1); }), "O programu");
-  const QStringList radky =
-      okno->frmAbout->RichEdit1->toPlainText().split('\n');
+  const QStringList radky = about()->RichEdit1->toPlainText().split('\n');
   ASSERT_EQ(radky.size(), 5);
   EXPECT_EQ(radky[0], "Cihlobij");
   EXPECT_TRUE(radky[1].contains(QStringLiteral(CIHLOBIJ_VERZE)));
   EXPECT_EQ(radky[2], "");
   EXPECT_FALSE(radky[3].isEmpty());
   EXPECT_FALSE(radky[4].isEmpty());
-  EXPECT_FALSE(okno->frmAbout->RichEdit1->isReadOnly());
+  EXPECT_FALSE(about()->RichEdit1->isReadOnly());
 }
 
 TEST_F(HlavniOkno, CtrlEOpensTheEditorOverTheRunningGame) {
   otevri();
-  okno->Bpokracuj->click();
+  btn("btnPokracuj")->click();
   bool beziPodEditorem = false;
   const QString titulek = zavriModalni([&] {
     QTimer::singleShot(0, [&] { beziPodEditorem = bezi(); });
@@ -517,7 +659,8 @@ TEST_F(HlavniOkno, DialogsComeWhenFirstAskedForOrJustAfterTheFirstFrame) {
   const auto dialogy = [&] { return okno->findChildren<QDialog *>().size(); };
   EXPECT_EQ(dialogy(), 0);
 
-  EXPECT_EQ(zavriModalni([&] { okno->OprogramuClick(); }), "O programu");
+  EXPECT_EQ(zavriModalni([&] { akce("akceOProgramu")->trigger(); }),
+            "O programu");
   EXPECT_EQ(dialogy(), 1);
 
   okno->show();
@@ -547,7 +690,7 @@ TEST_P(KonecProgramu, AsksAboutTheEditorsUnsavedGridFromEveryWayOut) {
   const std::pair<const char *, std::function<void()>> cesty[] = {
       {"close()", [&] { okno->close(); }},
       {"the window manager", [&] { okno->windowHandle()->close(); }},
-      {"Konec", [&] { okno->Konec1->trigger(); }},
+      {"Konec", [&] { akce("akceKonec")->trigger(); }},
       {"F10", [&] { klavesa(Qt::Key_F10); }},
       {"Ctrl+Q", [&] { klavesa(Qt::Key_Q, Qt::ControlModifier); }},
   };
@@ -560,7 +703,7 @@ TEST_P(KonecProgramu, AsksAboutTheEditorsUnsavedGridFromEveryWayOut) {
   for (const auto &[nazev, zavri] : cesty) {
     SCOPED_TRACE(nazev);
     otevri();
-    Tfrmeditor &editor = *okno->frmeditor.get();
+    Tfrmeditor &editor = okno->Editor();
     if (p.kod) {
       vyberCihlu(editor, p.kod);
       editor.plocha().stiskMysi(QPoint(25, 12), Qt::LeftButton);
@@ -641,9 +784,9 @@ class ZkouskaOdmitnuta
 
 TEST_P(ZkouskaOdmitnuta, CtrlTRefusesItWithTheMessageOfUlozLevel) {
   otevri();
-  okno->Bpokracuj->click();
+  btn("btnPokracuj")->click();
   ASSERT_TRUE(bezi());
-  Tfrmeditor &editor = *okno->frmeditor.get();
+  Tfrmeditor &editor = okno->Editor();
   GetParam().namaluj(editor);
   bool otevrenPoZkousce = false;
   QTimer::singleShot(0, [&] {
@@ -665,8 +808,8 @@ TEST_P(ZkouskaOdmitnuta, CtrlTRefusesItWithTheMessageOfUlozLevel) {
   EXPECT_EQ(hra().Level, 1);
   EXPECT_EQ(hra().Stav(), TStavHry::Bezi);
   EXPECT_TRUE(bezi());
-  EXPECT_EQ(okno->Label2->text(), "1");
-  EXPECT_FALSE(okno->ZpetDoEditoru->isEnabled());
+  EXPECT_EQ(lbl("lblLevel")->text(), "1");
+  EXPECT_FALSE(akce("akceZpetDoEditoru")->isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -691,25 +834,25 @@ TEST_F(HlavniOkno,
   EXPECT_TRUE(chyby[0].contains("micek.bmp"));
   EXPECT_EQ(okno->Hra(), nullptr);
 
-  okno->Bstart->click();
-  okno->BPauza->click();
-  okno->Bpokracuj->click();
+  btn("btnStart")->click();
+  btn("btnPauza")->click();
+  btn("btnPokracuj")->click();
   klavesa(Qt::Key_N, Qt::ControlModifier);
   klavesa(Qt::Key_P, Qt::ControlModifier);
 
-  EXPECT_EQ(okno->Label2->text(), "");
-  EXPECT_EQ(okno->Label6->text(), "");
+  EXPECT_EQ(lbl("lblLevel")->text(), "");
+  EXPECT_EQ(lbl("lblZivoty")->text(), "");
   for (const QWidget *neni : std::initializer_list<const QWidget *>{
-           okno->Bstart, okno->BPauza, okno->Bpokracuj})
+           btn("btnStart"), btn("btnPauza"), btn("btnPokracuj")})
     EXPECT_FALSE(neni->isEnabled()) << "a button that would do nothing";
-  EXPECT_FALSE(okno->Novhra1->isEnabled());
-  EXPECT_FALSE(okno->HratLevel1->isEnabled());
-  EXPECT_FALSE(okno->Pause1->isEnabled());
+  EXPECT_FALSE(akce("akceNovaHra")->isEnabled());
+  EXPECT_FALSE(akce("akceHratLevel")->isEnabled());
+  EXPECT_FALSE(akce("akcePauza")->isEnabled());
   EXPECT_FALSE(
-      okno->frmeditor->findChild<QAction *>(QStringLiteral("akceZkusit"))
+      okno->Editor().findChild<QAction *>(QStringLiteral("akceZkusit"))
           ->isEnabled());
-  EXPECT_TRUE(okno->Editor1->isEnabled());
-  EXPECT_TRUE(okno->Konec1->isEnabled());
+  EXPECT_TRUE(akce("akceEditor")->isEnabled());
+  EXPECT_TRUE(akce("akceKonec")->isEnabled());
   EXPECT_EQ(zavriModalni([&] { klavesa(Qt::Key_F1); }), "O programu");
 }
 
@@ -724,7 +867,7 @@ TEST_F(HlavniOkno, EveryLabelAndButtonLiesInsideTheWindow) {
     okno->napisHodnotu(THodnota::Zivoty, -99);
     okno->ukazKonec(konec);
     for (const QWidget *w : klient->findChildren<QWidget *>()) {
-      if (w == okno->Pole || w->isHidden())
+      if (w == pole() || w->isHidden())
         continue;
       EXPECT_TRUE(QRect(800, 0, 107, 600).contains(w->geometry()))
           << w->metaObject()->className() << " '"
@@ -734,21 +877,36 @@ TEST_F(HlavniOkno, EveryLabelAndButtonLiesInsideTheWindow) {
           << "' at " << w->x() << "+" << w->width();
     }
   }
-  EXPECT_EQ(okno->lblGameOver->text(), QStringLiteral("Vítězství!"));
-  EXPECT_NE(okno->lblGameOver->palette().color(QPalette::WindowText),
+  EXPECT_EQ(lbl("lblGameOver")->text(), QStringLiteral("Vítězství!"));
+  EXPECT_NE(lbl("lblGameOver")->palette().color(QPalette::WindowText),
             QColor(Qt::red))
       << "a win is not shown as a loss";
+}
+
+TEST_F(HlavniOkno, F11AndTheMenuCommandToggleFullScreen) {
+  otevri();
+  ASSERT_TRUE(akce("akceCelaObrazovka")->isCheckable());
+  EXPECT_FALSE(okno->isFullScreen());
+  for (const bool cela : {true, false}) {
+    QTest::keyClick(okno.get(), Qt::Key_F11);
+    EXPECT_EQ(okno->isFullScreen(), cela) << "F11";
+    EXPECT_EQ(akce("akceCelaObrazovka")->isChecked(), cela);
+  }
+  akce("akceCelaObrazovka")->trigger();
+  EXPECT_TRUE(okno->isFullScreen()) << "the menu command";
+  akce("akceCelaObrazovka")->trigger();
+  EXPECT_FALSE(okno->isFullScreen());
 }
 
 // With a button held too: a drag is also a move.
 TEST_F(HlavniOkno, PointerMovesOverTheFieldSteerThePaddle) {
   otevri();
-  okno->Bpokracuj->click();
+  btn("btnPokracuj")->click();
   for (auto [x, drzena] : {std::pair{123, Qt::MouseButtons()},
                            std::pair{234, Qt::MouseButtons(Qt::LeftButton)}}) {
     QMouseEvent pohyb(QEvent::MouseMove, QPointF(x, 500), QPointF(x, 500),
                       Qt::NoButton, drzena, Qt::NoModifier);
-    QApplication::sendEvent(okno->Pole, &pohyb);
+    QApplication::sendEvent(pole(), &pohyb);
     EXPECT_EQ(hra().Plosina->left(), x);
   }
 }
@@ -773,8 +931,8 @@ TEST_F(HlavniOkno, AGoodScoreAtTheEndAsksForANameAndShowsItInTheTable) {
   };
   std::vector<Ukazano> ukazano;
   const auto dohraj = [&](int skore) {
-    okno->Bstart->click();
-    okno->Bpokracuj->click();
+    btn("btnStart")->click();
+    btn("btnPokracuj")->click();
     hra().Skore = skore;
     hra().Zivoty = 0;
     // Dies with the call: a cancelled entry shows no table to close.
@@ -823,9 +981,9 @@ TEST_F(HlavniOkno, ATableFileThatCannotBeReadIsToldOnceAndKeptAside) {
   soubor.close();
   otevri();
 
-  EXPECT_EQ(zavriModalni([&] { okno->Nejlepsi1->trigger(); }),
+  EXPECT_EQ(zavriModalni([&] { akce("akceNejlepsi")->trigger(); }),
             QStringLiteral("Nejlepší skóre"));
-  zavriModalni([&] { okno->Nejlepsi1->trigger(); });
+  zavriModalni([&] { akce("akceNejlepsi")->trigger(); });
 
   ASSERT_EQ(chyby.size(), 1);
   EXPECT_TRUE(chyby[0].contains("poskozeny")) << chyby[0].toStdString();
@@ -864,8 +1022,8 @@ TEST_F(HlavniOkno, AFailedSaveIsToldOnceAndTheGamesStayInTheTableShown) {
       [](const QString &, const QString &) { return QStringLiteral("Alena"); });
   const auto dohraj = [&](int skore) {
     return ukazanaTabulka([&] {
-      okno->Bstart->click();
-      okno->Bpokracuj->click();
+      btn("btnStart")->click();
+      btn("btnPokracuj")->click();
       hra().Skore = skore;
       hra().Zivoty = 0;
       hra().ZtrataZivota();
@@ -874,7 +1032,7 @@ TEST_F(HlavniOkno, AFailedSaveIsToldOnceAndTheGamesStayInTheTableShown) {
 
   EXPECT_EQ(dohraj(140), QStringList{"Alena 140"});
   EXPECT_EQ(dohraj(200), (QStringList{"Alena 200", "Alena 140"}));
-  EXPECT_EQ(ukazanaTabulka([&] { okno->Nejlepsi1->trigger(); }),
+  EXPECT_EQ(ukazanaTabulka([&] { akce("akceNejlepsi")->trigger(); }),
             (QStringList{"Alena 200", "Alena 140"}));
 
   ASSERT_EQ(chyby.size(), 1) << chyby.join('\n').toStdString();
@@ -885,7 +1043,8 @@ TEST_F(HlavniOkno, AFailedSaveIsToldOnceAndTheGamesStayInTheTableShown) {
 
 TEST_F(HlavniOkno, TheTableIsReadAgainWhenShownWithGamesOfAnotherCopy) {
   otevri();
-  EXPECT_EQ(ukazanaTabulka([&] { okno->Nejlepsi1->trigger(); }), QStringList());
+  EXPECT_EQ(ukazanaTabulka([&] { akce("akceNejlepsi")->trigger(); }),
+            QStringList());
 
   // Another copy of the game saves a game meanwhile.
   TNejlepsiSkore jina;
@@ -896,7 +1055,7 @@ TEST_F(HlavniOkno, TheTableIsReadAgainWhenShownWithGamesOfAnotherCopy) {
   soubor.write(jina.DoJson());
   soubor.close();
 
-  EXPECT_EQ(ukazanaTabulka([&] { okno->Nejlepsi1->trigger(); }),
+  EXPECT_EQ(ukazanaTabulka([&] { akce("akceNejlepsi")->trigger(); }),
             QStringList{"Boris 300"});
   EXPECT_TRUE(chyby.isEmpty());
 }
@@ -910,30 +1069,29 @@ TEST_F(HlavniOkno, CtrlLStartsANewGameAtTheLevelAskedForAndGoesOnFromIt) {
     navrhy.push_back(navrh);
     return odpoved;
   });
-  okno->Bstart->click();
-  okno->Bpokracuj->click();
+  btn("btnStart")->click();
+  btn("btnPokracuj")->click();
   hra().Skore = 300;
   hra().Zivoty = 1;
 
   klavesa(Qt::Key_L, Qt::ControlModifier);
 
-  EXPECT_EQ(okno->Label2->text(), "2");
-  EXPECT_EQ(okno->Label4->text(), "0");
-  EXPECT_EQ(okno->Label6->text(), "3");
+  EXPECT_EQ(lbl("lblLevel")->text(), "2");
+  EXPECT_EQ(lbl("lblSkore")->text(), "0");
+  EXPECT_EQ(lbl("lblZivoty")->text(), "3");
   EXPECT_FALSE(bezi());
-  EXPECT_EQ(fokus(), okno->Bpokracuj);
-  EXPECT_EQ(okno->Pole->grab().toImage().pixelColor(25, 12),
-            QColor(Qt::darkGreen));
+  EXPECT_EQ(fokus(), btn("btnPokracuj"));
+  EXPECT_EQ(pole()->grab().toImage().pixelColor(25, 12), QColor(Qt::darkGreen));
   hra().DalsiLevel();
-  EXPECT_EQ(okno->Label2->text(), "3");
-  EXPECT_EQ(okno->Pole->grab().toImage().pixelColor(125, 12), QColor(Qt::red));
+  EXPECT_EQ(lbl("lblLevel")->text(), "3");
+  EXPECT_EQ(pole()->grab().toImage().pixelColor(125, 12), QColor(Qt::red));
 
   odpoved = std::nullopt;
   klavesa(Qt::Key_L, Qt::ControlModifier);
   odpoved = 9;
   klavesa(Qt::Key_L, Qt::ControlModifier);
   EXPECT_EQ(chyby, QStringList{"Level 9 neexistuje."});
-  EXPECT_EQ(okno->Label2->text(), "3") << "the game goes on as it was";
+  EXPECT_EQ(lbl("lblLevel")->text(), "3") << "the game goes on as it was";
   EXPECT_EQ(navrhy, (std::vector<int>{1, 3, 3}))
       << "the level on the field is offered";
 }
@@ -947,16 +1105,16 @@ TEST_F(HlavniOkno, AGameNotBegunAtLevelOneIsNotOfferedTheTable) {
   });
   Zpravy::OdpovidejCislem([](const QString &, int) { return 2; });
   const auto prohraj = [&] {
-    okno->Bpokracuj->click();
+    btn("btnPokracuj")->click();
     hra().Skore = 500;
     hra().Zivoty = 0;
     zavriModalni([&] { hra().ZtrataZivota(); });
   };
 
-  okno->HratLevel1->trigger();
+  akce("akceHratLevel")->trigger();
   prohraj();
   EXPECT_EQ(dotazu, 0);
-  okno->Novhra1->trigger();
+  akce("akceNovaHra")->trigger();
   prohraj();
   EXPECT_EQ(dotazu, 1) << "a game from level 1 is";
 }
@@ -978,7 +1136,7 @@ TEST_P(NavratDoEditoru, AfterAPracticeGameOfTheGridTried) {
     ++dotazu;
     return QStringLiteral("Alena");
   });
-  Tfrmeditor &editor = *okno->frmeditor.get();
+  Tfrmeditor &editor = okno->Editor();
   QTimer::singleShot(0, [&] {
     vyberCihlu(editor, 1);
     editor.plocha().stiskMysi(QPoint(25, 12), Qt::LeftButton);
@@ -996,14 +1154,14 @@ TEST_P(NavratDoEditoru, AfterAPracticeGameOfTheGridTried) {
 
   ASSERT_TRUE(editor.isHidden());
   ASSERT_TRUE(hra().JeZkouska());
-  const QImage pole = okno->Pole->grab().toImage();
-  EXPECT_EQ(pole.pixelColor(25, 12), QColor(Qt::blue));
-  EXPECT_EQ(pole.pixelColor(125, 62), QColor(Qt::white));
-  EXPECT_EQ(pole.pixelColor(75, 12), QColor(Qt::black));
-  EXPECT_EQ(pole.pixelColor(400, 545), QColor(Qt::white)) << "the ball";
-  EXPECT_EQ(pole.pixelColor(400, 560), QColor(Qt::gray)) << "the paddle";
-  EXPECT_EQ(fokus(), okno->Bpokracuj);
-  okno->Bpokracuj->click();
+  const QImage snimek = pole()->grab().toImage();
+  EXPECT_EQ(snimek.pixelColor(25, 12), QColor(Qt::blue));
+  EXPECT_EQ(snimek.pixelColor(125, 62), QColor(Qt::white));
+  EXPECT_EQ(snimek.pixelColor(75, 12), QColor(Qt::black));
+  EXPECT_EQ(snimek.pixelColor(400, 545), QColor(Qt::white)) << "the ball";
+  EXPECT_EQ(snimek.pixelColor(400, 560), QColor(Qt::gray)) << "the paddle";
+  EXPECT_EQ(fokus(), btn("btnPokracuj"));
+  btn("btnPokracuj")->click();
   ASSERT_TRUE(bezi());
   hra().Skore = 500;
 
@@ -1024,7 +1182,7 @@ TEST_P(NavratDoEditoru, AfterAPracticeGameOfTheGridTried) {
   EXPECT_EQ(dotazu, 0) << "a practice game does not enter the table";
   EXPECT_TRUE(zpravy.isEmpty());
   EXPECT_TRUE(chyby.isEmpty());
-  EXPECT_FALSE(okno->ZpetDoEditoru->isEnabled());
+  EXPECT_FALSE(akce("akceZpetDoEditoru")->isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(
