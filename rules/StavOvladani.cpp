@@ -7,7 +7,12 @@ TStavOvladani StavOvladani(TStavHry stav, bool zkouska) {
   o.zpetDoEditoru = zkouska && stav != TStavHry::ZadnaHra &&
                     stav != TStavHry::Konec && stav != TStavHry::Vyhra;
   switch (stav) {
+  // Before the first game "Pokracuj" starts one and sets the ball going.
   case TStavHry::ZadnaHra:
+    o.start = true;
+    o.pokracuj = true;
+    o.fokus = TTlacitkoHry::Start;
+    break;
   case TStavHry::Konec:
   case TStavHry::Vyhra:
     o.start = true;

@@ -6,6 +6,7 @@
 #include "player/JmenoHrace.h"
 #include "player/Nastaveni.h"
 #include "rules/Cihlobij.h"
+#include "rules/StavOvladani.h"
 #include "storage/Cesty.h"
 #include "storage/UlozisteLevelu.h"
 #include "ui/About.h"
@@ -15,7 +16,7 @@
 #include "ui/RizeniKlavesnici.h"
 #include "ui/RozvrzeniOkna.h"
 #include "ui/UmisteniOkna.h"
-#include "widgets/PlochaWidget.h"
+#include "widgets/PohledPole.h"
 #include "widgets/Zpravy.h"
 
 #include <QActionGroup>
@@ -34,6 +35,12 @@
 #include <unistd.h>
 
 namespace {
+
+// What the field is drawn with while there is no game.
+const TObrazkyHry &bezObrazku() {
+  static const TObrazkyHry zadne;
+  return zadne;
+}
 
 constexpr const TRozvrzeniOkna &R = RozvrzeniOkna;
 
@@ -93,7 +100,7 @@ TfrmMain::TfrmMain() {
 
   klient = pojmenuj(new TPoleSeSloupcem(this), "klient");
   setCentralWidget(klient);
-  pole = pojmenuj(new TPlochaWidget(klient), "pole");
+  pole = pojmenuj(new TPohledPole(bezObrazku(), klient), "pole");
   klient->setPole(pole);
   vytvorMenu();
   vytvorOvladani();
@@ -164,6 +171,8 @@ void TfrmMain::vytvorMenu() {
   akceZpetDoEditoru->setShortcut(QKeySequence(Qt::Key_Escape));
   akceZpetDoEditoru->setEnabled(false);
   connect(akceZpetDoEditoru, &QAction::triggered, this, [this] {
+    if (!hra_)
+      return;
     hra_->Prerus();
     zpetDoEditoru();
   });
@@ -256,12 +265,14 @@ void TfrmMain::vytvorHru() {
   rychlost->setChecked(true);
   QString proc;
   hra_ = THra::Vytvor(*this, proc);
-  // The game's background covers the whole field, so nothing under the field
-  // needs painting on every step of the ball.
-  pole->setAttribute(Qt::WA_OpaquePaintEvent, hra_ != nullptr);
   if (hra_) {
     hra_->setIntervalKroku(rychlost->data().toInt());
     rizeni_ = std::make_unique<TRizeniKlavesnici>(*this, *hra_);
+    pole->setObrazky(hra_->obrazky());
+    pole->ukaz(hra_->partie().pole());
+    pole->setOnPohyb([this](int x, int y) { hra_->PohybMysi(x, y); });
+    napisHodnotu(lblZivoty, hra_->partie().zivoty());
+    ukazOvladani();
     return;
   }
   // Nothing to play: only the commands that still work are offered.
@@ -295,24 +306,17 @@ void TfrmMain::zacniHru() {
   if (!hra_)
     return;
   hra_->NovaHra();
-  akceZpetDoEditoru->setEnabled(false);
 }
 
 void TfrmMain::pozastav() {
   if (!hra_)
     return;
-  btnPokracuj->setEnabled(true);
-  btnPauza->setEnabled(false);
-  btnPokracuj->setFocus();
   hra_->Pozastav();
 }
 
 void TfrmMain::pokracuj() {
   if (!hra_)
     return;
-  btnPauza->setEnabled(true);
-  btnPokracuj->setEnabled(false);
-  btnPauza->setFocus();
   hra_->Rozjed();
 }
 
@@ -323,7 +327,7 @@ void TfrmMain::hratLevel() {
   if (!hra_)
     return;
   const std::optional<int> cislo = Zpravy::ZeptejCislo(
-      this, QStringLiteral("Hrát level číslo:"), std::max(hra_->Level, 1), 1,
+      this, QStringLiteral("Hrát level číslo:"), std::max(hra_->partie().level(), 1), 1,
       Cihlobij::NejvyssiCisloLevelu);
   if (!cislo)
     return;
@@ -332,16 +336,13 @@ void TfrmMain::hratLevel() {
     return;
   }
   hra_->NovaHra(*cislo);
-  akceZpetDoEditoru->setEnabled(false);
 }
 
 // The grid from the editor, which has closed, as a practice game. The editor
 // comes back when the game ends, or at once if the grid could not be shown.
 void TfrmMain::zkus(const TMapa &mapa) {
   hra_->ZkusMapu(mapa);
-  if (hra_->LevelVeHre())
-    akceZpetDoEditoru->setEnabled(true);
-  else
+  if (!hra_->partie().levelVeHre())
     zpetDoEditoru();
 }
 
@@ -354,7 +355,6 @@ void TfrmMain::pripravEditor(Tfrmeditor &editor) {
 // Once the step or key that ended the practice has returned: the editor's
 // own event loop must not run inside a step of the ball.
 void TfrmMain::zpetDoEditoru() {
-  akceZpetDoEditoru->setEnabled(false);
   QTimer::singleShot(0, this, [this] {
     if (frmeditor->isHidden())
       otevriEditor();
@@ -409,25 +409,26 @@ void TfrmMain::ukazNejlepsi(const TNejlepsiSkore &tabulka,
 // table as it was. A table that cannot be saved is still shown, the game in
 // it.
 void TfrmMain::dohrano() {
-  if (hra_->JeZkouska())
+  const TPartie &partie = hra_->partie();
+  if (partie.zkouska())
     return zpetDoEditoru();
-  if (!hra_->DoTabulky())
+  if (!partie.doTabulky())
     return;
   const TNejlepsiSkore tabulka = nejlepsi().Tabulka();
   ohlasNejlepsi();
-  if (!tabulka.Misto(hra_->Skore))
+  if (!tabulka.Misto(partie.skore()))
     return;
   const QString navrh = !tabulka.PosledniJmeno.isEmpty() ? tabulka.PosledniJmeno
                                                          : jmenoPrihlaseni();
   const std::optional<QString> jmeno =
       Zpravy::Zeptej(this,
                      QStringLiteral("Skóre %1 patří mezi nejlepší. Vaše jméno:")
-                         .arg(hra_->Skore),
+                         .arg(partie.skore()),
                      navrh);
   if (!jmeno)
     return;
   const TUlozisteSkore::TPridano pridano =
-      nejlepsi().Pridej({JmenoHrace::Ocisti(*jmeno), hra_->Skore, hra_->Level,
+      nejlepsi().Pridej({JmenoHrace::Ocisti(*jmeno), partie.skore(), partie.level(),
                          QDateTime::currentDateTime(), hra_->IntervalKroku()});
   ohlasNejlepsi();
   ukazNejlepsi(pridano.tabulka, pridano.misto);
@@ -444,25 +445,71 @@ void TfrmMain::zvolRychlost(QAction *volba) {
     hra_->setIntervalKroku(ms);
 }
 
-TPlocha &TfrmMain::plocha() { return pole->plocha(); }
+void TfrmMain::udalosti(const TUdalosti &udalosti) {
+  zobrazeni_.udalosti(udalosti);
+}
 
-QPushButton *TfrmMain::tlacitko(TTlacitko tlacitko) const {
+// Labels, buttons, menu and field as the game now stands; then what the end
+// of a game calls for.
+void TfrmMain::zmena() {
+  const TPartie &partie = hra_->partie();
+  const TZobrazeniHry::TReakce reakce = zobrazeni_.obnov(partie);
+  napisHodnotu(lblLevel, partie.level());
+  napisHodnotu(lblSkore, partie.skore());
+  // The last ball lost leaves none to spare, not minus one.
+  napisHodnotu(lblZivoty, std::max(partie.zivoty(), 0));
+  ukazKonec(zobrazeni_.konec());
+  ukazOvladani();
+  pole->ukazMicekAPlosinu(zobrazeni_.micekAPlosina());
+  pole->ukaz(partie.pole());
+  pole->setZprava(zobrazeni_.naPoli().nadpis, zobrazeni_.naPoli().rada);
+  pole->setSkrytKurzor(partie.bezi());
+  if (reakce.gratulace)
+    zprava(*reakce.gratulace);
+  if (reakce.dohrano)
+    dohrano();
+}
+
+// Set anew only when the state changes, so a pointer move in play costs no
+// focus change; the button that goes on next gets the focus before the others
+// go off, so the focus never wanders along the row.
+void TfrmMain::ukazOvladani() {
+  const TPartie &partie = hra_->partie();
+  const std::pair<TStavHry, bool> pro{partie.stav(), partie.zkouska()};
+  if (ovladaniPro_ == pro)
+    return;
+  ovladaniPro_ = pro;
+  const TStavOvladani o = StavOvladani(pro.first, pro.second);
+  const std::pair<QPushButton *, bool> tlacitka[] = {
+      {btnStart, o.start}, {btnPauza, o.pauza}, {btnPokracuj, o.pokracuj}};
+  for (const auto &[tlacitko, povolit] : tlacitka)
+    if (povolit)
+      tlacitko->setEnabled(true);
+  tlacitko(o.fokus)->setFocus();
+  for (const auto &[tlacitko, povolit] : tlacitka)
+    if (!povolit)
+      tlacitko->setEnabled(false);
+  akcePauza->setEnabled(o.prepniPauzu);
+  akceZpetDoEditoru->setEnabled(o.zpetDoEditoru);
+}
+
+QPushButton *TfrmMain::tlacitko(TTlacitkoHry tlacitko) const {
   switch (tlacitko) {
-  case TTlacitko::Start:
+  case TTlacitkoHry::Start:
     return btnStart;
-  case TTlacitko::Pauza:
+  case TTlacitkoHry::Pauza:
     return btnPauza;
-  case TTlacitko::Pokracuj:
+  case TTlacitkoHry::Pokracuj:
     break;
   }
   return btnPokracuj;
 }
 
-void TfrmMain::napisHodnotu(THodnota hodnota, int cislo) {
-  QLabel *label = hodnota == THodnota::Level   ? lblLevel
-                  : hodnota == THodnota::Skore ? lblSkore
-                                               : lblZivoty;
-  label->setText(QString::number(cislo));
+void TfrmMain::napisHodnotu(QLabel *label, int cislo) {
+  const QString text = QString::number(cislo);
+  if (label->text() == text)
+    return;
+  label->setText(text);
   vejdiSe(label, R.pismoOkna);
 }
 
@@ -495,23 +542,6 @@ void TfrmMain::napisKonec(TKonecHry konec) {
   barvy.setColor(QPalette::WindowText, vyhra ? Qt::darkGreen : Qt::red);
   lblGameOver->setPalette(barvy);
   vejdiSe(lblGameOver, R.pismoKonce);
-}
-
-void TfrmMain::povolTlacitko(TTlacitko t, bool povolit) {
-  tlacitko(t)->setEnabled(povolit);
-}
-
-void TfrmMain::zamer(TTlacitko t) { tlacitko(t)->setFocus(); }
-
-void TfrmMain::ukazNaPoli(const TZpravaNaPoli &zprava) {
-  pole->setZprava(zprava.nadpis, zprava.rada);
-}
-
-void TfrmMain::beziMicek(bool bezi) {
-  if (bezi)
-    pole->setCursor(Qt::BlankCursor);
-  else
-    pole->unsetCursor();
 }
 
 void TfrmMain::zprava(const QString &text) {

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "game/OknoHry.h"
+#include "game/PosluchacHry.h"
+#include "game/ZobrazeniHry.h"
+#include "rules/StavOvladani.h"
 #include "player/UlozisteSkore.h"
 #include "storage/LevelSoubor.h"
 #include "ui/Odlozene.h"
@@ -22,14 +24,14 @@ class TfrmNejlepsi;
 class Tfrmeditor;
 class THra;
 class TNastaveni;
-class TPlochaWidget;
+class TPohledPole;
 class TPoleSeSloupcem;
 class TRizeniKlavesnici;
 
 // The main window: the playing field, the status labels, the three play
 // buttons and the menu. Creating it creates the game, at the speed the player
 // chose last time. Its controls carry their member's name as object name.
-class TfrmMain : public QMainWindow, public TOknoHry {
+class TfrmMain : public QMainWindow, private TPosluchacHry {
 public:
   TfrmMain();
   ~TfrmMain() override;
@@ -38,17 +40,6 @@ public:
   THra *Hra() const { return hra_.get(); }
   // The level editor, built now if not yet.
   Tfrmeditor &Editor() const;
-
-  TPlocha &plocha() override;
-  void napisHodnotu(THodnota hodnota, int cislo) override;
-  void ukazKonec(TKonecHry konec) override;
-  void povolTlacitko(TTlacitko tlacitko, bool povolit) override;
-  void zamer(TTlacitko tlacitko) override;
-  void ukazNaPoli(const TZpravaNaPoli &zprava) override;
-  void beziMicek(bool bezi) override;
-  void zprava(const QString &text) override;
-  void chyba(const QString &text) override;
-  void dohrano() override;
 
 protected:
   void closeEvent(QCloseEvent *udalost) override;
@@ -74,7 +65,18 @@ private:
   void zvolRychlost(QAction *volba);
   void prepniCelouObrazovku(bool cela);
 
-  QPushButton *tlacitko(TTlacitko tlacitko) const;
+  // What the game tells: its events, and its state after a change, which
+  // the labels, buttons, menu and field show.
+  void udalosti(const TUdalosti &udalosti) override;
+  void zmena() override;
+  void zprava(const QString &text) override;
+  void chyba(const QString &text) override;
+  void ukazOvladani();
+  void napisHodnotu(QLabel *label, int cislo);
+  void ukazKonec(TKonecHry konec);
+  void dohrano();
+
+  QPushButton *tlacitko(TTlacitkoHry tlacitko) const;
   void vejdiSe(QLabel *label, int nejvetsi) const;
   void napisKonec(TKonecHry konec);
   TUlozisteSkore &nejlepsi();
@@ -115,7 +117,7 @@ private:
   QPushButton *btnStart;
   QPushButton *btnPauza;
   QPushButton *btnPokracuj;
-  TPlochaWidget *pole;
+  TPohledPole *pole;
   // Built just after the window's first frame, or sooner when needed sooner.
   TOdlozene<Tfrmeditor> frmeditor{
       this, [this](Tfrmeditor &editor) { pripravEditor(editor); }};
@@ -123,6 +125,9 @@ private:
   TOdlozene<TfrmNejlepsi> frmNejlepsi{this};
 
   std::unique_ptr<TNastaveni> nastaveni_;
+  TZobrazeniHry zobrazeni_;
+  // The state the buttons and menu were last set for.
+  std::optional<std::pair<TStavHry, bool>> ovladaniPro_;
   std::unique_ptr<THra> hra_;
   // The best scores, shared with any other copy running; made when first
   // needed.

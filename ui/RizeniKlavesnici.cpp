@@ -24,8 +24,8 @@ bool TRizeniKlavesnici::eventFilter(QObject *objekt, QEvent *udalost) {
   const QEvent::Type typ = udalost->type();
   // A key let go while another window had the keyboard never reaches us.
   if (typ == QEvent::WindowDeactivate && objekt == &okno_) {
-    hra_.Plosina->DrzKlavesu(TSmer::Vlevo, false);
-    hra_.Plosina->DrzKlavesu(TSmer::Vpravo, false);
+    hra_.DrzKlavesu(-1, false);
+    hra_.DrzKlavesu(1, false);
     return false;
   }
   if (typ != QEvent::KeyPress && typ != QEvent::KeyRelease)
@@ -39,7 +39,6 @@ bool TRizeniKlavesnici::eventFilter(QObject *objekt, QEvent *udalost) {
   if (stisk && !vOkne(objekt))
     return false;
   if (!klavesa->isAutoRepeat())
-    hra_.Plosina->DrzKlavesu(
-        klavesa->key() == Qt::Key_Left ? TSmer::Vlevo : TSmer::Vpravo, stisk);
-  return hra_.Bezi() && vOkne(objekt);
+    hra_.DrzKlavesu(klavesa->key() == Qt::Key_Left ? -1 : 1, stisk);
+  return hra_.partie().bezi() && vOkne(objekt);
 }

@@ -18,7 +18,7 @@ struct TPripad {
 // focus sits on one of them, and P is offered only while a ball is on the
 // field.
 const TPripad pripady[] = {
-    {TStavHry::ZadnaHra, {true, false, false, T::Start, false, false}},
+    {TStavHry::ZadnaHra, {true, false, true, T::Start, false, false}},
     {TStavHry::Ceka, {false, false, true, T::Pokracuj, true, false}},
     {TStavHry::Pozastavena, {false, false, true, T::Pokracuj, true, false}},
     {TStavHry::Bezi, {false, true, false, T::Pauza, true, false}},
