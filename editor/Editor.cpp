@@ -4,7 +4,6 @@
 #include "editor/Blok.h"
 #include "editor/ObrazkyPalety.h"
 #include "editor/RozvrzeniEditoru.h"
-#include "storage/Cesty.h"
 #include "storage/UlozisteLevelu.h"
 #include "widgets/PlochaWidget.h"
 #include "widgets/Zpravy.h"

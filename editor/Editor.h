@@ -13,7 +13,6 @@
 #include <optional>
 
 class QAction;
-class QLabel;
 class TBlock;
 class TObraz;
 class TPlocha;
