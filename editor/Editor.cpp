@@ -3,9 +3,9 @@
 
 #include "editor/Blok.h"
 #include "editor/ObrazkyPalety.h"
+#include "editor/PlochaWidget.h"
 #include "editor/RozvrzeniEditoru.h"
 #include "storage/UlozisteLevelu.h"
-#include "widgets/PlochaWidget.h"
 #include "widgets/Zpravy.h"
 
 #include <QAction>

@@ -59,6 +59,7 @@ public:
 
   // For tests and replays that start from a given position.
   TPole &poleKUprave() { return partie_.poleKUprave(); }
+  TPartie &partieKUprave() { return partie_; }
 
 private:
   THra(TPosluchacHry &posluchac, TObrazkyHry obrazky);

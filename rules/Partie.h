@@ -58,6 +58,10 @@ public:
 
   // For tests and replays that start from a given position.
   TPole &poleKUprave() { return pole_; }
+  void PolozSkoreAZivoty(int skore, int zivoty) {
+    skore_ = skore;
+    zivoty_ = zivoty;
+  }
 
 private:
   void zacni(int level, bool zkouska);

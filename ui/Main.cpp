@@ -327,8 +327,8 @@ void TfrmMain::hratLevel() {
   if (!hra_)
     return;
   const std::optional<int> cislo = Zpravy::ZeptejCislo(
-      this, QStringLiteral("Hrát level číslo:"), std::max(hra_->partie().level(), 1), 1,
-      Cihlobij::NejvyssiCisloLevelu);
+      this, QStringLiteral("Hrát level číslo:"),
+      std::max(hra_->partie().level(), 1), 1, Cihlobij::NejvyssiCisloLevelu);
   if (!cislo)
     return;
   if (!TUlozisteLevelu::Existuje(*cislo)) {
@@ -427,9 +427,9 @@ void TfrmMain::dohrano() {
                      navrh);
   if (!jmeno)
     return;
-  const TUlozisteSkore::TPridano pridano =
-      nejlepsi().Pridej({JmenoHrace::Ocisti(*jmeno), partie.skore(), partie.level(),
-                         QDateTime::currentDateTime(), hra_->IntervalKroku()});
+  const TUlozisteSkore::TPridano pridano = nejlepsi().Pridej(
+      {JmenoHrace::Ocisti(*jmeno), partie.skore(), partie.level(),
+       QDateTime::currentDateTime(), hra_->IntervalKroku()});
   ohlasNejlepsi();
   ukazNejlepsi(pridano.tabulka, pridano.misto);
 }

@@ -3,8 +3,8 @@
 
 #include "game/PosluchacHry.h"
 #include "game/ZobrazeniHry.h"
-#include "rules/StavOvladani.h"
 #include "player/UlozisteSkore.h"
+#include "rules/StavOvladani.h"
 #include "storage/LevelSoubor.h"
 #include "ui/Odlozene.h"
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "EditorProstredi.h"
 
+#include "editor/PlochaWidget.h"
 #include "rules/Cihlobij.h"
-#include "widgets/PlochaWidget.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -17,7 +17,7 @@ namespace {
 
 class EditorMalovani : public TEditorProstredi {};
 
-struct TBunka {
+struct TMalovanaBunka {
   int sloupec, radek, kod;
 };
 
@@ -134,7 +134,7 @@ namespace {
 
 // One pointer event sent to the editor's field as the window system sends
 // it: a press or release of a button, or a move with whatever is held.
-struct TUdalost {
+struct TUdalostMysi {
   QEvent::Type druh;
   QPoint bod;
   Qt::MouseButton tlacitko = Qt::NoButton;
@@ -142,25 +142,25 @@ struct TUdalost {
 QPoint Stred(int sloupec, int radek) {
   return {(sloupec - 1) * 50 + 25, (radek - 1) * 25 + 12};
 }
-TUdalost Stiskni(int sloupec, int radek, Qt::MouseButton tlacitko) {
+TUdalostMysi Stiskni(int sloupec, int radek, Qt::MouseButton tlacitko) {
   return {QEvent::MouseButtonPress, Stred(sloupec, radek), tlacitko};
 }
-TUdalost Pust(int sloupec, int radek, Qt::MouseButton tlacitko) {
+TUdalostMysi Pust(int sloupec, int radek, Qt::MouseButton tlacitko) {
   return {QEvent::MouseButtonRelease, Stred(sloupec, radek), tlacitko};
 }
-TUdalost Na(QPoint bod) { return {QEvent::MouseMove, bod}; }
-TUdalost Na(int sloupec, int radek) { return Na(Stred(sloupec, radek)); }
+TUdalostMysi Na(QPoint bod) { return {QEvent::MouseMove, bod}; }
+TUdalostMysi Na(int sloupec, int radek) { return Na(Stred(sloupec, radek)); }
 
 struct TTah {
   std::string nazev;
-  int vybrana;              // the brick chosen first; 0 for none
-  std::vector<TBunka> pred; // painted before the path
-  std::vector<TUdalost> cesta;
-  std::vector<TBunka> po; // every painted cell afterwards
+  int vybrana;                      // the brick chosen first; 0 for none
+  std::vector<TMalovanaBunka> pred; // painted before the path
+  std::vector<TUdalostMysi> cesta;
+  std::vector<TMalovanaBunka> po; // every painted cell afterwards
 };
 
-std::vector<TBunka> Radek5(int od, int az) {
-  std::vector<TBunka> bunky;
+std::vector<TMalovanaBunka> Radek5(int od, int az) {
+  std::vector<TMalovanaBunka> bunky;
   for (int c = od; c <= az; ++c)
     bunky.push_back({c, 5, 1});
   return bunky;
@@ -169,7 +169,7 @@ std::vector<TBunka> Radek5(int od, int az) {
 class EditorTah : public TEditorProstredi,
                   public ::testing::WithParamInterface<TTah> {
 protected:
-  void posli(const TUdalost &u) {
+  void posli(const TUdalostMysi &u) {
     if (u.druh == QEvent::MouseButtonPress)
       drzena_ |= u.tlacitko;
     if (u.druh == QEvent::MouseButtonRelease)
@@ -190,19 +190,19 @@ private:
 // between them is passed over all the same.
 TEST_P(EditorTah, PaintsOrClearsEveryCellThePointerPassesOver) {
   const TTah &p = GetParam();
-  for (const TBunka &b : p.pred)
+  for (const TMalovanaBunka &b : p.pred)
     namaluj(b.sloupec, b.radek, b.kod);
   if (p.vybrana)
     klikniNaPaletu(p.vybrana);
 
-  for (const TUdalost &u : p.cesta)
+  for (const TUdalostMysi &u : p.cesta)
     posli(u);
 
   std::vector<int> ocekavane(Cihlobij::PocetBunek, 0);
-  for (const TBunka &b : p.po)
+  for (const TMalovanaBunka &b : p.po)
     ocekavane[(b.sloupec - 1) * 17 + (b.radek - 1)] = b.kod;
   EXPECT_EQ(kody(), ocekavane);
-  for (const TBunka &b : p.po)
+  for (const TMalovanaBunka &b : p.po)
     EXPECT_EQ(editor.Bunka(b.sloupec, b.radek).picture(),
               paleta(b.kod).picture());
 }
@@ -227,7 +227,7 @@ INSTANTIATE_TEST_SUITE_P(
              {Stiskni(7, 1, Qt::LeftButton), Na(7, 9), Na(7, 17),
               Pust(7, 17, Qt::LeftButton)},
              [] {
-               std::vector<TBunka> sloupec;
+               std::vector<TMalovanaBunka> sloupec;
                for (int r = 1; r <= 17; ++r)
                  sloupec.push_back({7, r, 3});
                return sloupec;
@@ -238,8 +238,8 @@ INSTANTIATE_TEST_SUITE_P(
              {Stiskni(4, 5, Qt::RightButton), Na(8, 5), Na(12, 5),
               Pust(12, 5, Qt::RightButton)},
              [] {
-               std::vector<TBunka> zbytek = Radek5(1, 3);
-               for (const TBunka &b : Radek5(13, 16))
+               std::vector<TMalovanaBunka> zbytek = Radek5(1, 3);
+               for (const TMalovanaBunka &b : Radek5(13, 16))
                  zbytek.push_back(b);
                return zbytek;
              }()},

@@ -5,7 +5,7 @@
 
 #include "editor/Blok.h"
 #include "editor/Editor.h"
-#include "game/Plocha.h"
+#include "editor/Plocha.h"
 #include "storage/Cesty.h"
 #include "storage/UlozisteLevelu.h"
 #include "widgets/Zpravy.h"

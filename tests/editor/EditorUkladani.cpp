@@ -67,13 +67,13 @@ protected:
 const QByteArray Nuly(Cihlobij::VelikostLevelu, '\0');
 const QByteArray JednaCihla = LevelSoubor::Zapis(Mapa({"1"}));
 
-struct TBunka {
+struct TMalovanaBunka {
   int sloupec, radek, kod;
   int zaznam; // its record in the file, counted from 0
 };
 
 // Corners, column ends and a middle cell, with every code.
-const std::vector<TBunka> Obrazec = {
+const std::vector<TMalovanaBunka> Obrazec = {
     {1, 1, 1, 0},   {1, 17, 2, 16},  {2, 1, 3, 17},
     {8, 9, 4, 127}, {16, 1, 5, 255}, {16, 17, 5, 271},
 };
@@ -101,7 +101,7 @@ TEST_F(EditorUkladani, SavingFillsTheFirstGapInTheNumbersThenTakesTheNext) {
 }
 
 TEST_F(EditorUkladani, RecordsAreTheCellCodesColumnMajorWithZeroUpperBytes) {
-  for (const TBunka &bunka : Obrazec)
+  for (const TMalovanaBunka &bunka : Obrazec)
     namaluj(bunka.sloupec, bunka.radek, bunka.kod);
 
   tlacitko("btnUloz").click();
@@ -109,7 +109,7 @@ TEST_F(EditorUkladani, RecordsAreTheCellCodesColumnMajorWithZeroUpperBytes) {
   const QByteArray data = precti(QStringLiteral("level_1.map"));
   ASSERT_EQ(data.size(), Cihlobij::VelikostLevelu);
   QByteArray ocekavane = Nuly;
-  for (const TBunka &bunka : Obrazec)
+  for (const TMalovanaBunka &bunka : Obrazec)
     ocekavane[bunka.zaznam * 4] = static_cast<char>(bunka.kod);
   EXPECT_EQ(data.toHex(' '), ocekavane.toHex(' '));
 }
@@ -148,7 +148,7 @@ TEST_F(EditorUkladani, AGridWithNoBrickToBreakIsRefusedAndKept) {
 }
 
 TEST_F(EditorUkladani, ALevelSavedInTheEditorLoadsInTheGameWithTheSameCodes) {
-  for (const TBunka &bunka : Obrazec)
+  for (const TMalovanaBunka &bunka : Obrazec)
     namaluj(bunka.sloupec, bunka.radek, bunka.kod);
   const std::vector<int> namalovane = kody();
 
@@ -172,7 +172,7 @@ TEST_P(EditorUkladaniSelhava, KeepsTheGridAndTheFilesAndNamesThePath) {
   QFile prekazka(QDir(domov.slozka()).filePath(QStringLiteral("cihlobij")));
   ASSERT_TRUE(prekazka.open(QIODevice::WriteOnly));
   GetParam().priprav(slozka.path());
-  for (const TBunka &bunka : Obrazec)
+  for (const TMalovanaBunka &bunka : Obrazec)
     namaluj(bunka.sloupec, bunka.radek, bunka.kod);
   const std::vector<int> namalovane = kody();
   const QImage obrazek = editor.Bunka(1, 1).picture();

@@ -85,9 +85,10 @@ TEST_P(PrechodyHry, LeadToTheStateAndButtonsOfTheTable) {
 }
 
 // The buttons follow the state the command leads to: a ball in play offers
-// "Pauza", a ball at rest "Pokracuj", no game or an ended one "Start". (They
-// used to be left to the window's handlers after Rozjed and Pozastav, and
-// before the first game the window had all three enabled.)
+// "Pauza", a ball at rest "Pokracuj", an ended game "Start"; before the first
+// game "Start", and "Pokracuj", which starts one and sets the ball going.
+// (They used to be left to the window's handlers after Rozjed and Pozastav,
+// and before the first game the window had all three enabled.)
 INSTANTIATE_TEST_SUITE_P(
     Tabulka, PrechodyHry,
     ::testing::Values(
@@ -98,11 +99,11 @@ INSTANTIATE_TEST_SUITE_P(
                 Udalost::Rozjed, TStavHry::Bezi, 1, true, false, false, true,
                 false, T::Pauza},
         Prechod{"NoGamePause", TStavHry::ZadnaHra, Udalost::Pozastav,
-                TStavHry::ZadnaHra, 0, false, false, true, false, false,
+                TStavHry::ZadnaHra, 0, false, false, true, false, true,
                 T::Start},
         Prechod{"NoGameMenuPauseDoesNothing", TStavHry::ZadnaHra,
                 Udalost::PrepniPauzu, TStavHry::ZadnaHra, 0, false, false, true,
-                false, false, T::Start},
+                false, true, T::Start},
         Prechod{"HaltedResume", TStavHry::Ceka, Udalost::Rozjed, TStavHry::Bezi,
                 1, true, false, false, true, false, T::Pauza},
         Prechod{"HaltedMenuPauseRuns", TStavHry::Ceka, Udalost::PrepniPauzu,

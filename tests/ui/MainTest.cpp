@@ -2,6 +2,8 @@
 #include "Pripravky.h"
 
 #include "editor/Editor.h"
+#include "editor/Obraz.h"
+#include "editor/Plocha.h"
 #include "game/Hra.h"
 #include "player/SouborSkore.h"
 #include "storage/Cesty.h"
@@ -10,7 +12,7 @@
 #include "ui/About.h"
 #include "ui/Main.h"
 #include "ui/Nejlepsi.h"
-#include "widgets/PlochaWidget.h"
+#include "widgets/PohledPole.h"
 #include "widgets/Zpravy.h"
 
 #include <QActionGroup>
@@ -89,7 +91,7 @@ protected:
     okno->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
     if (okno->Hra())
-      hra().Tempo.setHodiny([this] { return ted; });
+      hra().setHodiny([this] { return ted; });
   }
 
   // Time passes, then the ball's timer ticks; the steps that tick took.
@@ -113,8 +115,8 @@ protected:
   QAction *akce(const char *jmeno) const { return najdi<QAction>(jmeno); }
   QLabel *lbl(const char *jmeno) const { return najdi<QLabel>(jmeno); }
   QMenu *menu(const char *jmeno) const { return najdi<QMenu>(jmeno); }
-  TPlochaWidget *pole() const {
-    return dynamic_cast<TPlochaWidget *>(najdi<QWidget>("pole"));
+  TPohledPole *pole() const {
+    return dynamic_cast<TPohledPole *>(najdi<QWidget>("pole"));
   }
   // Built by the first F1 at the latest.
   TfrmAbout *about() const {
@@ -125,7 +127,19 @@ protected:
     return nullptr;
   }
   THra &hra() const { return *okno->Hra(); }
-  bool bezi() const { return hra().Kulicka->Casovac.isActive(); }
+  const TPartie &partie() const { return hra().partie(); }
+  int plosina() const { return partie().pole().plosina().x; }
+  bool bezi() const { return hra().casovacBezi(); }
+
+  // One step of the ball in play, as the timer would take it.
+  void krok() { tik(std::chrono::milliseconds(hra().IntervalKroku())); }
+  // The ball falls past the paddle in play with no ball to spare: the game
+  // ends with this score.
+  void prohrajSeSkore(int skore) {
+    hra().partieKUprave().PolozSkoreAZivoty(skore, 0);
+    hra().poleKUprave().PolozMicek(10, 588, 4, 4);
+    krok();
+  }
 
   // As typed: to the widget with the keyboard focus.
   void klavesa(Qt::Key klavesa, Qt::KeyboardModifiers mod = Qt::NoModifier) {
@@ -188,13 +202,15 @@ TEST_F(HlavniOkno, OpensWithItsControlsWhereTheyBelong) {
     QPushButton *tlacitko;
     const char *text;
     int top;
+    bool povoleno; // before any game there is nothing to pause
   };
-  for (const Tlacitko &t : {Tlacitko{btn("btnStart"), "Start", 96},
-                            Tlacitko{btn("btnPauza"), "Pauza", 144},
-                            Tlacitko{btn("btnPokracuj"), "Pokracuj", 192}}) {
+  for (const Tlacitko &t :
+       {Tlacitko{btn("btnStart"), "Start", 96, true},
+        Tlacitko{btn("btnPauza"), "Pauza", 144, false},
+        Tlacitko{btn("btnPokracuj"), "Pokracuj", 192, true}}) {
     EXPECT_EQ(t.tlacitko->text(), t.text);
     EXPECT_EQ(t.tlacitko->geometry(), QRect(808, t.top, 75, 25));
-    EXPECT_TRUE(t.tlacitko->isEnabled());
+    EXPECT_EQ(t.tlacitko->isEnabled(), t.povoleno);
   }
   EXPECT_EQ(lbl("lblTextLevel")->text(), "Level: ");
   EXPECT_EQ(lbl("lblTextSkore")->text(), "Score: ");
@@ -243,7 +259,8 @@ TEST_F(HlavniOkno,
     for (const auto &[jmeno, top] :
          {std::pair{"btnStart", 96}, {"btnPauza", 144}, {"btnPokracuj", 192}})
       EXPECT_EQ(btn(jmeno)->geometry(), QRect(sirkaPole + 8, top, 75, 25));
-    okno->napisHodnotu(THodnota::Skore, 99999);
+    hra().partieKUprave().PolozSkoreAZivoty(99999, 3);
+    btn("btnPokracuj")->click();
     EXPECT_TRUE(QRect(sirkaPole, 0, 107, velikost.height())
                     .contains(lbl("lblSkore")->geometry()))
         << "a long value still ends inside the column";
@@ -404,28 +421,29 @@ TEST_F(HlavniOkno, ButtonsFollowTheTableAndMoveTheFocus) {
     bool start, pauza, pokracuj, bezi;
     const char *fokus;
   };
+  // One answer per state: a ball in play offers "Pauza", a ball at rest
+  // "Pokracuj", whichever command or key brought it there. (P used to leave
+  // the buttons as they were, so after P set the ball going "Pauza" stayed
+  // off.)
   const std::vector<Krok> kroky = {
-      {"Pauza before any game", [&] { btn("btnPauza")->click(); }, true, false,
-       true, false, "btnPokracuj"},
       {"Pokracuj with no game begun", [&] { btn("btnPokracuj")->click(); },
-       false, false, true, true, "btnPokracuj"},
+       false, true, false, true, "btnPauza"},
       {"Ctrl+P halts", [&] { klavesa(Qt::Key_P, Qt::ControlModifier); }, false,
        false, true, false, "btnPokracuj"},
       {"Pokracuj with a game begun", [&] { btn("btnPokracuj")->click(); },
        false, true, false, true, "btnPauza"},
       {"Pauza", [&] { btn("btnPauza")->click(); }, false, false, true, false,
        "btnPokracuj"},
-      {"Ctrl+P resumes, buttons untouched",
-       [&] { klavesa(Qt::Key_P, Qt::ControlModifier); }, false, false, true,
-       true, "btnPokracuj"},
+      {"Ctrl+P resumes", [&] { klavesa(Qt::Key_P, Qt::ControlModifier); },
+       false, true, false, true, "btnPauza"},
       {"Ctrl+N starts over", [&] { klavesa(Qt::Key_N, Qt::ControlModifier); },
        false, false, true, false, "btnPokracuj"},
       {"Space presses the focused button", [&] { klavesa(Qt::Key_Space); },
        false, true, false, true, "btnPauza"},
       {"Enter presses the focused button", [&] { klavesa(Qt::Key_Return); },
        false, false, true, false, "btnPokracuj"},
-      {"P resumes, buttons untouched", [&] { klavesa(Qt::Key_P); }, false,
-       false, true, true, "btnPokracuj"},
+      {"P resumes", [&] { klavesa(Qt::Key_P); }, false, true, false, true,
+       "btnPauza"},
       {"P halts", [&] { klavesa(Qt::Key_P); }, false, false, true, false,
        "btnPokracuj"},
   };
@@ -435,11 +453,11 @@ TEST_F(HlavniOkno, ButtonsFollowTheTableAndMoveTheFocus) {
     EXPECT_EQ(btn("btnStart")->isEnabled(), k.start);
     EXPECT_EQ(btn("btnPauza")->isEnabled(), k.pauza);
     EXPECT_EQ(btn("btnPokracuj")->isEnabled(), k.pokracuj);
-    EXPECT_EQ(hra().Bezi(), k.bezi);
+    EXPECT_EQ(partie().bezi(), k.bezi);
     EXPECT_EQ(bezi(), k.bezi);
     EXPECT_EQ(fokus(), btn(k.fokus));
   }
-  EXPECT_EQ(hra().Level, 1);
+  EXPECT_EQ(partie().level(), 1);
 }
 
 // Held arrows steer whichever button has the focus, and while they steer
@@ -455,39 +473,39 @@ TEST_F(HlavniOkno, ArrowsSteerWhicheverButtonHasTheFocus) {
          {btn("btnStart"), btn("btnPauza"), btn("btnPokracuj")})
       b->setEnabled(true);
     tlacitko->setFocus();
-    const int left = hra().Plosina->left();
+    const int left = plosina();
 
     QTest::keyPress(fokus(), Qt::Key_Right);
     EXPECT_EQ(fokus(), tlacitko);
     EXPECT_EQ(tik(10ms), 2);
-    EXPECT_EQ(hra().Plosina->left(), left + 16);
+    EXPECT_EQ(plosina(), left + 16);
     // Auto-repeated releases and presses, as a held key sends them.
     QKeyEvent opakovani(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier,
                         QString(), true);
     QApplication::sendEvent(fokus(), &opakovani);
     EXPECT_EQ(tik(5ms), 1);
-    EXPECT_EQ(hra().Plosina->left(), left + 24);
+    EXPECT_EQ(plosina(), left + 24);
     QTest::keyRelease(fokus(), Qt::Key_Right);
     QTest::keyPress(fokus(), Qt::Key_Left);
     EXPECT_EQ(fokus(), tlacitko);
     EXPECT_EQ(tik(5ms), 1);
-    EXPECT_EQ(hra().Plosina->left(), left + 16);
+    EXPECT_EQ(plosina(), left + 16);
     QTest::keyRelease(fokus(), Qt::Key_Left);
     EXPECT_EQ(tik(5ms), 1);
-    EXPECT_EQ(hra().Plosina->left(), left + 16);
+    EXPECT_EQ(plosina(), left + 16);
     EXPECT_EQ(fokus(), tlacitko);
   }
 
   // Alt hands the keyboard to the menu bar, whose arrows move between menus.
   klavesa(Qt::Key_Alt);
   ASSERT_TRUE(okno->menuBar()->hasFocus());
-  const int vMenu = hra().Plosina->left();
+  const int vMenu = plosina();
   QTest::keyClick(okno->menuBar(), Qt::Key_Right);
   EXPECT_EQ(okno->menuBar()->activeAction(),
             menu("menuNapoveda")->menuAction());
   QTest::keyPress(okno->menuBar(), Qt::Key_Right);
   EXPECT_EQ(tik(5ms), 1);
-  EXPECT_EQ(hra().Plosina->left(), vMenu);
+  EXPECT_EQ(plosina(), vMenu);
   QTest::keyRelease(okno->menuBar(), Qt::Key_Right);
   QTest::keyClick(okno->menuBar(), Qt::Key_Escape);
 
@@ -495,22 +513,22 @@ TEST_F(HlavniOkno, ArrowsSteerWhicheverButtonHasTheFocus) {
   QTest::keyPress(fokus(), Qt::Key_Left);
   QEvent deaktivace(QEvent::WindowDeactivate);
   QApplication::sendEvent(okno.get(), &deaktivace);
-  const int left = hra().Plosina->left();
+  const int left = plosina();
   EXPECT_EQ(tik(5ms), 1);
-  EXPECT_EQ(hra().Plosina->left(), left);
+  EXPECT_EQ(plosina(), left);
 
   // A waiting ball: the arrows do not steer.
   btn("btnPauza")->click();
-  ASSERT_FALSE(hra().Bezi());
+  ASSERT_FALSE(partie().bezi());
   QTest::keyPress(fokus(), Qt::Key_Left);
-  hra().Plosina->PosunKlavesami();
-  EXPECT_EQ(hra().Plosina->left(), left);
+  EXPECT_EQ(tik(5ms), 0);
+  EXPECT_EQ(plosina(), left);
   QTest::keyRelease(fokus(), Qt::Key_Left);
 }
 
 TEST_F(HlavniOkno, TheFieldSaysWhatToPressAndHidesThePointerOnlyInPlay) {
   otevri();
-  const QRect pas = TPlochaWidget::OblastZpravy;
+  const QRect pas = TPohledPole::OblastZpravy;
   const auto bilych = [&] {
     const QImage snimek = pole()->grab(pas).toImage();
     int n = 0;
@@ -545,7 +563,7 @@ TEST_F(HlavniOkno, TheFieldSaysWhatToPressAndHidesThePointerOnlyInPlay) {
   QMouseEvent pohyb(QEvent::MouseMove, vPasu, vPasu, Qt::NoButton, Qt::NoButton,
                     Qt::NoModifier);
   QApplication::sendEvent(pole(), &pohyb);
-  EXPECT_EQ(hra().Plosina->left(), vPasu.x());
+  EXPECT_EQ(plosina(), vPasu.x());
 }
 
 TEST_F(HlavniOkno, TheChosenSpeedIsKeptBetweenRuns) {
@@ -553,9 +571,8 @@ TEST_F(HlavniOkno, TheChosenSpeedIsKeptBetweenRuns) {
   btn("btnPokracuj")->click();
   akce("akceRychlostPomala")->trigger();
   EXPECT_EQ(hra().IntervalKroku(), 10);
-  EXPECT_EQ(hra().Kulicka->Casovac.interval(), 10);
   EXPECT_TRUE(bezi()) << "a new speed keeps the ball going";
-  EXPECT_EQ(hra().Tempo.interval(), 10ms);
+  EXPECT_EQ(tik(10ms), 1) << "the pace counts by the new interval";
   EXPECT_TRUE(QFile::exists(souborNastaveni()));
   okno.reset();
 
@@ -804,9 +821,9 @@ TEST_P(ZkouskaOdmitnuta, CtrlTRefusesItWithTheMessageOfUlozLevel) {
   ASSERT_EQ(chyby.size(), 2) << "Ctrl+T, then Uloz level";
   EXPECT_EQ(chyby[0], chyby[1]);
   EXPECT_EQ(chyby[0], TUlozisteLevelu::Odmitnuti(editor.Mapa()));
-  EXPECT_FALSE(hra().JeZkouska());
-  EXPECT_EQ(hra().Level, 1);
-  EXPECT_EQ(hra().Stav(), TStavHry::Bezi);
+  EXPECT_FALSE(partie().zkouska());
+  EXPECT_EQ(partie().level(), 1);
+  EXPECT_EQ(partie().stav(), TStavHry::Bezi);
   EXPECT_TRUE(bezi());
   EXPECT_EQ(lbl("lblLevel")->text(), "1");
   EXPECT_FALSE(akce("akceZpetDoEditoru")->isEnabled());
@@ -848,9 +865,9 @@ TEST_F(HlavniOkno,
   EXPECT_FALSE(akce("akceNovaHra")->isEnabled());
   EXPECT_FALSE(akce("akceHratLevel")->isEnabled());
   EXPECT_FALSE(akce("akcePauza")->isEnabled());
-  EXPECT_FALSE(
-      okno->Editor().findChild<QAction *>(QStringLiteral("akceZkusit"))
-          ->isEnabled());
+  EXPECT_FALSE(okno->Editor()
+                   .findChild<QAction *>(QStringLiteral("akceZkusit"))
+                   ->isEnabled());
   EXPECT_TRUE(akce("akceEditor")->isEnabled());
   EXPECT_TRUE(akce("akceKonec")->isEnabled());
   EXPECT_EQ(zavriModalni([&] { klavesa(Qt::Key_F1); }), "O programu");
@@ -859,13 +876,26 @@ TEST_F(HlavniOkno,
 // Whatever font stands in for the window's, no text runs past the window's
 // edge or under the field, the end of a game included.
 TEST_F(HlavniOkno, EveryLabelAndButtonLiesInsideTheWindow) {
+  // The widest values a game reaches: the last level there can be, a
+  // five-digit score.
+  data.zapisLevel(Cihlobij::NejvyssiCisloLevelu, Mapa({"1"}));
+  Zpravy::OdpovidejCislem(
+      [](const QString &, int) { return Cihlobij::NejvyssiCisloLevelu; });
   otevri();
   QWidget *klient = okno->centralWidget();
   for (TKonecHry konec : {TKonecHry::GameOver, TKonecHry::Vyhra}) {
-    okno->napisHodnotu(THodnota::Level, 99);
-    okno->napisHodnotu(THodnota::Skore, 99999);
-    okno->napisHodnotu(THodnota::Zivoty, -99);
-    okno->ukazKonec(konec);
+    akce("akceHratLevel")->trigger();
+    btn("btnPokracuj")->click();
+    hra().partieKUprave().PolozSkoreAZivoty(99999, 0);
+    // Lost past the paddle, or the one brick broken from below.
+    if (konec == TKonecHry::GameOver)
+      hra().poleKUprave().PolozMicek(10, 588, 4, 4);
+    else
+      hra().poleKUprave().PolozMicek(10, 27, 4, -4);
+    krok();
+    ASSERT_FALSE(partie().levelVeHre());
+    EXPECT_EQ(lbl("lblLevel")->text(),
+              QString::number(Cihlobij::NejvyssiCisloLevelu));
     for (const QWidget *w : klient->findChildren<QWidget *>()) {
       if (w == pole() || w->isHidden())
         continue;
@@ -907,7 +937,7 @@ TEST_F(HlavniOkno, PointerMovesOverTheFieldSteerThePaddle) {
     QMouseEvent pohyb(QEvent::MouseMove, QPointF(x, 500), QPointF(x, 500),
                       Qt::NoButton, drzena, Qt::NoModifier);
     QApplication::sendEvent(pole(), &pohyb);
-    EXPECT_EQ(hra().Plosina->left(), x);
+    EXPECT_EQ(plosina(), x);
   }
 }
 
@@ -933,8 +963,6 @@ TEST_F(HlavniOkno, AGoodScoreAtTheEndAsksForANameAndShowsItInTheTable) {
   const auto dohraj = [&](int skore) {
     btn("btnStart")->click();
     btn("btnPokracuj")->click();
-    hra().Skore = skore;
-    hra().Zivoty = 0;
     // Dies with the call: a cancelled entry shows no table to close.
     QTimer zavri;
     zavri.setSingleShot(true);
@@ -949,7 +977,7 @@ TEST_F(HlavniOkno, AGoodScoreAtTheEndAsksForANameAndShowsItInTheTable) {
       }
     });
     zavri.start(0);
-    hra().ZtrataZivota();
+    prohrajSeSkore(skore);
   };
 
   dohraj(140);
@@ -1024,9 +1052,7 @@ TEST_F(HlavniOkno, AFailedSaveIsToldOnceAndTheGamesStayInTheTableShown) {
     return ukazanaTabulka([&] {
       btn("btnStart")->click();
       btn("btnPokracuj")->click();
-      hra().Skore = skore;
-      hra().Zivoty = 0;
-      hra().ZtrataZivota();
+      prohrajSeSkore(skore);
     });
   };
 
@@ -1071,8 +1097,7 @@ TEST_F(HlavniOkno, CtrlLStartsANewGameAtTheLevelAskedForAndGoesOnFromIt) {
   });
   btn("btnStart")->click();
   btn("btnPokracuj")->click();
-  hra().Skore = 300;
-  hra().Zivoty = 1;
+  hra().partieKUprave().PolozSkoreAZivoty(300, 1);
 
   klavesa(Qt::Key_L, Qt::ControlModifier);
 
@@ -1082,7 +1107,10 @@ TEST_F(HlavniOkno, CtrlLStartsANewGameAtTheLevelAskedForAndGoesOnFromIt) {
   EXPECT_FALSE(bezi());
   EXPECT_EQ(fokus(), btn("btnPokracuj"));
   EXPECT_EQ(pole()->grab().toImage().pixelColor(25, 12), QColor(Qt::darkGreen));
-  hra().DalsiLevel();
+  // Level 2 cleared by its one brick's last hit, from below.
+  btn("btnPokracuj")->click();
+  hra().poleKUprave().PolozMicek(10, 27, 4, -4);
+  krok();
   EXPECT_EQ(lbl("lblLevel")->text(), "3");
   EXPECT_EQ(pole()->grab().toImage().pixelColor(125, 12), QColor(Qt::red));
 
@@ -1106,9 +1134,7 @@ TEST_F(HlavniOkno, AGameNotBegunAtLevelOneIsNotOfferedTheTable) {
   Zpravy::OdpovidejCislem([](const QString &, int) { return 2; });
   const auto prohraj = [&] {
     btn("btnPokracuj")->click();
-    hra().Skore = 500;
-    hra().Zivoty = 0;
-    zavriModalni([&] { hra().ZtrataZivota(); });
+    zavriModalni([&] { prohrajSeSkore(500); });
   };
 
   akce("akceHratLevel")->trigger();
@@ -1123,7 +1149,8 @@ TEST_F(HlavniOkno, AGameNotBegunAtLevelOneIsNotOfferedTheTable) {
 // game ends, the editor comes back with the grid as it was.
 struct TNavrat {
   std::string nazev;
-  std::function<void(THra &)> ukonci; // none: Escape in the main window
+  // Given the game and one step of it; none: Escape in the main window.
+  std::function<void(THra &, const std::function<void()> &krok)> ukonci;
 };
 
 class NavratDoEditoru : public HlavniOkno,
@@ -1153,7 +1180,7 @@ TEST_P(NavratDoEditoru, AfterAPracticeGameOfTheGridTried) {
   const TMapa mrizka = editor.Mapa();
 
   ASSERT_TRUE(editor.isHidden());
-  ASSERT_TRUE(hra().JeZkouska());
+  ASSERT_TRUE(partie().zkouska());
   const QImage snimek = pole()->grab().toImage();
   EXPECT_EQ(snimek.pixelColor(25, 12), QColor(Qt::blue));
   EXPECT_EQ(snimek.pixelColor(125, 62), QColor(Qt::white));
@@ -1163,13 +1190,13 @@ TEST_P(NavratDoEditoru, AfterAPracticeGameOfTheGridTried) {
   EXPECT_EQ(fokus(), btn("btnPokracuj"));
   btn("btnPokracuj")->click();
   ASSERT_TRUE(bezi());
-  hra().Skore = 500;
+  hra().partieKUprave().PolozSkoreAZivoty(500, 3);
 
   TMapa poNavratu{};
   QWidget *modalni = cekejNaModalni(
       [&] {
         if (GetParam().ukonci)
-          return GetParam().ukonci(hra());
+          return GetParam().ukonci(hra(), [&] { krok(); });
         okno->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
         klavesa(Qt::Key_Escape);
@@ -1188,18 +1215,17 @@ TEST_P(NavratDoEditoru, AfterAPracticeGameOfTheGridTried) {
 INSTANTIATE_TEST_SUITE_P(
     , NavratDoEditoru,
     ::testing::Values(TNavrat{"WhenTheGridIsCleared",
-                              [](THra &hra) {
-                                hra.Kulicka->moveTo(20, 30);
-                                hra.Kulicka->DX = 4;
-                                hra.Kulicka->DY = -4;
-                                for (int krok = 0; krok < 5 && hra.Bezi();
-                                     ++krok)
-                                  hra.Kulicka->Krok();
+                              [](THra &hra, const auto &krok) {
+                                hra.poleKUprave().PolozMicek(20, 30, 4, -4);
+                                for (int i = 0; i < 5 && hra.partie().bezi();
+                                     ++i)
+                                  krok();
                               }},
                       TNavrat{"WhenTheLastBallIsLost",
-                              [](THra &hra) {
-                                hra.Zivoty = 0;
-                                hra.ZtrataZivota();
+                              [](THra &hra, const auto &krok) {
+                                hra.partieKUprave().PolozSkoreAZivoty(500, 0);
+                                hra.poleKUprave().PolozMicek(10, 588, 4, 4);
+                                krok();
                               }},
                       TNavrat{"WhenEscapeIsPressed", {}}),
     [](const ::testing::TestParamInfo<TNavrat> &info) {

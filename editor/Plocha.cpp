@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/Plocha.h"
+#include "editor/Plocha.h"
 
-#include "game/Obraz.h"
+#include "editor/Obraz.h"
 
 #include <QPainter>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "widgets/PlochaWidget.h"
+#include "editor/PlochaWidget.h"
 
 #include <QMouseEvent>
 #include <QPainter>
