@@ -2,8 +2,8 @@
 // The game side of side_by_side.sh: the real main window, shown, with a new
 // game running on the ball's own timer while the autopilot steers the paddle
 // through the pointer routing after every tick; a lost ball, a cleared level
-// or a game over is resumed at once. Then, at rest, level changes are timed in
-// the real window. Measured exactly as the reference program is.
+// or a game over is resumed at once. Then, at rest, level loads are timed in
+// the real window. Measured exactly as the bare reference window is.
 
 #include "Mereni.h"
 
@@ -21,7 +21,7 @@
 
 namespace {
 
-// The level with the most bricks, loaded from the one before it.
+// The level with the most bricks.
 constexpr int LevelZmeny = 11;
 constexpr int ZmenLevelu = 20;
 
@@ -51,10 +51,10 @@ int main(int argc, char *argv[]) {
   TAutopilot autopilot(*hra);
   long obnoveni = 0;
   // After the game's own connection, so after its step.
-  QObject::connect(&hra->Kulicka->Casovac, &QTimer::timeout, &frm, [&] {
+  QObject::connect(&hra->casovac(), &QTimer::timeout, &frm, [&] {
     tiky.tik();
-    if (!hra->Bezi()) {
-      if (hra->Stav() == TStavHry::Konec)
+    if (!hra->partie().bezi()) {
+      if (hra->partie().stav() == TStavHry::Konec)
         stiskni("btnStart");
       stiskni("btnPokracuj");
       tiky.preruseni();
@@ -68,10 +68,9 @@ int main(int argc, char *argv[]) {
     std::vector<double> zmena;
     std::vector<double> sKreslenim;
     for (int i = 0; i < ZmenLevelu; ++i) {
-      hra->Level = LevelZmeny - 1;
       QElapsedTimer t;
       t.start();
-      hra->DalsiLevel();
+      hra->NovaHra(LevelZmeny);
       zmena.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
       // Delivers the posted repaint: the changed areas are painted and shown.
       QCoreApplication::processEvents();
@@ -79,7 +78,8 @@ int main(int argc, char *argv[]) {
     }
     Mereni::Vypis("level_ms", median(zmena));
     Mereni::Vypis("level_kresleni_ms", median(sKreslenim));
-    Mereni::Vypis("level_cihel", static_cast<double>(hra->ZbyvaCihel));
+    Mereni::Vypis("level_cihel",
+                  static_cast<double>(hra->partie().pole().zbyvaCihel()));
     Mereni::Vypis("okno",
                   QStringLiteral("%1x%2").arg(frm.width()).arg(frm.height()));
   };

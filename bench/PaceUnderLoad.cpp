@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program side of pace.sh: the real main window, shown, with a new game
-// whose ball is stepped either as it used to be, one Krok per tick of the
+// whose ball is stepped either as it used to be, one step per tick of the
 // 5 ms timer ("old"), or as the game does it now, the steps due by real time
 // ("new"). The autopilot steers through the pointer routing after every tick,
 // and a lost ball, a cleared level or a game over is set going again at once.
@@ -18,6 +18,8 @@
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QTimer>
+
+#include <chrono>
 
 #include <cstdio>
 #include <cstring>
@@ -41,22 +43,21 @@ int main(int argc, char *argv[]) {
     return 1;
   }
   TAutopilot autopilot(*hra);
-  long kroku = 0;
   long tiku = 0;
   long obnoveni = 0;
-  // In place of the game's own connection, to count the steps.
-  QTimer &casovac = hra->Kulicka->Casovac;
-  QObject::disconnect(&casovac, &QTimer::timeout, nullptr, nullptr);
+  // The old way: a clock that moves one interval per look, so that each tick
+  // finds exactly one step due, however late it comes.
+  std::chrono::nanoseconds tikajici{0};
+  if (postaru)
+    hra->setHodiny([&tikajici, hra] {
+      return tikajici += std::chrono::milliseconds(hra->IntervalKroku());
+    });
+  const QTimer &casovac = hra->casovac();
+  // After the game's own connection, so after its steps.
   QObject::connect(&casovac, &QTimer::timeout, &frm, [&] {
     ++tiku;
-    if (postaru) {
-      hra->Kulicka->Krok();
-      ++kroku;
-    } else {
-      kroku += hra->Tik();
-    }
-    if (!hra->Bezi()) {
-      if (hra->Stav() == TStavHry::Konec)
+    if (!hra->partie().bezi()) {
+      if (hra->partie().stav() == TStavHry::Konec)
         stiskni("btnStart");
       stiskni("btnPokracuj");
       ++obnoveni;
@@ -73,7 +74,7 @@ int main(int argc, char *argv[]) {
     QTimer::singleShot(
         static_cast<int>(sekund * 1000), Qt::PreciseTimer, &frm, [&] {
           const double s = static_cast<double>(hodiny.nsecsElapsed()) / 1e9;
-          casovac.stop();
+          const long kroku = hra->kroku();
           Mereni::Vypis("kroku_s", static_cast<double>(kroku) / s);
           Mereni::Vypis("tiku_s", static_cast<double>(tiku) / s);
           Mereni::Vypis("obnoveni", static_cast<double>(obnoveni));

@@ -135,9 +135,9 @@ row("  resident anonymous at the end (MB)", "rss_anon_kb", 1, "", info,
     scale=1 / 1024)
 row("  resident file-backed at the end (MB)", "rss_file_kb", 1, "", info,
     scale=1 / 1024)
-row("level change, DalsiLevel (ms)", "level_ms", 2, "< 16 ms",
+row("level load, a new game on level 11 (ms)", "level_ms", 2, "< 16 ms",
     lambda g, r, q: g < 16, ref_too=False)
-row("  level change and its repaint (ms)", "level_kresleni_ms", 2, "",
+row("  level load and its repaint (ms)", "level_kresleni_ms", 2, "",
     info, ref_too=False)
 
 heads = ("figure (median of %d runs)" % rounds, "game", "reference", "ratio",

@@ -66,6 +66,7 @@ int THra::Tik() {
     if (!udalosti.empty())
       posluchac_.udalosti(udalosti);
   }
+  kroku_ += kroku;
   casovacPodleStavu();
   if (kroku > 0)
     posluchac_.zmena();

@@ -51,6 +51,10 @@ public:
   void setHodiny(TTempo::Hodiny hodiny) { tempo_.setHodiny(std::move(hodiny)); }
   // The timer runs exactly while the ball is in play.
   bool casovacBezi() const { return casovac_.isActive(); }
+  // Its ticks, for whatever follows the game tick by tick.
+  const QTimer &casovac() const { return casovac_; }
+  // Steps taken since the game object was made.
+  long kroku() const { return kroku_; }
 
   const TPartie &partie() const { return partie_; }
   const TObrazkyHry &obrazky() const { return obrazky_; }
@@ -75,4 +79,5 @@ private:
   TPartie partie_;
   QTimer casovac_;
   TTempo tempo_;
+  long kroku_ = 0;
 };
