@@ -40,13 +40,8 @@ void TObraz::setPicture(const QImage &obrazek) {
   zmena(obdelnik_);
 }
 
-void TObraz::setBarva(const QColor &barva) {
-  barva_ = barva;
-  zmena(obdelnik_);
-}
-
 // Only what can be seen needs repainting.
 void TObraz::zmena(const QRect &oblast) const {
-  if (viditelny_ && (!obrazek_.isNull() || barva_.isValid()))
+  if (viditelny_ && !obrazek_.isNull())
     plocha_.zmena(oblast);
 }

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QColor>
 #include <QImage>
 #include <QRect>
 #include <Qt>
@@ -16,7 +15,6 @@ class TPlocha;
 // before it and leaves it when destroyed. A new control is visible and empty.
 class TObraz {
 public:
-  using PohybHandler = std::function<void(int x, int y)>;
   using StiskHandler = std::function<void(Qt::MouseButton tlacitko)>;
   using TahHandler = std::function<void(Qt::MouseButtons drzena)>;
 
@@ -32,8 +30,6 @@ public:
   const QRect &obdelnik() const { return obdelnik_; }
   bool visible() const { return viditelny_; }
   const QImage &picture() const { return obrazek_; }
-  // A picture of one colour that fills the whole control; invalid if none.
-  const QColor &barva() const { return barva_; }
 
   void setLeft(int left);
   void setTop(int top);
@@ -41,14 +37,10 @@ public:
   void setSize(int width, int height);
   void setVisible(bool viditelny);
   void setPicture(const QImage &obrazek);
-  void setBarva(const QColor &barva);
 
-  // Pointer positions reach the handlers relative to this control.
-  void setOnMouseMove(PohybHandler handler) { naPohyb_ = std::move(handler); }
   void setOnMouseDown(StiskHandler handler) { naStisk_ = std::move(handler); }
   // The pointer came onto this control with buttons held.
   void setOnMouseDrag(TahHandler handler) { naTah_ = std::move(handler); }
-  const PohybHandler &onMouseMove() const { return naPohyb_; }
   const StiskHandler &onMouseDown() const { return naStisk_; }
   const TahHandler &onMouseDrag() const { return naTah_; }
 
@@ -59,8 +51,6 @@ private:
   QRect obdelnik_;
   bool viditelny_ = true;
   QImage obrazek_;
-  QColor barva_;
-  PohybHandler naPohyb_;
   StiskHandler naStisk_;
   TahHandler naTah_;
 };

@@ -33,15 +33,6 @@ const TObraz *TPlocha::navrchu(QPoint bod) const {
   return nullptr;
 }
 
-bool TPlocha::pohybMysi(QPoint bod) const {
-  const TObraz *obraz = navrchu(bod);
-  if (!obraz)
-    return false;
-  if (obraz->onMouseMove())
-    obraz->onMouseMove()(bod.x() - obraz->left(), bod.y() - obraz->top());
-  return true;
-}
-
 bool TPlocha::stiskMysi(QPoint bod, Qt::MouseButton tlacitko) const {
   const TObraz *obraz = navrchu(bod);
   if (!obraz)
@@ -71,10 +62,6 @@ void TPlocha::kresli(QPainter &malir, const QRect &oblast) const {
   for (const TObraz *obraz : obrazy_) {
     if (!obraz->visible())
       continue;
-    if (obraz->barva().isValid()) {
-      malir.fillRect(obraz->obdelnik() & oblast, obraz->barva());
-      continue;
-    }
     if (obraz->picture().isNull())
       continue;
     // The picture keeps its own size and is cut off at the control's edges.

@@ -24,10 +24,9 @@ public:
   // Told of every area whose look has changed, to repaint it.
   void setOnChange(ZmenaHandler handler) { priZmene_ = std::move(handler); }
 
-  // A pointer move or press goes to the topmost shown control under the point;
-  // a control without the matching handler swallows it. False when no control
-  // lies there, so the window's own handler gets it.
-  bool pohybMysi(QPoint bod) const;
+  // A press goes to the topmost shown control under the point; a control
+  // without a press handler swallows it. False when no control lies there, so
+  // the window's own handler gets it.
   bool stiskMysi(QPoint bod, Qt::MouseButton tlacitko) const;
   // The pointer went from `od` to `kam` with buttons held. Each control it
   // came onto on the way gets the drag, as the topmost one there, however far

@@ -271,6 +271,9 @@ void TfrmMain::vytvorHru() {
     pole->setObrazky(hra_->obrazky());
     pole->ukaz(hra_->partie().pole());
     pole->setOnPohyb([this](int x, int y) { hra_->PohybMysi(x, y); });
+    // The ball steps far more often than any screen shows a new frame.
+    const int snimku = qRound(screen()->refreshRate());
+    pole->setSnimkuZaSekundu(snimku > 0 ? snimku : 60);
     napisHodnotu(lblZivoty, hra_->partie().zivoty());
     ukazOvladani();
     return;

@@ -35,6 +35,13 @@ TPohledPole::TPohledPole(const TObrazkyHry &obrazky, QWidget *rodic)
   setMinimumSize(SirkaPole / 4, VyskaPole / 4);
   // Every pixel is painted, the bars included.
   setAttribute(Qt::WA_OpaquePaintEvent);
+  snimek_.setSingleShot(true);
+  snimek_.setTimerType(Qt::PreciseTimer);
+  connect(&snimek_, &QTimer::timeout, this, &TPohledPole::vypust);
+}
+
+void TPohledPole::setSnimkuZaSekundu(int snimku) {
+  msNaSnimek_ = snimku > 0 ? (1000 + snimku - 1) / snimku : 0;
 }
 
 QSize TPohledPole::sizeHint() const { return {SirkaPole, VyskaPole}; }
@@ -86,7 +93,10 @@ void TPohledPole::setZprava(const QString &nadpis, const QString &rada) {
   prekresli(OblastZpravy);
 }
 
+// Set only on a change: every step of the ball in play asks.
 void TPohledPole::setSkrytKurzor(bool skryt) {
+  if (skryt == (cursor().shape() == Qt::BlankCursor))
+    return;
   if (skryt)
     setCursor(Qt::BlankCursor);
   else
@@ -120,27 +130,49 @@ void TPohledPole::prekresli(const QRect &oblast) {
                    .toAlignedRect();
   if (m.s != std::floor(m.s))
     okno.adjust(-1, -1, 1, 1);
-  update(okno);
+  if (msNaSnimek_ == 0)
+    return update(okno);
+  cekajici_ += okno;
+  if (snimek_.isActive())
+    return;
+  const qint64 uplynulo =
+      odSnimku_.isValid() ? odSnimku_.elapsed() : qint64{msNaSnimek_};
+  if (uplynulo >= msNaSnimek_)
+    vypust();
+  else
+    snimek_.start(static_cast<int>(msNaSnimek_ - uplynulo));
 }
 
+// A frame: everything changed since the last one, painted together.
+void TPohledPole::vypust() {
+  update(cekajici_);
+  cekajici_ = QRegion();
+  odSnimku_.start();
+}
+
+// Each changed piece on its own: a frame's pieces may lie far apart, the ball
+// near the top and the paddle at the bottom.
 void TPohledPole::paintEvent(QPaintEvent *event) {
   QPainter malir(this);
-  malir.fillRect(event->rect(), Qt::black);
   const TMeritko m = meritko();
-  // No smooth transform: at whole-number scales pictures grow pixel by pixel.
-  malir.translate(m.posun);
-  malir.scale(m.s, m.s);
-  const QRect oblast = malir.transform()
-                           .inverted()
-                           .mapRect(QRectF(event->rect()))
-                           .toAlignedRect() &
-                       QRect(0, 0, SirkaPole, VyskaPole);
-  if (oblast.isEmpty())
-    return;
-  kresliPole(malir, oblast);
-  if ((!nadpis_.isEmpty() || !rada_.isEmpty()) &&
-      oblast.intersects(OblastZpravy))
-    kresliZpravu(malir);
+  for (const QRect &kus : event->region()) {
+    malir.resetTransform();
+    malir.setClipRect(kus);
+    malir.fillRect(kus, Qt::black);
+    // No smooth transform: at whole-number scales pictures grow pixel by
+    // pixel.
+    malir.translate(m.posun);
+    malir.scale(m.s, m.s);
+    const QRect oblast =
+        malir.transform().inverted().mapRect(QRectF(kus)).toAlignedRect() &
+        QRect(0, 0, SirkaPole, VyskaPole);
+    if (oblast.isEmpty())
+      continue;
+    kresliPole(malir, oblast);
+    if ((!nadpis_.isEmpty() || !rada_.isEmpty()) &&
+        oblast.intersects(OblastZpravy))
+      kresliZpravu(malir);
+  }
 }
 
 // Paddle, ball, then the bricks over them, each picture at its own size from

@@ -3,8 +3,11 @@
 
 #include "rules/Pole.h"
 
+#include <QElapsedTimer>
 #include <QRect>
+#include <QRegion>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -46,6 +49,10 @@ public:
   void setOnPohyb(PohybHandler handler) { naPohyb_ = std::move(handler); }
   // Hides the pointer over the widget while set.
   void setSkrytKurzor(bool skryt);
+  // At most this many repaints a second, the screen's own rate: the changes
+  // of the steps between two frames are painted together. 0, as made: each
+  // change is painted at once.
+  void setSnimkuZaSekundu(int snimku);
 
   // Where the field lies in the widget.
   QRect oblastPole() const;
@@ -61,6 +68,7 @@ private:
   };
   TMeritko meritko() const;
   void prekresli(const QRect &oblast); // in field pixels
+  void vypust();
   void kresliPole(QPainter &malir, const QRect &oblast) const;
   void kresliZpravu(QPainter &malir) const;
 
@@ -70,4 +78,8 @@ private:
   QString nadpis_;
   QString rada_;
   PohybHandler naPohyb_;
+  int msNaSnimek_ = 0;
+  QRegion cekajici_; // changed since the last frame, in widget pixels
+  QTimer snimek_;
+  QElapsedTimer odSnimku_;
 };

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "editor/Obraz.h"
 #include "editor/Plocha.h"
+#include "editor/Obraz.h"
 
 #include <gtest/gtest.h>
 
@@ -41,4 +41,3 @@ TEST(Tah, ReachesEachControlThePointerComesOntoInTheOrderMet) {
       {'B', Qt::RightButton}};
   EXPECT_EQ(dostaly, ocekavane);
 }
-

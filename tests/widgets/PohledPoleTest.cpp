@@ -388,4 +388,39 @@ TEST_F(PohledPole, AChangeRepaintsOnlyTheAreasItTouches) {
   }
 }
 
+// The ball steps every 5 ms; a screen shows a frame every 16 or so. With the
+// screen's rate set, the first change is painted at once and those that come
+// within the same frame wait and are painted together, none of them lost.
+TEST_F(PohledPole, ChangesWithinOneFrameArePaintedTogether) {
+  TPole pole = pole_;
+  TPohledNaZkousku pohled(obrazky_, nullptr);
+  pohled.resize(SirkaPole, VyskaPole);
+  pohled.setSnimkuZaSekundu(60);
+  pohled.ukazMicekAPlosinu(true);
+  pohled.ukaz(pole);
+  pohled.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&pohled));
+  QTRY_COMPARE(pohled.prekresleno.boundingRect(), pohled.rect());
+  pohled.prekresleno = {};
+
+  const TPole pred = pole;
+  pole.PolozMicek(100, 300, 4, -4);
+  pohled.ukaz(pole);
+  QCoreApplication::processEvents();
+  // The frame just painted: what follows waits for the next.
+  pole.PolozMicek(104, 296, 4, -4);
+  pohled.ukaz(pole);
+  pole.PolozMicek(108, 292, 4, -4);
+  pohled.ukaz(pole);
+  QCoreApplication::processEvents();
+  const QRegion vse = QRegion(Obdelnik(pred.micek())) +
+                      QRect(100, 300, 10, 10) + QRect(104, 296, 10, 10) +
+                      QRect(108, 292, 10, 10);
+  EXPECT_NE(pohled.prekresleno, vse) << "all three at once";
+  QTRY_COMPARE(pohled.prekresleno, vse);
+  pole_ = pole;
+  EXPECT_EQ(Vykresleno(pohled), Snimek({SirkaPole, VyskaPole}))
+      << "the last state is what shows";
+}
+
 } // namespace
