@@ -13,19 +13,20 @@ TfrmAbout::TfrmAbout(QWidget *rodic) : QDialog(rodic) {
   resize(315, 113);
   move(394, 219);
 
-  RichEdit1 = new QTextEdit(this);
-  RichEdit1->setGeometry(0, 0, 313, 105);
-  RichEdit1->setFrameShape(QFrame::NoFrame);
-  RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  RichEdit1->setLineWrapMode(QTextEdit::WidgetWidth);
-  QPalette tvar = RichEdit1->palette();
+  auto *text = new QTextEdit(this);
+  text->setObjectName(QStringLiteral("txtOProgramu"));
+  text->setGeometry(0, 0, 313, 105);
+  text->setFrameShape(QFrame::NoFrame);
+  text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  text->setLineWrapMode(QTextEdit::WidgetWidth);
+  QPalette tvar = text->palette();
   tvar.setColor(QPalette::Base, tvar.color(QPalette::Button));
-  RichEdit1->setPalette(tvar);
-  RichEdit1->setPlainText(
+  text->setPalette(tvar);
+  text->setPlainText(
       QStringLiteral("Cihlobij\nVerze %1\n\n"
                      "Odrazejte micek palkou a rozbijte vsechny cihly.\n"
                      "Nove levely si nakreslite v editoru.")
           .arg(QStringLiteral(CIHLOBIJ_VERZE)));
-  setFocusProxy(RichEdit1);
+  setFocusProxy(text);
 }

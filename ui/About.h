@@ -3,13 +3,10 @@
 
 #include <QDialog>
 
-class QTextEdit;
-
 // "O programu": the program's name, its version and a short note, in an
 // editable text box that keeps the user's edits until the program ends.
 class TfrmAbout : public QDialog {
 public:
+  // The text box is named "txtOProgramu".
   explicit TfrmAbout(QWidget *rodic);
-
-  QTextEdit *RichEdit1;
 };

@@ -23,19 +23,20 @@ QString rychlost(int krokMs) {
 
 TfrmNejlepsi::TfrmNejlepsi(QWidget *rodic) : QDialog(rodic) {
   setWindowTitle(QStringLiteral("Nejlepší skóre"));
-  Tabulka = new QTableWidget(0, 6, this);
-  Tabulka->setHorizontalHeaderLabels(
+  tabulka_ = new QTableWidget(0, 6, this);
+  tabulka_->setObjectName(QStringLiteral("tabulka"));
+  tabulka_->setHorizontalHeaderLabels(
       {QStringLiteral("Pořadí"), QStringLiteral("Jméno"),
        QStringLiteral("Skóre"), QStringLiteral("Level"),
        QStringLiteral("Datum"), QStringLiteral("Rychlost")});
-  Tabulka->verticalHeader()->hide();
-  Tabulka->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  Tabulka->setSelectionBehavior(QAbstractItemView::SelectRows);
-  Tabulka->setSelectionMode(QAbstractItemView::SingleSelection);
+  tabulka_->verticalHeader()->hide();
+  tabulka_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  tabulka_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  tabulka_->setSelectionMode(QAbstractItemView::SingleSelection);
   auto *tlacitka = new QDialogButtonBox(QDialogButtonBox::Close, this);
   connect(tlacitka, &QDialogButtonBox::rejected, this, &QDialog::reject);
   auto *rozlozeni = new QVBoxLayout(this);
-  rozlozeni->addWidget(Tabulka);
+  rozlozeni->addWidget(tabulka_);
   rozlozeni->addWidget(tlacitka);
   resize(560, 380);
 }
@@ -43,9 +44,9 @@ TfrmNejlepsi::TfrmNejlepsi(QWidget *rodic) : QDialog(rodic) {
 void TfrmNejlepsi::Napln(const TNejlepsiSkore &tabulka,
                          std::optional<int> nove) {
   const auto &zaznamy = tabulka.Zaznamy();
-  Tabulka->setRowCount(static_cast<int>(zaznamy.size()));
+  tabulka_->setRowCount(static_cast<int>(zaznamy.size()));
   const QLocale cesky(QLocale::Czech);
-  for (int radek = 0; radek < Tabulka->rowCount(); ++radek) {
+  for (int radek = 0; radek < tabulka_->rowCount(); ++radek) {
     const TZaznamSkore &z = zaznamy[radek];
     const QStringList bunky = {
         QString::number(radek + 1),
@@ -61,11 +62,11 @@ void TfrmNejlepsi::Napln(const TNejlepsiSkore &tabulka,
         tucne.setBold(true);
         bunka->setFont(tucne);
       }
-      Tabulka->setItem(radek, sloupec, bunka);
+      tabulka_->setItem(radek, sloupec, bunka);
     }
   }
-  Tabulka->resizeColumnsToContents();
-  Tabulka->clearSelection();
+  tabulka_->resizeColumnsToContents();
+  tabulka_->clearSelection();
   if (nove)
-    Tabulka->selectRow(*nove);
+    tabulka_->selectRow(*nove);
 }

@@ -17,5 +17,6 @@ public:
   // Fills the table; `nove` is the row to pick out, if any.
   void Napln(const TNejlepsiSkore &tabulka, std::optional<int> nove);
 
-  QTableWidget *Tabulka;
+private:
+  QTableWidget *tabulka_; // named "tabulka"
 };

@@ -646,14 +646,20 @@ TEST_F(HlavniOkno,
 TEST_F(HlavniOkno, F1ShowsTheAboutBoxWithNameVersionAndNote) {
   otevri();
   EXPECT_EQ(zavriModalni([&] { klavesa(Qt::Key_F1); }), "O programu");
-  const QStringList radky = about()->RichEdit1->toPlainText().split('\n');
+  const QStringList radky =
+      about()
+          ->findChild<QTextEdit *>(QStringLiteral("txtOProgramu"))
+          ->toPlainText()
+          .split('\n');
   ASSERT_EQ(radky.size(), 5);
   EXPECT_EQ(radky[0], "Cihlobij");
   EXPECT_TRUE(radky[1].contains(QStringLiteral(CIHLOBIJ_VERZE)));
   EXPECT_EQ(radky[2], "");
   EXPECT_FALSE(radky[3].isEmpty());
   EXPECT_FALSE(radky[4].isEmpty());
-  EXPECT_FALSE(about()->RichEdit1->isReadOnly());
+  EXPECT_FALSE(about()
+                   ->findChild<QTextEdit *>(QStringLiteral("txtOProgramu"))
+                   ->isReadOnly());
 }
 
 TEST_F(HlavniOkno, CtrlEOpensTheEditorOverTheRunningGame) {
@@ -969,9 +975,15 @@ TEST_F(HlavniOkno, AGoodScoreAtTheEndAsksForANameAndShowsItInTheTable) {
     QObject::connect(&zavri, &QTimer::timeout, [&] {
       if (auto *tabulka =
               dynamic_cast<TfrmNejlepsi *>(QApplication::activeModalWidget())) {
-        const int radek = tabulka->Tabulka->currentRow();
+        const int radek =
+            tabulka->findChild<QTableWidget *>(QStringLiteral("tabulka"))
+                ->currentRow();
         ukazano.push_back(
-            {radek < 0 ? QString() : tabulka->Tabulka->item(radek, 1)->text(),
+            {radek < 0
+                 ? QString()
+                 : tabulka->findChild<QTableWidget *>(QStringLiteral("tabulka"))
+                       ->item(radek, 1)
+                       ->text(),
              radek});
         tabulka->close();
       }
@@ -1029,9 +1041,17 @@ QStringList ukazanaTabulka(const std::function<void()> &akce) {
   QObject::connect(&zavri, &QTimer::timeout, [&] {
     if (auto *okno =
             dynamic_cast<TfrmNejlepsi *>(QApplication::activeModalWidget())) {
-      for (int radek = 0; radek < okno->Tabulka->rowCount(); ++radek)
-        radky << okno->Tabulka->item(radek, 1)->text() + " " +
-                     okno->Tabulka->item(radek, 2)->text();
+      for (int radek = 0;
+           radek < okno->findChild<QTableWidget *>(QStringLiteral("tabulka"))
+                       ->rowCount();
+           ++radek)
+        radky << okno->findChild<QTableWidget *>(QStringLiteral("tabulka"))
+                         ->item(radek, 1)
+                         ->text() +
+                     " " +
+                     okno->findChild<QTableWidget *>(QStringLiteral("tabulka"))
+                         ->item(radek, 2)
+                         ->text();
       okno->close();
     }
   });
