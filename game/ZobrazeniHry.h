@@ -37,6 +37,12 @@ public:
     std::optional<QString> gratulace;
   };
 
+  // The spare balls the window shows: the last ball lost leaves none, not
+  // minus one.
+  static int Zivoty(const TPartie &partie) {
+    return partie.zivoty() < 0 ? 0 : partie.zivoty();
+  }
+
   void udalosti(const TUdalosti &udalosti);
   // The game as it stands after the events told since the last call.
   TReakce obnov(const TPartie &partie);

@@ -161,7 +161,7 @@ void TOknoNaZkousku::zmena() {
   const TZobrazeniHry::TReakce reakce = zobrazeni_.obnov(partie);
   hodnoty[THodnota::Level] = QString::number(partie.level());
   hodnoty[THodnota::Skore] = QString::number(partie.skore());
-  hodnoty[THodnota::Zivoty] = QString::number(std::max(partie.zivoty(), 0));
+  hodnoty[THodnota::Zivoty] = QString::number(TZobrazeniHry::Zivoty(partie));
   gameOver = zobrazeni_.konec() == TKonecHry::GameOver;
   vyhra = zobrazeni_.konec() == TKonecHry::Vyhra;
   ovladani = StavOvladani(partie.stav(), partie.zkouska());

@@ -459,8 +459,7 @@ void TfrmMain::zmena() {
   const TZobrazeniHry::TReakce reakce = zobrazeni_.obnov(partie);
   napisHodnotu(lblLevel, partie.level());
   napisHodnotu(lblSkore, partie.skore());
-  // The last ball lost leaves none to spare, not minus one.
-  napisHodnotu(lblZivoty, std::max(partie.zivoty(), 0));
+  napisHodnotu(lblZivoty, TZobrazeniHry::Zivoty(partie));
   ukazKonec(zobrazeni_.konec());
   ukazOvladani();
   pole->ukazMicekAPlosinu(zobrazeni_.micekAPlosina());
