@@ -4,6 +4,8 @@
 #include "game/PosluchacHry.h"
 #include "rules/Cihlobij.h"
 
+#include <QDateTime>
+
 std::unique_ptr<THra> THra::Vytvor(TPosluchacHry &posluchac, QString &chyba) {
   TObrazkyHry obrazky;
   if (!obrazky.NactiMicekAPlosinu(chyba))
@@ -20,29 +22,62 @@ THra::THra(TPosluchacHry &posluchac, TObrazkyHry obrazky)
   QObject::connect(&casovac_, &QTimer::timeout, [this] { Tik(); });
 }
 
-void THra::NovaHra(int odLevelu) { hotovo(partie_.NovaHra(odLevelu)); }
+// Every game but a practice one is recorded from its first level on: the
+// levels as they are read, the paddle at every step.
+void THra::NovaHra(int odLevelu) {
+  UkonciPrehravani();
+  THlavickaZaznamu hlavicka;
+  hlavicka.datum = QDateTime::currentSecsSinceEpoch();
+  hlavicka.intervalKroku = casovac_.interval();
+  hlavicka.sirkaMicku = obrazky_.micek().width();
+  hlavicka.vyskaMicku = obrazky_.micek().height();
+  hlavicka.sirkaPlosiny = obrazky_.plosina().width();
+  hlavicka.vyskaPlosiny = obrazky_.plosina().height();
+  hlavicka.prvniLevel = odLevelu;
+  zaznam_.emplace(std::move(hlavicka));
+  ++poradiZaznamu_;
+  opustena_ = false;
+  levely_.setZaznam(&*zaznam_);
+  hotovo(partie_.NovaHra(odLevelu));
+}
 
 // A grid whose pictures cannot be shown ends the practice game at once.
 void THra::ZkusMapu(const TMapa &mapa) {
+  UkonciPrehravani();
+  zaznam_.reset();
+  levely_.setZaznam(nullptr);
   if (levely_.pripravMapu(mapa))
     return hotovo(partie_.ZkusMapu(mapa));
   partie_.ZkusMapu(TMapa{});
   hotovo(partie_.KonecHry());
 }
 
-void THra::Rozjed() { hotovo(partie_.Rozjed()); }
+void THra::Rozjed() {
+  if (prehrani_)
+    return PrehravejDal(true);
+  if (partie_.stav() == TStavHry::ZadnaHra)
+    return NovaHra();
+  hotovo(partie_.Rozjed());
+}
 
 void THra::Pozastav() {
+  if (prehrani_)
+    return PrehravejDal(false);
   partie_.Pozastav();
   hotovo({});
 }
 
 void THra::PrepniPauzu() {
+  if (prehrani_)
+    return PrehravejDal(!casovac_.isActive());
   partie_.PrepniPauzu();
   hotovo({});
 }
 
 void THra::Prerus() {
+  if (prehrani_)
+    return UkonciPrehravani();
+  opustena_ = partie_.levelVeHre();
   partie_.Prerus();
   hotovo({});
 }
@@ -50,7 +85,7 @@ void THra::Prerus() {
 // Only a running ball lets the paddle follow the pointer, and only then is
 // there anything to show.
 void THra::PohybMysi(int x, int y) {
-  if (!partie_.bezi())
+  if (!partie_.bezi() || prehrani_)
     return;
   partie_.PohybMysi(x, y);
   posluchac_.zmena();
@@ -59,19 +94,133 @@ void THra::PohybMysi(int x, int y) {
 void THra::DrzKlavesu(int smer, bool drzi) { partie_.DrzKlavesu(smer, drzi); }
 
 int THra::Tik() {
+  if (prehrani_)
+    return tikPrehravani();
   int kroku = 0;
   for (int splatne = tempo_.Kroku(); kroku < splatne && partie_.bezi();
        ++kroku) {
     const TUdalosti udalosti = partie_.Krok();
+    if (zaznam_)
+      zaznam_->PridejKrok(partie_.plosinaKroku());
     if (!udalosti.empty())
       posluchac_.udalosti(udalosti);
   }
   kroku_ += kroku;
+  zapisVysledek();
   casovacPodleStavu();
   if (kroku > 0)
     posluchac_.zmena();
   ohlasChybu();
   return kroku;
+}
+
+void THra::setJmenoDoZaznamu(const std::string &jmeno) {
+  if (zaznam_)
+    zaznam_->setJmeno(jmeno);
+}
+
+void THra::zapisVysledek() {
+  if (!zaznam_)
+    return;
+  const TKonecZaznamu konec =
+      opustena_ ? TKonecZaznamu::Opustena : KonecPartie(partie_);
+  zaznam_->setVysledek(konec, partie_.skore(), partie_.level(),
+                       partie_.zivoty());
+}
+
+bool THra::Prehraj(TZaznam zaznam, QString &chyba) {
+  UkonciPrehravani();
+  partie_.Pozastav();
+  prehravany_.emplace(std::move(zaznam));
+  prehrani_ = std::make_unique<TPrehraniZaznamu>(*prehravany_);
+  const TUdalosti udalosti = prehrani_->Zacni();
+  if (prehrani_->mapa() && !levely_.pripravMapu(*prehrani_->mapa())) {
+    chyba = levely_.vezmiChybu().value_or(TNehratelnyLevel{}).text;
+    UkonciPrehravani();
+    return false;
+  }
+  if (!udalosti.empty())
+    posluchac_.udalosti(udalosti);
+  PrehravejDal(true);
+  return true;
+}
+
+void THra::PrehravejDal(bool dal) {
+  if (!prehrani_)
+    return;
+  tempo_.Zacni();
+  if (dal && !prehrani_->naKonci())
+    casovac_.start();
+  else
+    casovac_.stop();
+  posluchac_.zmena();
+}
+
+// The game played before is shown again as it was left, its bricks'
+// pictures read again for it.
+void THra::UkonciPrehravani() {
+  if (!prehrani_)
+    return;
+  prehrani_.reset();
+  prehravany_.reset();
+  casovac_.stop();
+  TMapa kody{};
+  for (int sloupec = 1; sloupec <= Cihlobij::Sloupcu; ++sloupec)
+    for (int radek = 1; radek <= Cihlobij::Radku; ++radek)
+      kody[Cihlobij::IndexBunky(sloupec, radek)] =
+          partie_.pole().bunka(sloupec, radek).kod;
+  levely_.pripravMapu(kody);
+  levely_.vezmiChybu();
+  posluchac_.zmena();
+}
+
+int THra::tikPrehravani() {
+  int kroku = 0;
+  TUdalosti udalosti;
+  for (int splatne = tempo_.Kroku() * nasobek_;
+       kroku < splatne && krokPrehravani(udalosti); ++kroku)
+    if (!udalosti.empty())
+      posluchac_.udalosti(udalosti);
+  if (prehrani_->naKonci())
+    casovac_.stop();
+  if (kroku > 0)
+    posluchac_.zmena();
+  ohlasChybu();
+  return kroku;
+}
+
+bool THra::krokPrehravani(TUdalosti &udalosti) {
+  const std::optional<TUdalosti> krok = prehrani_->Krok();
+  if (!krok)
+    return false;
+  udalosti = *krok;
+  if (udalosti.ma(TDruhUdalosti::NovyLevel) && prehrani_->mapa())
+    levely_.pripravMapu(*prehrani_->mapa());
+  return true;
+}
+
+// Only the last step's events are told: a jump over thousands of steps is
+// one change, not thousands of bounces.
+template <class Dost> void THra::pretoc(Dost dost) {
+  if (!prehrani_)
+    return;
+  TUdalosti udalosti;
+  while (krokPrehravani(udalosti) && !dost(udalosti)) {
+  }
+  if (!udalosti.empty())
+    posluchac_.udalosti(udalosti);
+  if (prehrani_->naKonci())
+    casovac_.stop();
+  posluchac_.zmena();
+  ohlasChybu();
+}
+
+void THra::PrehrajDalsiLevel() {
+  pretoc([](const TUdalosti &u) { return u.ma(TDruhUdalosti::NovyLevel); });
+}
+
+void THra::PrehrajNaKonec() {
+  pretoc([](const TUdalosti &) { return false; });
 }
 
 void THra::setIntervalKroku(int ms) {
@@ -80,6 +229,7 @@ void THra::setIntervalKroku(int ms) {
 }
 
 void THra::hotovo(const TUdalosti &udalosti) {
+  zapisVysledek();
   if (!udalosti.empty())
     posluchac_.udalosti(udalosti);
   casovacPodleStavu();
@@ -89,7 +239,7 @@ void THra::hotovo(const TUdalosti &udalosti) {
 
 // Steps are counted afresh from every start and stop.
 void THra::casovacPodleStavu() {
-  if (partie_.bezi() == casovac_.isActive())
+  if (prehrani_ || partie_.bezi() == casovac_.isActive())
     return;
   tempo_.Zacni();
   if (partie_.bezi())

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "game/ZdrojLeveluHry.h"
+#include "player/PrehraniZaznamu.h"
+#include "player/Zaznam.h"
 #include "rules/Partie.h"
 #include "rules/Tempo.h"
 #include "storage/ObrazkyHry.h"
@@ -56,7 +58,32 @@ public:
   // Steps taken since the game object was made.
   long kroku() const { return kroku_; }
 
-  const TPartie &partie() const { return partie_; }
+  // The game shown: the one played, or the record watched.
+  const TPartie &partie() const {
+    return prehrani_ ? prehrani_->partie() : partie_;
+  }
+  // The record of the game played since NovaHra, kept after its end until
+  // the next one; nothing before the first, and for a practice game.
+  const TZaznam *zaznam() const { return zaznam_ ? &*zaznam_ : nullptr; }
+  // Counts the games recorded: a new number, a new record.
+  long poradiZaznamu() const { return poradiZaznamu_; }
+  void setJmenoDoZaznamu(const std::string &jmeno);
+
+  // Watching a record in place of playing: the game played so far is left.
+  // False, with the reason, when a level of it cannot be shown.
+  bool Prehraj(TZaznam zaznam, QString &chyba);
+  bool prehrava() const { return prehrani_ != nullptr; }
+  // The record watched goes on or halts; 1, 2, 4 or 8 steps of it a step.
+  void PrehravejDal(bool dal);
+  bool prehravaniBezi() const { return prehrani_ && casovac_.isActive(); }
+  void setNasobekPrehravani(int nasobek) { nasobek_ = nasobek; }
+  int nasobekPrehravani() const { return nasobek_; }
+  // Straight on to the end of the level shown, or of the record.
+  void PrehrajDalsiLevel();
+  void PrehrajNaKonec();
+  void UkonciPrehravani();
+  long krokPrehravani() const { return prehrani_ ? prehrani_->krok() : 0; }
+  long krokuPrehravani() const { return prehrani_ ? prehrani_->kroku() : 0; }
   const TObrazkyHry &obrazky() const { return obrazky_; }
   // The file the current level was read from; empty in a practice game.
   const QString &souborLevelu() const { return levely_.soubor(); }
@@ -72,6 +99,12 @@ private:
   void hotovo(const TUdalosti &udalosti);
   void casovacPodleStavu();
   void ohlasChybu();
+  void zapisVysledek();
+  int tikPrehravani();
+  // Replay steps until `dost` says so or the record ends; the events of all
+  // told as one change.
+  template <class Dost> void pretoc(Dost dost);
+  bool krokPrehravani(TUdalosti &udalosti);
 
   TPosluchacHry &posluchac_;
   TObrazkyHry obrazky_;
@@ -80,4 +113,10 @@ private:
   QTimer casovac_;
   TTempo tempo_;
   long kroku_ = 0;
+  std::optional<TZaznam> zaznam_;
+  long poradiZaznamu_ = 0;
+  bool opustena_ = false;
+  std::optional<TZaznam> prehravany_;
+  std::unique_ptr<TPrehraniZaznamu> prehrani_;
+  int nasobek_ = 1;
 };

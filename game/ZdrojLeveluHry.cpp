@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/ZdrojLeveluHry.h"
 
+#include "player/Zaznam.h"
 #include "storage/LevelSoubor.h"
 #include "storage/ObrazkyHry.h"
 #include "storage/UlozisteLevelu.h"
@@ -10,6 +11,13 @@ bool TZdrojLeveluHry::Existuje(int level) const {
 }
 
 std::optional<TMapa> TZdrojLeveluHry::Nacti(int level) {
+  std::optional<TMapa> mapa = nacti(level);
+  if (zaznam_)
+    zaznam_->PridejLevel(level, mapa);
+  return mapa;
+}
+
+std::optional<TMapa> TZdrojLeveluHry::nacti(int level) {
   soubor_ = TUlozisteLevelu::Soubor(level);
   const TNactenyLevel nacteny = LevelSoubor::Cti(soubor_);
   if (nacteny.chyba == TChybaLevelu::NelzeOtevrit) {

@@ -3,6 +3,8 @@
 
 #include "rules/ZdrojLevelu.h"
 
+class TZaznam;
+
 #include <QString>
 
 #include <optional>
@@ -31,11 +33,16 @@ public:
   std::optional<TNehratelnyLevel> vezmiChybu();
   // A grid held in memory instead of a file: its pictures.
   bool pripravMapu(const TMapa &mapa);
+  // Every level read from now on goes into the record as it was read, or as
+  // unreadable; nullptr stops it.
+  void setZaznam(TZaznam *zaznam) { zaznam_ = zaznam; }
 
 private:
   bool nactiObrazky(const TMapa &mapa);
+  std::optional<TMapa> nacti(int level);
 
   TObrazkyHry &obrazky_;
   QString soubor_;
   std::optional<TNehratelnyLevel> chyba_;
+  TZaznam *zaznam_ = nullptr;
 };

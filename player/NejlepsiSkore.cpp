@@ -32,12 +32,16 @@ std::optional<int> TNejlepsiSkore::Pridej(const TZaznamSkore &zaznam) {
 
 QByteArray TNejlepsiSkore::DoJson() const {
   QJsonArray hry;
-  for (const TZaznamSkore &z : zaznamy_)
-    hry.append(QJsonObject{{"jmeno", z.jmeno},
-                           {"skore", z.skore},
-                           {"level", z.level},
-                           {"kdy", z.kdy.toString(Qt::ISODate)},
-                           {"krokMs", z.krokMs}});
+  for (const TZaznamSkore &z : zaznamy_) {
+    QJsonObject o{{"jmeno", z.jmeno},
+                  {"skore", z.skore},
+                  {"level", z.level},
+                  {"kdy", z.kdy.toString(Qt::ISODate)},
+                  {"krokMs", z.krokMs}};
+    if (!z.zaznam.isEmpty())
+      o.insert("zaznam", z.zaznam);
+    hry.append(o);
+  }
   return QJsonDocument(
              QJsonObject{{"posledniJmeno", PosledniJmeno}, {"hry", hry}})
       .toJson();
@@ -59,9 +63,10 @@ std::optional<TNejlepsiSkore> TNejlepsiSkore::ZJson(const QByteArray &json) {
         QDateTime::fromString(o.value("kdy").toString(), Qt::ISODate);
     // The file keeps whole seconds: a fraction written by hand would be lost
     // by the next save anyway.
-    TZaznamSkore z{o.value("jmeno").toString(), o.value("skore").toInt(),
-                   o.value("level").toInt(), kdy.addMSecs(-kdy.time().msec()),
-                   o.value("krokMs").toInt(5)};
+    TZaznamSkore z{
+        o.value("jmeno").toString(), o.value("skore").toInt(),
+        o.value("level").toInt(),    kdy.addMSecs(-kdy.time().msec()),
+        o.value("krokMs").toInt(5),  o.value("zaznam").toString()};
     if (!hra.isObject() || !o.value("skore").isDouble() || z.skore <= 0)
       return std::nullopt;
     // Ranked again entry by entry, in case the file was edited by hand.

@@ -15,6 +15,7 @@ struct TZaznamSkore {
   int level = 0; // the level the game ended on
   QDateTime kdy;
   int krokMs = 5; // ms per ball step: the speed it was played at
+  QString zaznam; // the file name of its record in the records folder, if any
 
   bool operator==(const TZaznamSkore &) const = default;
 };

@@ -29,6 +29,10 @@ inline constexpr int KodCtyriRany = 4;
 inline constexpr int KodNeznicitelna = 5;
 inline constexpr int KodMax = 5;
 
+// Changes whenever a step could come out differently: a record of a game
+// replays only under the rules it was played by.
+inline constexpr int VerzePravidel = 1;
+
 // The highest level number the program asks the player for.
 inline constexpr int NejvyssiCisloLevelu = 99999;
 

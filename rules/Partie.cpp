@@ -120,6 +120,18 @@ TUdalosti TPartie::Krok() {
   if (!bezi())
     return {};
   pole_.PosunKlavesou(int{vpravo_} - int{vlevo_});
+  return krokMicku();
+}
+
+TUdalosti TPartie::KrokSPlosinou(int levyOkraj) {
+  if (!bezi())
+    return {};
+  pole_.PolozPlosinu(levyOkraj);
+  return krokMicku();
+}
+
+TUdalosti TPartie::krokMicku() {
+  plosinaKroku_ = pole_.plosina().x;
   TUdalosti udalosti = pole_.Krok();
   for (const TUdalost &u : udalosti) {
     switch (u.druh) {

@@ -40,6 +40,12 @@ public:
   // One step: held arrows move the paddle, then the ball. Nothing happens
   // unless the ball is in play.
   TUdalosti Krok();
+  // One step of a replay: the paddle's left edge is where the recorded game
+  // had it at this step, in place of the pointer and the arrows.
+  TUdalosti KrokSPlosinou(int levyOkraj);
+  // The paddle's left edge the last step was taken with: what a record of the
+  // game keeps of each step.
+  int plosinaKroku() const { return plosinaKroku_; }
 
   const TPole &pole() const { return pole_; }
   TStavHry stav() const { return stav_; }
@@ -70,6 +76,7 @@ private:
   void dohranLevel(TKontakt kontakt, TUdalosti &udalosti);
   void ztrataZivota(TUdalosti &udalosti);
   void skonci(TStavHry stav, TDruhUdalosti druh, TUdalosti &udalosti);
+  TUdalosti krokMicku();
 
   TZdrojLevelu &levely_;
   TPole pole_;
@@ -81,4 +88,5 @@ private:
   int prvniLevel_ = 0;
   bool vlevo_ = false;
   bool vpravo_ = false;
+  int plosinaKroku_ = 0;
 };

@@ -66,6 +66,13 @@ public:
 
   // For tests and replays that start from a given position.
   void PolozMicek(int x, int y, int dx, int dy);
+  // The paddle's left edge as a replay has it, unchecked: a record's reader
+  // keeps it inside DosahPlosiny().
+  void PolozPlosinu(int x) { plosina_.x = x; }
+  // The left edges the paddle can take: the arrows stop it a pixel short of
+  // either wall and the pointer moves it only between them.
+  int nejmensiPlosina() const { return 1; }
+  int nejvetsiPlosina() const { return Cihlobij::SirkaPole - plosina_.w - 1; }
 
   const TObdelnik &micek() const { return micek_; }
   const TObdelnik &plosina() const { return plosina_; }

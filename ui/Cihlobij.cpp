@@ -5,11 +5,15 @@
 #include "ui/IkonaOkna.h"
 #include "ui/Main.h"
 #include "ui/PismaPredem.h"
+#include "ui/PrikazovaRadka.h"
 #include "ui/PrvniSnimek.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[]) {
+  const PrikazovaRadka::TVolby volby = PrikazovaRadka::Zpracuj(argc, argv);
+  if (volby.navrat)
+    return *volby.navrat;
   TPismaPredem pisma;
   QApplication aplikace(argc, argv);
   // No organization name: the program's data and settings folders are then
@@ -22,5 +26,7 @@ int main(int argc, char *argv[]) {
   // No part of the window's first frame: the window system gets it just after.
   PoPrvnimSnimku(&frmMain, [] { QApplication::setWindowIcon(IkonaOkna()); });
   frmMain.show();
+  if (!volby.prehraj.isEmpty())
+    frmMain.PrehrajSoubor(volby.prehraj);
   return QApplication::exec();
 }

@@ -308,6 +308,7 @@ void TfrmMain::ohlasSlozkyHrace() {
 void TfrmMain::zacniHru() {
   if (!hra_)
     return;
+  ohlasJeLi(ukladaniZaznamu_.PredNovouHrou(*hra_));
   hra_->NovaHra();
 }
 
@@ -338,6 +339,7 @@ void TfrmMain::hratLevel() {
     chyba(QStringLiteral("Level %1 neexistuje.").arg(*cislo));
     return;
   }
+  ohlasJeLi(ukladaniZaznamu_.PredNovouHrou(*hra_));
   hra_->NovaHra(*cislo);
 }
 
@@ -379,7 +381,19 @@ void TfrmMain::skonci() { close(); }
 void TfrmMain::closeEvent(QCloseEvent *udalost) {
   if (frmeditor.postaveno() && !frmeditor->SmiOpustitMrizku())
     return udalost->ignore();
+  if (hra_)
+    ohlasJeLi(ukladaniZaznamu_.NaKonci(*hra_));
   QMainWindow::closeEvent(udalost);
+}
+
+void TfrmMain::PrehrajSoubor(const QString &soubor) {
+  if (!hra_)
+    return;
+  TNactenyZaznam nacteny = TUlozisteZaznamu::Nacti(soubor);
+  QString proc = nacteny.chyba;
+  if (nacteny.zaznam && hra_->Prehraj(std::move(*nacteny.zaznam), proc))
+    return;
+  chyba(QStringLiteral("Záznam %1 nelze přehrát: %2").arg(soubor, proc));
 }
 
 void TfrmMain::ukazOProgramu() { frmAbout->exec(); }
@@ -419,6 +433,7 @@ void TfrmMain::dohrano() {
     return;
   const TNejlepsiSkore tabulka = nejlepsi().Tabulka();
   ohlasNejlepsi();
+  ukladaniZaznamu_.uloziste().Procisti(tabulka.Zaznamy());
   if (!tabulka.Misto(partie.skore()))
     return;
   const QString navrh = !tabulka.PosledniJmeno.isEmpty() ? tabulka.PosledniJmeno
@@ -430,9 +445,12 @@ void TfrmMain::dohrano() {
                      navrh);
   if (!jmeno)
     return;
+  const QString ocistene = JmenoHrace::Ocisti(*jmeno);
+  hra_->setJmenoDoZaznamu(ocistene.toStdString());
+  const QString zaznam = ukladaniZaznamu_.SeJmenem(*hra_);
   const TUlozisteSkore::TPridano pridano = nejlepsi().Pridej(
-      {JmenoHrace::Ocisti(*jmeno), partie.skore(), partie.level(),
-       QDateTime::currentDateTime(), hra_->IntervalKroku()});
+      {ocistene, partie.skore(), partie.level(), QDateTime::currentDateTime(),
+       hra_->IntervalKroku(), zaznam});
   ohlasNejlepsi();
   ukazNejlepsi(pridano.tabulka, pridano.misto);
 }
@@ -466,6 +484,9 @@ void TfrmMain::zmena() {
   pole->ukaz(partie.pole());
   pole->setZprava(zobrazeni_.naPoli().nadpis, zobrazeni_.naPoli().rada);
   pole->setSkrytKurzor(partie.bezi());
+  if (hra_->prehrava())
+    return;
+  ohlasJeLi(ukladaniZaznamu_.Obnov(*hra_));
   if (reakce.gratulace)
     zprava(*reakce.gratulace);
   if (reakce.dohrano)
@@ -548,6 +569,11 @@ void TfrmMain::napisKonec(TKonecHry konec) {
 
 void TfrmMain::zprava(const QString &text) {
   Zpravy::Ukaz(this, Zpravy::Druh::Zprava, text);
+}
+
+void TfrmMain::ohlasJeLi(const QString &chybaNeboNic) {
+  if (!chybaNeboNic.isEmpty())
+    chyba(chybaNeboNic);
 }
 
 void TfrmMain::chyba(const QString &text) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/PosluchacHry.h"
+#include "game/UkladaniZaznamu.h"
 #include "game/ZobrazeniHry.h"
 #include "player/UlozisteSkore.h"
 #include "rules/StavOvladani.h"
@@ -40,6 +41,8 @@ public:
   THra *Hra() const { return hra_.get(); }
   // The level editor, built now if not yet.
   Tfrmeditor &Editor() const;
+  // Plays a record in the field; a record that cannot be read is told.
+  void PrehrajSoubor(const QString &soubor);
 
 protected:
   void closeEvent(QCloseEvent *udalost) override;
@@ -71,6 +74,7 @@ private:
   void zmena() override;
   void zprava(const QString &text) override;
   void chyba(const QString &text) override;
+  void ohlasJeLi(const QString &chybaNeboNic);
   void ukazOvladani();
   void napisHodnotu(QLabel *label, int cislo);
   void ukazKonec(TKonecHry konec);
@@ -129,6 +133,9 @@ private:
   // The state the buttons and menu were last set for.
   std::optional<std::pair<TStavHry, bool>> ovladaniPro_;
   std::unique_ptr<THra> hra_;
+  // The records of the games played, kept as they go.
+  TUkladaniZaznamu ukladaniZaznamu_{
+      TUlozisteZaznamu(TUlozisteZaznamu::VychoziSlozka())};
   // The best scores, shared with any other copy running; made when first
   // needed.
   std::optional<TUlozisteSkore> nejlepsi_;

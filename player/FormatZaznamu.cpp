@@ -1,0 +1,275 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "player/FormatZaznamu.h"
+
+#include "rules/Cihlobij.h"
+
+#include <zlib.h>
+
+#include <array>
+#include <cstring>
+
+using namespace Cihlobij;
+
+namespace {
+
+// Eight bytes that a text-mode copy or a truncated download would change.
+constexpr std::array<std::uint8_t, 8> Znacka{'C',  'H',  'B',  'Z',
+                                             '\r', '\n', 0x1a, '\n'};
+constexpr std::size_t DelkaHlavicky = 60;
+constexpr std::size_t DelkaSouctu = 4;
+constexpr std::uint8_t LevelMapa = 0;
+constexpr std::uint8_t LevelNecitelny = 1;
+
+class TZapis {
+public:
+  void u8(std::uint32_t v) { data_.push_back(static_cast<std::uint8_t>(v)); }
+  void u16(std::uint32_t v) {
+    u8(v);
+    u8(v >> 8);
+  }
+  void u32(std::uint32_t v) {
+    u16(v);
+    u16(v >> 16);
+  }
+  void i64(std::int64_t v) {
+    u32(static_cast<std::uint32_t>(v));
+    u32(static_cast<std::uint32_t>(static_cast<std::uint64_t>(v) >> 32));
+  }
+  void bajty(const void *p, std::size_t n) {
+    const auto *b = static_cast<const std::uint8_t *>(p);
+    data_.insert(data_.end(), b, b + n);
+  }
+  std::vector<std::uint8_t> &data() { return data_; }
+
+private:
+  std::vector<std::uint8_t> data_;
+};
+
+class TCteni {
+public:
+  TCteni(const std::uint8_t *data, std::size_t n)
+      : p_(data), konec_(data + n) {}
+  std::size_t zbyva() const { return static_cast<std::size_t>(konec_ - p_); }
+  const std::uint8_t *kde() const { return p_; }
+  void preskoc(std::size_t n) { p_ += n; }
+  std::uint32_t u8() { return *p_++; }
+  std::uint32_t u16() {
+    const std::uint32_t v = u8();
+    return v | u8() << 8;
+  }
+  std::uint32_t u32() {
+    const std::uint32_t v = u16();
+    return v | u16() << 16;
+  }
+  std::int64_t i64() {
+    const std::uint64_t v = u32();
+    return static_cast<std::int64_t>(v | std::uint64_t{u32()} << 32);
+  }
+
+private:
+  const std::uint8_t *p_;
+  const std::uint8_t *konec_;
+};
+
+std::vector<std::uint8_t> telo(const TZaznam &zaznam) {
+  TZapis z;
+  z.u32(static_cast<std::uint32_t>(zaznam.levely().size()));
+  for (const TLevelZaznamu &level : zaznam.levely()) {
+    z.u32(static_cast<std::uint32_t>(level.cislo));
+    z.u8(level.mapa ? LevelMapa : LevelNecitelny);
+    if (level.mapa)
+      for (std::int32_t kod : *level.mapa)
+        z.u8(static_cast<std::uint32_t>(kod));
+  }
+  const std::vector<std::uint8_t> kroky = zaznam.Kroky();
+  z.bajty(kroky.data(), kroky.size());
+  return std::move(z.data());
+}
+
+FormatZaznamu::TPrecteno chyba(std::string text) {
+  return {{}, std::move(text)};
+}
+
+std::string mimo(const char *co, long long hodnota) {
+  return std::string(co) + " mimo povolený rozsah (" + std::to_string(hodnota) +
+         ")";
+}
+
+} // namespace
+
+std::vector<std::uint8_t> FormatZaznamu::Zapis(const TZaznam &zaznam) {
+  const std::vector<std::uint8_t> t = telo(zaznam);
+  uLongf zabaleno = compressBound(static_cast<uLong>(t.size()));
+  std::vector<std::uint8_t> balik(zabaleno);
+  compress2(balik.data(), &zabaleno, t.data(), static_cast<uLong>(t.size()),
+            Z_BEST_COMPRESSION);
+  balik.resize(zabaleno);
+
+  const THlavickaZaznamu &h = zaznam.hlavicka();
+  const std::size_t delkaJmena = std::min(h.jmeno.size(), NejdelsiJmeno);
+  TZapis z;
+  z.bajty(Znacka.data(), Znacka.size());
+  z.u16(Verze);
+  z.u16(VerzePravidel);
+  z.i64(h.datum);
+  z.u16(static_cast<std::uint32_t>(h.intervalKroku));
+  z.u16(static_cast<std::uint32_t>(h.sirkaMicku));
+  z.u16(static_cast<std::uint32_t>(h.vyskaMicku));
+  z.u16(static_cast<std::uint32_t>(h.sirkaPlosiny));
+  z.u16(static_cast<std::uint32_t>(h.vyskaPlosiny));
+  z.u32(static_cast<std::uint32_t>(h.prvniLevel));
+  z.u8(static_cast<std::uint32_t>(h.konec));
+  z.u16(static_cast<std::uint32_t>(delkaJmena));
+  z.u32(static_cast<std::uint32_t>(h.skore));
+  z.u32(static_cast<std::uint32_t>(h.level));
+  z.u16(static_cast<std::uint32_t>(static_cast<std::uint16_t>(h.zivoty)));
+  z.u32(zaznam.pocetKroku());
+  z.u32(static_cast<std::uint32_t>(t.size()));
+  z.u32(static_cast<std::uint32_t>(balik.size()));
+  z.u8(0); // reserved, keeps the name on an even offset
+  z.bajty(h.jmeno.data(), delkaJmena);
+  z.bajty(balik.data(), balik.size());
+  z.u32(static_cast<std::uint32_t>(
+      crc32(0, z.data().data(), static_cast<uInt>(z.data().size()))));
+  return std::move(z.data());
+}
+
+FormatZaznamu::TPrecteno FormatZaznamu::Precti(const std::uint8_t *data,
+                                               std::size_t velikost) {
+  if (velikost > NejvetsiSoubor)
+    return chyba("soubor je větší než " + std::to_string(NejvetsiSoubor >> 20) +
+                 " MiB, žádný záznam hry tak velký není");
+  if (velikost < Znacka.size() ||
+      std::memcmp(data, Znacka.data(), Znacka.size()) != 0)
+    return chyba("není to záznam hry (chybí značka na začátku)");
+  if (velikost < DelkaHlavicky + DelkaSouctu)
+    return chyba("záznam je zkrácený (končí v hlavičce)");
+  TCteni c(data, velikost - DelkaSouctu);
+  c.preskoc(Znacka.size());
+  const std::uint32_t verze = c.u16();
+  if (verze != Verze)
+    return chyba("záznam má formát verze " + std::to_string(verze) +
+                 ", tento program čte verzi " + std::to_string(Verze));
+  const std::uint32_t pravidla = c.u16();
+  if (pravidla != VerzePravidel)
+    return chyba(
+        "hra byla hrána podle pravidel verze " + std::to_string(pravidla) +
+        ", tento program hraje podle verze " + std::to_string(VerzePravidel));
+  const std::uint8_t *soucet = data + velikost - DelkaSouctu;
+  const std::uint32_t ulozeny = soucet[0] | soucet[1] << 8 | soucet[2] << 16 |
+                                static_cast<std::uint32_t>(soucet[3]) << 24;
+  if (crc32(0, data, static_cast<uInt>(velikost - DelkaSouctu)) != ulozeny)
+    return chyba("kontrolní součet nesouhlasí: záznam je poškozený nebo "
+                 "zkrácený");
+
+  THlavickaZaznamu h;
+  h.datum = c.i64();
+  h.intervalKroku = static_cast<int>(c.u16());
+  h.sirkaMicku = static_cast<int>(c.u16());
+  h.vyskaMicku = static_cast<int>(c.u16());
+  h.sirkaPlosiny = static_cast<int>(c.u16());
+  h.vyskaPlosiny = static_cast<int>(c.u16());
+  h.prvniLevel = static_cast<int>(c.u32());
+  const std::uint32_t konec = c.u8();
+  const std::size_t delkaJmena = c.u16();
+  h.skore = static_cast<int>(c.u32());
+  h.level = static_cast<int>(c.u32());
+  h.zivoty = static_cast<std::int16_t>(c.u16());
+  const std::uint32_t kroku = c.u32();
+  const std::size_t delkaTela = c.u32();
+  const std::size_t delkaBaliku = c.u32();
+  c.preskoc(1);
+
+  if (h.intervalKroku < 1 || h.intervalKroku > 1000)
+    return chyba(mimo("interval kroku", h.intervalKroku));
+  if (h.sirkaMicku < 1 || h.sirkaMicku > NejsirsiKulicka || h.vyskaMicku < 1 ||
+      h.vyskaMicku > NejvyssiKulicka)
+    return chyba("velikost míčku " + std::to_string(h.sirkaMicku) + " × " +
+                 std::to_string(h.vyskaMicku) + " mimo povolený rozsah");
+  if (h.sirkaPlosiny < NejuzsiPlosina || h.sirkaPlosiny > NejsirsiPlosina ||
+      h.vyskaPlosiny < 1 || h.vyskaPlosiny > NejvyssiPlosina)
+    return chyba("velikost plošiny " + std::to_string(h.sirkaPlosiny) + " × " +
+                 std::to_string(h.vyskaPlosiny) + " mimo povolený rozsah");
+  if (h.prvniLevel < 1 || h.prvniLevel > NejvyssiCisloLevelu)
+    return chyba(mimo("první level", h.prvniLevel));
+  if (konec > static_cast<std::uint32_t>(TKonecZaznamu::Opustena))
+    return chyba(mimo("konec hry", konec));
+  h.konec = static_cast<TKonecZaznamu>(konec);
+  if (h.skore < 0)
+    return chyba(mimo("skóre", h.skore));
+  if (h.zivoty < -1 || h.zivoty > ZivotyNaZacatku)
+    return chyba(mimo("životy", h.zivoty));
+  if (kroku > NejvicKroku)
+    return chyba("záznam hlásí " + std::to_string(kroku) + " kroků, víc než " +
+                 std::to_string(NejvicKroku));
+  if (delkaTela > NejvetsiTelo)
+    return chyba("záznam hlásí " + std::to_string(delkaTela) +
+                 " bajtů dat, víc než " + std::to_string(NejvetsiTelo));
+  if (delkaJmena > NejdelsiJmeno)
+    return chyba(mimo("délka jména", static_cast<long long>(delkaJmena)));
+  if (c.zbyva() != delkaJmena + delkaBaliku)
+    return chyba("délka souboru nesouhlasí s hlavičkou");
+  h.jmeno.assign(reinterpret_cast<const char *>(c.kde()), delkaJmena);
+  c.preskoc(delkaJmena);
+
+  // The declared size bounds what is unpacked: a small file that would
+  // unpack to far more (a zip bomb) stops there and is refused.
+  std::vector<std::uint8_t> t(delkaTela);
+  uLongf rozbaleno = static_cast<uLongf>(delkaTela);
+  uLong zabaleno = static_cast<uLong>(delkaBaliku);
+  const int vysledek = uncompress2(t.data(), &rozbaleno, c.kde(), &zabaleno);
+  if (vysledek != Z_OK || rozbaleno != delkaTela || zabaleno != delkaBaliku)
+    return chyba("zabalená data nejdou rozbalit na ohlášenou délku");
+
+  TCteni b(t.data(), t.size());
+  if (b.zbyva() < 4)
+    return chyba("data záznamu jsou zkrácená");
+  const std::uint32_t pocetLevelu = b.u32();
+  std::vector<TLevelZaznamu> levely;
+  for (std::uint32_t i = 0; i < pocetLevelu; ++i) {
+    if (b.zbyva() < 5)
+      return chyba("data záznamu končí uprostřed levelu");
+    const long long cislo = b.u32();
+    if (cislo != static_cast<long long>(h.prvniLevel) + i ||
+        cislo > NejvyssiCisloLevelu)
+      return chyba("levely nejdou po sobě od prvního (" +
+                   std::to_string(cislo) + ")");
+    const std::uint32_t druh = b.u8();
+    if (druh == LevelNecitelny) {
+      if (i + 1 != pocetLevelu)
+        return chyba("po nečitelném levelu hra nepokračuje");
+      levely.push_back({static_cast<int>(cislo), std::nullopt});
+      continue;
+    }
+    if (druh != LevelMapa || b.zbyva() < PocetBunek)
+      return chyba("level " + std::to_string(cislo) + " je poškozený");
+    TMapa mapa{};
+    for (std::int32_t &kod : mapa) {
+      kod = static_cast<std::int32_t>(b.u8());
+      if (kod > KodMax)
+        return chyba("level " + std::to_string(cislo) + " má kód cihly " +
+                     std::to_string(kod) + ", povolené jsou 0 až 5");
+    }
+    levely.push_back({static_cast<int>(cislo), mapa});
+  }
+  if (levely.empty())
+    return chyba("záznam nemá žádný level");
+
+  std::vector<std::uint8_t> kroky(b.kde(), b.kde() + b.zbyva());
+  TCteniKroku cteni(kroky);
+  const int nejvic = SirkaPole - h.sirkaPlosiny - 1;
+  std::uint32_t precteno = 0;
+  for (std::optional<int> x; (x = cteni.Dalsi()); ++precteno)
+    if (precteno == kroku || *x < 1 || *x > nejvic)
+      return chyba(precteno == kroku
+                       ? "kroků je víc, než hlavička hlásí"
+                       : "plošina v kroku " + std::to_string(precteno + 1) +
+                             " mimo pole (" + std::to_string(*x) + ")");
+  if (cteni.Vadne())
+    return chyba("kroky záznamu jsou poškozené");
+  if (precteno != kroku)
+    return chyba("kroků je " + std::to_string(precteno) + ", hlavička hlásí " +
+                 std::to_string(kroku));
+  return {TZaznam(std::move(h), std::move(levely), std::move(kroky), kroku),
+          {}};
+}

@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "player/PrehraniZaznamu.h"
+
+TPrehraniZaznamu::TPrehraniZaznamu(const TZaznam &zaznam)
+    : zaznam_(zaznam), kroky_(zaznam.Kroky()), cteni_(kroky_),
+      partie_(*this, zaznam.hlavicka().sirkaMicku, zaznam.hlavicka().vyskaMicku,
+              zaznam.hlavicka().sirkaPlosiny, zaznam.hlavicka().vyskaPlosiny) {}
+
+TUdalosti TPrehraniZaznamu::Zacni() {
+  return partie_.NovaHra(zaznam_.hlavicka().prvniLevel);
+}
+
+std::optional<TUdalosti> TPrehraniZaznamu::Krok() {
+  if (naKonci())
+    return std::nullopt;
+  if (!partie_.levelVeHre()) {
+    chyba_ = "záznam má kroky i po konci hry (krok " +
+             std::to_string(krok_ + 1) + ")";
+    return std::nullopt;
+  }
+  const std::optional<int> x = cteni_.Dalsi();
+  if (!x) {
+    chyba_ = "kroky záznamu jsou poškozené";
+    return std::nullopt;
+  }
+  TUdalosti udalosti;
+  if (!partie_.bezi())
+    udalosti = partie_.Rozjed();
+  for (const TUdalost &u : partie_.KrokSPlosinou(*x))
+    udalosti.pridej(u);
+  ++krok_;
+  return udalosti;
+}
+
+const TMapa *TPrehraniZaznamu::mapa() const {
+  const TLevelZaznamu *l = level(partie_.level());
+  return l && l->mapa ? &*l->mapa : nullptr;
+}
+
+const TLevelZaznamu *TPrehraniZaznamu::level(int cislo) const {
+  const std::vector<TLevelZaznamu> &levely = zaznam_.levely();
+  const long long i =
+      static_cast<long long>(cislo) - zaznam_.hlavicka().prvniLevel;
+  if (i < 0 || i >= static_cast<long long>(levely.size()))
+    return nullptr;
+  return &levely[static_cast<std::size_t>(i)];
+}
+
+bool TPrehraniZaznamu::Existuje(int cislo) const {
+  return level(cislo) != nullptr;
+}
+
+std::optional<TMapa> TPrehraniZaznamu::Nacti(int cislo) {
+  const TLevelZaznamu *l = level(cislo);
+  return l ? l->mapa : std::nullopt;
+}
+
+TKonecZaznamu KonecPartie(const TPartie &partie) {
+  switch (partie.stav()) {
+  case TStavHry::Vyhra:
+    return TKonecZaznamu::Vyhra;
+  case TStavHry::Konec:
+    return TKonecZaznamu::GameOver;
+  default:
+    return TKonecZaznamu::Rozehrana;
+  }
+}
+
+namespace {
+
+const char *nazev(TKonecZaznamu konec) {
+  switch (konec) {
+  case TKonecZaznamu::GameOver:
+    return "game over";
+  case TKonecZaznamu::Vyhra:
+    return "výhra";
+  default:
+    return "hra nedohrána";
+  }
+}
+
+// A game left before its end replays to a game still going on.
+TKonecZaznamu jakoPrehrani(TKonecZaznamu konec) {
+  return konec == TKonecZaznamu::Opustena ? TKonecZaznamu::Rozehrana : konec;
+}
+
+} // namespace
+
+TOvereniZaznamu OverZaznam(const TZaznam &zaznam) {
+  TPrehraniZaznamu prehrani(zaznam);
+  prehrani.Zacni();
+  while (prehrani.Krok()) {
+  }
+  const TPartie &partie = prehrani.partie();
+  TOvereniZaznamu o;
+  o.konec = KonecPartie(partie);
+  o.skore = partie.skore();
+  o.level = partie.level();
+  o.kroku = prehrani.krok();
+  const THlavickaZaznamu &h = zaznam.hlavicka();
+  if (!prehrani.chyba().empty())
+    o.duvod = prehrani.chyba();
+  else if (o.konec != jakoPrehrani(h.konec))
+    o.duvod = std::string("hra skončí jinak: ") + nazev(o.konec) +
+              ", záznam tvrdí " + nazev(jakoPrehrani(h.konec));
+  else if (o.skore != h.skore)
+    o.duvod = "skóre vyjde " + std::to_string(o.skore) + ", záznam tvrdí " +
+              std::to_string(h.skore);
+  else if (o.level != h.level)
+    o.duvod = "hra skončí na levelu " + std::to_string(o.level) +
+              ", záznam tvrdí " + std::to_string(h.level);
+  else if (partie.zivoty() != h.zivoty)
+    o.duvod = "zbude " + std::to_string(partie.zivoty()) +
+              " životů, záznam tvrdí " + std::to_string(h.zivoty);
+  o.souhlasi = o.duvod.empty();
+  return o;
+}

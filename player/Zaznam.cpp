@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "player/Zaznam.h"
+
+TZaznam::TZaznam(THlavickaZaznamu hlavicka) : hlavicka_(std::move(hlavicka)) {}
+
+TZaznam::TZaznam(THlavickaZaznamu hlavicka, std::vector<TLevelZaznamu> levely,
+                 std::vector<std::uint8_t> kroky, std::uint32_t pocetKroku)
+    : hlavicka_(std::move(hlavicka)), levely_(std::move(levely)),
+      kroky_(std::move(kroky)), pocetKroku_(pocetKroku) {}
+
+void TZaznam::PridejLevel(int cislo, const std::optional<TMapa> &mapa) {
+  levely_.push_back({cislo, mapa});
+}
+
+// A step only opens a new run when the edge changes by something else than
+// the run's change: a resting paddle and one swept at an even pace cost
+// nothing per step.
+void TZaznam::PridejKrok(int levyOkrajPlosiny) {
+  const int zmena = levyOkrajPlosiny - posledni_;
+  posledni_ = levyOkrajPlosiny;
+  ++pocetKroku_;
+  if (beh_ > 0 && zmena == zmena_) {
+    ++beh_;
+    return;
+  }
+  if (beh_ > 0) {
+    Varint::Zapis(kroky_, Varint::Zigzag(zmena_));
+    Varint::Zapis(kroky_, beh_);
+  }
+  zmena_ = zmena;
+  beh_ = 1;
+}
+
+void TZaznam::setVysledek(TKonecZaznamu konec, int skore, int level,
+                          int zivoty) {
+  hlavicka_.konec = konec;
+  hlavicka_.skore = skore;
+  hlavicka_.level = level;
+  hlavicka_.zivoty = zivoty;
+}
+
+std::vector<std::uint8_t> TZaznam::Kroky() const {
+  std::vector<std::uint8_t> kroky = kroky_;
+  if (beh_ > 0) {
+    Varint::Zapis(kroky, Varint::Zigzag(zmena_));
+    Varint::Zapis(kroky, beh_);
+  }
+  return kroky;
+}
+
+bool TZaznam::operator==(const TZaznam &jiny) const {
+  return hlavicka_ == jiny.hlavicka_ && levely_ == jiny.levely_ &&
+         pocetKroku_ == jiny.pocetKroku_ && Kroky() == jiny.Kroky();
+}
+
+std::optional<int> TCteniKroku::Dalsi() {
+  if (zbyva_ == 0 && !ctiBeh())
+    return std::nullopt;
+  --zbyva_;
+  posledni_ += zmena_;
+  // No edge the rules could give lies this far out; only damaged data does.
+  if (posledni_ < -(1 << 30) || posledni_ > (1 << 30)) {
+    vadne_ = true;
+    zbyva_ = 0;
+    data_ = konec_;
+    return std::nullopt;
+  }
+  return static_cast<int>(posledni_);
+}
+
+bool TCteniKroku::ctiBeh() {
+  if (data_ == konec_)
+    return false;
+  const std::optional<std::uint32_t> zmena = Varint::Precti(data_, konec_);
+  const std::optional<std::uint32_t> beh =
+      zmena ? Varint::Precti(data_, konec_) : std::nullopt;
+  if (!beh || *beh == 0) {
+    vadne_ = true;
+    data_ = konec_;
+    return false;
+  }
+  zmena_ = Varint::Odzigzag(*zmena);
+  zbyva_ = *beh;
+  return true;
+}
+
+void Varint::Zapis(std::vector<std::uint8_t> &kam, std::uint32_t hodnota) {
+  while (hodnota >= 0x80) {
+    kam.push_back(static_cast<std::uint8_t>(hodnota | 0x80));
+    hodnota >>= 7;
+  }
+  kam.push_back(static_cast<std::uint8_t>(hodnota));
+}
+
+std::optional<std::uint32_t> Varint::Precti(const std::uint8_t *&odkud,
+                                            const std::uint8_t *konec) {
+  std::uint32_t hodnota = 0;
+  for (int posun = 0; posun < 35; posun += 7) {
+    if (odkud == konec)
+      return std::nullopt;
+    const std::uint8_t bajt = *odkud++;
+    if (posun == 28 && bajt > 0x0f)
+      return std::nullopt;
+    hodnota |= static_cast<std::uint32_t>(bajt & 0x7f) << posun;
+    if (!(bajt & 0x80))
+      return hodnota;
+  }
+  return std::nullopt;
+}

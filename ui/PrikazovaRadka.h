@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// The command line: --help, --version and --overit are answered without a
+// window (and without a display); --prehraj names a record for the window to
+// play.
+namespace PrikazovaRadka {
+
+struct TVolby {
+  std::optional<int> navrat; // answered: the exit status; the window not shown
+  QString prehraj;           // a record to play in the window
+};
+
+// Only what argv holds is looked at; with no arguments nothing is done, so a
+// plain start pays nothing for the command line.
+TVolby Zpracuj(int argc, char *argv[]);
+
+// Verifies the records, one line each on standard output; 0 only if every
+// one replays to what it claims.
+int Over(const QStringList &soubory);
+
+} // namespace PrikazovaRadka
