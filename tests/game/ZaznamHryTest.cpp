@@ -1,0 +1,221 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A game's record, written and read back, replays by the rules alone to the
+// very game that was played: ball, paddle, bricks, score, lives and state.
+
+#include "Pripravky.h"
+
+#include "game/Hra.h"
+#include "player/FormatZaznamu.h"
+#include "player/PrehraniZaznamu.h"
+#include "storage/UlozisteLevelu.h"
+#include "tests/autopilot/Autopilot.h"
+#include "tests/autopilot/Krokovac.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTextStream>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+const QString SlozkaStopy = QStringLiteral(CIHLOBIJ_SLOZKA_STOPY);
+
+int pocetLevelu() {
+  return static_cast<int>(
+      QDir(TUlozisteLevelu::SlozkaDodanych())
+          .entryList({QStringLiteral("level_*.map")}, QDir::Files)
+          .size());
+}
+
+// Written to bytes and read back, as a file would be.
+TZaznam pres(const TZaznam &zaznam) {
+  const std::vector<std::uint8_t> bajty = FormatZaznamu::Zapis(zaznam);
+  FormatZaznamu::TPrecteno precteno =
+      FormatZaznamu::Precti(bajty.data(), bajty.size());
+  EXPECT_TRUE(precteno.zaznam) << precteno.chyba;
+  return precteno.zaznam ? *precteno.zaznam : TZaznam{};
+}
+
+// Everything a step can change, to compare two games by.
+std::vector<int> stav(const TPartie &partie) {
+  const TPole &pole = partie.pole();
+  std::vector<int> v{pole.micek().x,    pole.micek().y,
+                     pole.dx(),         pole.dy(),
+                     pole.plosina().x,  partie.skore(),
+                     partie.zivoty(),   partie.level(),
+                     pole.zbyvaCihel(), static_cast<int>(partie.stav())};
+  for (int s = 1; s <= Cihlobij::Sloupcu; ++s)
+    for (int r = 1; r <= Cihlobij::Radku; ++r)
+      v.push_back(pole.bunka(s, r).zasahy);
+  return v;
+}
+
+// Where the game stands, as a halted game would be resumed: the ball halts
+// between steps, so a game in Ceka is compared as the replay leaves it
+// (running, set going again by its next step).
+void ocekavejStejnouHru(const THra &hra, const TZaznam &zaznam) {
+  TPrehraniZaznamu prehrani(zaznam);
+  prehrani.Zacni();
+  while (prehrani.Krok()) {
+  }
+  ASSERT_EQ(prehrani.chyba(), "");
+  ASSERT_EQ(prehrani.krok(), static_cast<long>(zaznam.pocetKroku()));
+  std::vector<int> ocekavany = stav(hra.partie());
+  std::vector<int> prehrany = stav(prehrani.partie());
+  // A paused game is running as far as its record knows.
+  if (hra.partie().stav() == TStavHry::Pozastavena)
+    ocekavany[9] = static_cast<int>(TStavHry::Bezi);
+  EXPECT_EQ(prehrany, ocekavany);
+  const TOvereniZaznamu overeni = OverZaznam(zaznam);
+  EXPECT_TRUE(overeni.souhlasi) << overeni.duvod;
+}
+
+struct THraSeZaznamem {
+  TOknoNaZkousku okno;
+  std::unique_ptr<THra> hra;
+
+  explicit THraSeZaznamem(int level) {
+    QString chyba;
+    hra = THra::Vytvor(okno, chyba);
+    EXPECT_TRUE(hra) << chyba.toStdString();
+    okno.hra = hra.get();
+    hra->NovaHra(level);
+  }
+};
+
+TEST(ZaznamHry, EveryShippedLevelPlayedByAutoplayReplaysToTheSameGame) {
+  const int levelu = pocetLevelu();
+  ASSERT_GE(levelu, 10);
+  for (int level = 1; level <= levelu; ++level) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    THraSeZaznamem h(level);
+    TKrokovac krokovac(*h.hra);
+    TAutopilot autopilot(*h.hra, static_cast<std::uint32_t>(level));
+    autopilot.setMinoutKazdy(7);
+    for (int krok = 0; krok < 20'000 && h.hra->partie().levelVeHre(); ++krok) {
+      if (!h.hra->partie().bezi())
+        h.hra->Rozjed();
+      autopilot.Rid();
+      krokovac.Krok();
+    }
+    ASSERT_TRUE(h.hra->zaznam());
+    EXPECT_EQ(h.hra->zaznam()->hlavicka().prvniLevel, level);
+    ocekavejStejnouHru(*h.hra, pres(*h.hra->zaznam()));
+  }
+}
+
+// The pointer stream of the step trace: moves over the ball, the paddle, the
+// top-left cell and outside the field, which the paddle must not follow.
+TEST(ZaznamHry, TheRecordedPointerStreamReplaysToTheSameGameOnEveryLevel) {
+  std::multimap<std::pair<int, long>, std::pair<int, int>> pohyby;
+  QFile soubor(QDir(SlozkaStopy).filePath(QStringLiteral("pohyby.txt")));
+  ASSERT_TRUE(soubor.open(QIODevice::ReadOnly | QIODevice::Text));
+  QTextStream text(&soubor);
+  int level = 0, x = 0, y = 0;
+  long krok = 0;
+  while (!(text >> level >> krok >> x >> y).atEnd() ||
+         text.status() == QTextStream::Ok) {
+    if (text.status() != QTextStream::Ok)
+      break;
+    pohyby.emplace(std::pair{level, krok}, std::pair{x, y});
+  }
+  ASSERT_FALSE(pohyby.empty());
+
+  for (int level = 1; level <= pocetLevelu(); ++level) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    THraSeZaznamem h(level);
+    TKrokovac krokovac(*h.hra);
+    for (long k = 1; k <= 6000 && h.hra->partie().levelVeHre(); ++k) {
+      if (!h.hra->partie().bezi())
+        h.hra->Rozjed();
+      const auto [od, po] = pohyby.equal_range({level, k});
+      for (auto it = od; it != po; ++it)
+        h.hra->PohybMysi(it->second.first, it->second.second);
+      krokovac.Krok();
+    }
+    ocekavejStejnouHru(*h.hra, pres(*h.hra->zaznam()));
+  }
+}
+
+// From level 1 to the end, lost and won, with pauses and held arrows on the
+// way: neither changes what the record replays to.
+TEST(ZaznamHry, AWholeGameVerifiesWithItsEnding) {
+  for (const bool vyhrat : {false, true}) {
+    SCOPED_TRACE(vyhrat ? "won" : "lost");
+    THraSeZaznamem h(1);
+    TKrokovac krokovac(*h.hra);
+    TAutopilot autopilot(*h.hra, 5);
+    autopilot.setMinoutKazdy(vyhrat ? 0 : 2);
+    for (long k = 0; k < 3'000'000 && h.hra->partie().levelVeHre(); ++k) {
+      if (!h.hra->partie().bezi())
+        h.hra->Rozjed();
+      if (k % 5000 == 0) {
+        h.hra->Pozastav();
+        h.hra->Rozjed();
+      }
+      // Held while the ball climbs, so autoplay still meets it.
+      const bool klavesa = h.hra->partie().pole().dy() < 0 && k % 997 < 20;
+      h.hra->DrzKlavesu(1, klavesa);
+      if (!klavesa)
+        autopilot.Rid();
+      krokovac.Krok();
+    }
+    const TPartie &partie = h.hra->partie();
+    ASSERT_EQ(partie.stav(), vyhrat ? TStavHry::Vyhra : TStavHry::Konec);
+    const TZaznam zaznam = pres(*h.hra->zaznam());
+    EXPECT_EQ(zaznam.hlavicka().konec,
+              vyhrat ? TKonecZaznamu::Vyhra : TKonecZaznamu::GameOver);
+    EXPECT_EQ(zaznam.hlavicka().skore, partie.skore());
+    EXPECT_EQ(zaznam.hlavicka().level, partie.level());
+    EXPECT_EQ(static_cast<int>(zaznam.levely().size()),
+              vyhrat ? pocetLevelu() : partie.level());
+    ocekavejStejnouHru(*h.hra, zaznam);
+  }
+}
+
+// Every byte of a record counts: whichever is changed, the record is refused
+// or replays to something else than it claims.
+TEST(ZaznamHry, AChangedByteAnywhereIsCaught) {
+  THraSeZaznamem h(3);
+  TKrokovac krokovac(*h.hra);
+  TAutopilot autopilot(*h.hra, 3);
+  autopilot.setMinoutKazdy(6);
+  for (int k = 0; k < 100'000 && h.hra->partie().levelVeHre(); ++k) {
+    if (!h.hra->partie().bezi())
+      h.hra->Rozjed();
+    autopilot.Rid();
+    krokovac.Krok();
+  }
+  TZaznam zaznam = *h.hra->zaznam();
+  zaznam.setJmeno("Žofie");
+  const std::vector<std::uint8_t> bajty = FormatZaznamu::Zapis(zaznam);
+  ASSERT_TRUE(OverZaznam(pres(zaznam)).souhlasi);
+  int prosle = 0;
+  for (std::size_t i = 0; i < bajty.size(); ++i)
+    for (const std::uint8_t maska : {0x01, 0x80, 0xff}) {
+      std::vector<std::uint8_t> zmeneny = bajty;
+      zmeneny[i] ^= maska;
+      const FormatZaznamu::TPrecteno p =
+          FormatZaznamu::Precti(zmeneny.data(), zmeneny.size());
+      if (p.zaznam && OverZaznam(*p.zaznam).souhlasi)
+        ++prosle;
+    }
+  EXPECT_EQ(prosle, 0) << "of " << bajty.size() << " bytes";
+}
+
+// Not a game at all: a practice grid leaves no record, and a new game starts
+// a record of its own.
+TEST(ZaznamHry, APracticeGameIsNotRecordedAndEachGameHasItsOwnRecord) {
+  THraSeZaznamem h(1);
+  const long prvni = h.hra->poradiZaznamu();
+  h.hra->NovaHra(2);
+  EXPECT_EQ(h.hra->poradiZaznamu(), prvni + 1);
+  EXPECT_EQ(h.hra->zaznam()->levely().front().cislo, 2);
+  h.hra->ZkusMapu(Mapa({"1"}));
+  EXPECT_EQ(h.hra->zaznam(), nullptr);
+}
+
+} // namespace
