@@ -96,6 +96,7 @@ TOvereniZaznamu OverZaznam(const TZaznam &zaznam) {
   o.konec = KonecPartie(partie);
   o.skore = partie.skore();
   o.level = partie.level();
+  o.zivoty = partie.zivoty();
   o.kroku = prehrani.krok();
   const THlavickaZaznamu &h = zaznam.hlavicka();
   if (!prehrani.chyba().empty())
@@ -109,9 +110,9 @@ TOvereniZaznamu OverZaznam(const TZaznam &zaznam) {
   else if (o.level != h.level)
     o.duvod = "hra skončí na levelu " + std::to_string(o.level) +
               ", záznam tvrdí " + std::to_string(h.level);
-  else if (partie.zivoty() != h.zivoty)
-    o.duvod = "zbude " + std::to_string(partie.zivoty()) +
-              " životů, záznam tvrdí " + std::to_string(h.zivoty);
+  else if (o.zivoty != h.zivoty)
+    o.duvod = "zbude " + std::to_string(o.zivoty) + " životů, záznam tvrdí " +
+              std::to_string(h.zivoty);
   o.souhlasi = o.duvod.empty();
   return o;
 }

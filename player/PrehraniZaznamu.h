@@ -51,6 +51,7 @@ struct TOvereniZaznamu {
   TKonecZaznamu konec = TKonecZaznamu::Rozehrana;
   int skore = 0;
   int level = 0;
+  int zivoty = 0;
   long kroku = 0;
 };
 TOvereniZaznamu OverZaznam(const TZaznam &zaznam);

@@ -1094,7 +1094,7 @@ TEST_F(HlavniOkno, TheTableIsReadAgainWhenShownWithGamesOfAnotherCopy) {
 
   // Another copy of the game saves a game meanwhile.
   TNejlepsiSkore jina;
-  jina.Pridej({"Boris", 300, 4, QDateTime::currentDateTime(), 5});
+  jina.Pridej({"Boris", 300, 4, QDateTime::currentDateTime(), 5, {}});
   ASSERT_TRUE(QDir().mkpath(Cesty::SlozkaHrace()));
   QFile soubor(Cesty::SouborNejlepsich());
   ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));

@@ -1,0 +1,335 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The record reader takes hostile files: each is refused with one line that
+// says why, in bounded time and memory, and never half read.
+
+#include "Omezene.h"
+
+#include "player/FormatZaznamu.h"
+#include "player/PrehraniZaznamu.h"
+
+#include <zlib.h>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+
+namespace {
+
+using TBajty = std::vector<std::uint8_t>;
+
+// Offsets of the header's fields (docs/zaznam.md).
+constexpr std::size_t VerzeFormatu = 8, VerzePravidel = 10, Interval = 20,
+                      SirkaMicku = 22, VyskaMicku = 24, SirkaPlosiny = 26,
+                      PrvniLevel = 30, Konec = 34, Zivoty = 45, Kroku = 47,
+                      DelkaTela = 51, DelkaBaliku = 55, Hlavicka = 60;
+
+// A small real game: one level, a few hundred steps, lost.
+TZaznam malaHra() {
+  THlavickaZaznamu h;
+  h.datum = 1'765'000'000;
+  h.sirkaMicku = 10;
+  h.vyskaMicku = 10;
+  h.sirkaPlosiny = 80;
+  h.vyskaPlosiny = 10;
+  h.jmeno = "Honza";
+  TZaznam zaznam(h);
+  TMapa mapa{};
+  mapa[0] = 1;
+  mapa[20] = 5;
+  zaznam.PridejLevel(1, mapa);
+  for (int i = 0; i < 300; ++i)
+    zaznam.PridejKrok(100 + (i / 7) % 40);
+  const TOvereniZaznamu o = OverZaznam(zaznam);
+  zaznam.setVysledek(o.konec, o.skore, o.level, o.zivoty);
+  return zaznam;
+}
+
+void u16(TBajty &b, std::size_t kde, std::uint32_t v) {
+  b[kde] = static_cast<std::uint8_t>(v);
+  b[kde + 1] = static_cast<std::uint8_t>(v >> 8);
+}
+void u32(TBajty &b, std::size_t kde, std::uint32_t v) {
+  u16(b, kde, v);
+  u16(b, kde + 2, v >> 16);
+}
+
+// The checksum put right again, so that the field itself is what is judged.
+void sectiZnovu(TBajty &b) {
+  u32(b, b.size() - 4,
+      static_cast<std::uint32_t>(
+          crc32(0, b.data(), static_cast<uInt>(b.size() - 4))));
+}
+
+// The header of `b` over a body of our own: packed `telo`, declaring
+// `delkaTela` unpacked bytes.
+TBajty sTelem(TBajty b, const TBajty &telo, std::uint32_t delkaTela) {
+  const std::size_t jmeno = b[35] | b[36] << 8;
+  uLongf n = compressBound(static_cast<uLong>(telo.size()));
+  TBajty balik(n);
+  compress2(balik.data(), &n, telo.data(), static_cast<uLong>(telo.size()), 9);
+  balik.resize(n);
+  b.resize(Hlavicka + jmeno);
+  b.insert(b.end(), balik.begin(), balik.end());
+  b.resize(b.size() + 4);
+  u32(b, DelkaTela, delkaTela);
+  u32(b, DelkaBaliku, static_cast<std::uint32_t>(balik.size()));
+  sectiZnovu(b);
+  return b;
+}
+
+// The body of malaHra() with one change.
+TBajty teloMaleHry(const std::function<void(TBajty &)> &zmena) {
+  TBajty telo{1, 0, 0, 0, 1, 0, 0, 0, 0};
+  TMapa mapa{};
+  for (std::int32_t kod : mapa)
+    telo.push_back(static_cast<std::uint8_t>(kod));
+  for (std::uint8_t k : malaHra().Kroky())
+    telo.push_back(k);
+  zmena(telo);
+  return telo;
+}
+
+struct TNepratelsky {
+  const char *nazev;
+  std::function<TBajty(TBajty)> udelej;
+  const char *duvod; // a part of the reason given
+};
+
+TBajty pole(std::size_t kde, std::uint32_t v, bool u32pole = false) {
+  TBajty b = FormatZaznamu::Zapis(malaHra());
+  u32pole ? u32(b, kde, v) : u16(b, kde, v);
+  sectiZnovu(b);
+  return b;
+}
+
+const std::vector<TNepratelsky> &nepratelske() {
+  static const std::vector<TNepratelsky> pripady = {
+      {"Empty", [](TBajty) { return TBajty{}; }, "značka"},
+      {"MagicOnly", [](TBajty b) { return TBajty(b.begin(), b.begin() + 8); },
+       "zkrácený"},
+      {"CutInTheHeader",
+       [](TBajty b) { return TBajty(b.begin(), b.begin() + 40); }, "zkrácený"},
+      {"CutInTheBody",
+       [](TBajty b) {
+         b.resize(b.size() - 10);
+         return b;
+       },
+       "součet"},
+      {"OneByteMissing",
+       [](TBajty b) {
+         b.pop_back();
+         return b;
+       },
+       "součet"},
+      {"WrongMagic",
+       [](TBajty b) {
+         b[0] = 'X';
+         return b;
+       },
+       "značka"},
+      {"TextModeCopy",
+       [](TBajty b) {
+         b.erase(b.begin() + 4); // the \r gone
+         return b;
+       },
+       "značka"},
+      {"NewerFormat", [](TBajty) { return pole(VerzeFormatu, 2); }, "verze 2"},
+      {"OtherRules", [](TBajty) { return pole(VerzePravidel, 7); },
+       "pravidel verze 7"},
+      {"ChecksumWrong",
+       [](TBajty b) {
+         b.back() ^= 1;
+         return b;
+       },
+       "součet"},
+      {"NameChanged",
+       [](TBajty b) {
+         b[Hlavicka] = 'X';
+         return b;
+       },
+       "součet"},
+      {"IntervalZero", [](TBajty) { return pole(Interval, 0); }, "interval"},
+      {"BallTooWide", [](TBajty) { return pole(SirkaMicku, 101); }, "míčku"},
+      {"BallTooTallToBeLost", [](TBajty) { return pole(VyskaMicku, 21); },
+       "míčku"},
+      {"NoBall", [](TBajty) { return pole(SirkaMicku, 0); }, "míčku"},
+      {"PaddleTooNarrow", [](TBajty) { return pole(SirkaPlosiny, 4); },
+       "plošiny"},
+      {"PaddleTooWide", [](TBajty) { return pole(SirkaPlosiny, 791); },
+       "plošiny"},
+      {"FirstLevelZero", [](TBajty) { return pole(PrvniLevel, 0, true); },
+       "první level"},
+      {"UnknownEnding",
+       [](TBajty b) {
+         b[Konec] = 9;
+         sectiZnovu(b);
+         return b;
+       },
+       "konec"},
+      {"TooManyLives", [](TBajty) { return pole(Zivoty, 4); }, "životy"},
+      {"StepsBeyondTheBound",
+       [](TBajty) { return pole(Kroku, FormatZaznamu::NejvicKroku + 1, true); },
+       "kroků"},
+      {"StepsBeyondTheData",
+       [](TBajty) { return pole(Kroku, 50'000'000, true); },
+       "hlavička hlásí 50000000"},
+      {"BodyBeyondTheBound",
+       [](TBajty) {
+         return pole(
+             DelkaTela,
+             static_cast<std::uint32_t>(FormatZaznamu::NejvetsiTelo) + 1, true);
+       },
+       "bajtů dat"},
+      // 32 MiB of zeros pack into some 32 kB; declared as 2 kB they are
+      // unpacked no further than that.
+      {"DecompressionBomb",
+       [](TBajty b) { return sTelem(b, TBajty(32u << 20, 0), 2048); },
+       "rozbalit"},
+      {"BodyShorterThanDeclared",
+       [](TBajty b) { return sTelem(b, TBajty(100, 0), 4096); }, "rozbalit"},
+      {"BrickCodeSix",
+       [](TBajty b) {
+         return sTelem(b, teloMaleHry([](TBajty &t) { t[9 + 5] = 6; }), 0);
+       },
+       "kód cihly 6"},
+      {"LevelsNotInOrder",
+       [](TBajty b) {
+         return sTelem(b, teloMaleHry([](TBajty &t) { t[4] = 3; }), 0);
+       },
+       "po sobě"},
+      {"UnknownLevelKind",
+       [](TBajty b) {
+         return sTelem(b, teloMaleHry([](TBajty &t) { t[8] = 7; }), 0);
+       },
+       "poškozený"},
+      {"PaddleOutsideTheField",
+       [](TBajty b) {
+         return sTelem(b, teloMaleHry([](TBajty &t) {
+                         t.resize(9 + Cihlobij::PocetBunek);
+                         t.insert(t.end(), {0x90, 0x0c, 1}); // x = 800
+                       }),
+                       0);
+       },
+       "mimo pole"},
+      {"StepRunOfZero",
+       [](TBajty b) {
+         return sTelem(b, teloMaleHry([](TBajty &t) {
+                         t.resize(9 + Cihlobij::PocetBunek);
+                         t.insert(t.end(), {0x02, 0x00});
+                       }),
+                       0);
+       },
+       "poškozené"},
+      {"EndlessVarint",
+       [](TBajty b) {
+         return sTelem(b, teloMaleHry([](TBajty &t) {
+                         t.resize(9 + Cihlobij::PocetBunek);
+                         t.insert(t.end(), 8, 0xff);
+                       }),
+                       0);
+       },
+       "poškozené"},
+      {"LargerThanAnyRecord",
+       [](TBajty b) {
+         b.resize(FormatZaznamu::NejvetsiSoubor + 1);
+         return b;
+       },
+       "MiB"},
+  };
+  return pripady;
+}
+
+class NepratelskyZaznam : public testing::TestWithParam<TNepratelsky> {};
+
+// A body declared as 0 bytes is put right to the real length by sTelem's
+// caller below, so the case's own change is what is judged.
+TBajty pripravit(const TNepratelsky &pripad) {
+  TBajty b = pripad.udelej(FormatZaznamu::Zapis(malaHra()));
+  if (b.size() > DelkaTela + 4 && b[DelkaTela] == 0 && b[DelkaTela + 1] == 0 &&
+      b[DelkaTela + 2] == 0 && b[DelkaTela + 3] == 0) {
+    const std::size_t jmeno = b[35] | b[36] << 8;
+    uLongf n = 16u << 20;
+    TBajty telo(n);
+    uLong zabaleno = static_cast<uLong>(b.size() - 4 - Hlavicka - jmeno);
+    uncompress2(telo.data(), &n, b.data() + Hlavicka + jmeno, &zabaleno);
+    u32(b, DelkaTela, static_cast<std::uint32_t>(n));
+    sectiZnovu(b);
+  }
+  return b;
+}
+
+TEST_P(NepratelskyZaznam, IsRefusedWithOneLineSayingWhy) {
+  const TNepratelsky &pripad = GetParam();
+  const TPotomek potomek = VOmezenemPotomku(
+      [&pripad] {
+        const TBajty b = pripravit(pripad);
+        const FormatZaznamu::TPrecteno p =
+            FormatZaznamu::Precti(b.data(), b.size());
+        return p.zaznam ? std::string("read") : p.chyba;
+      },
+      10, 300);
+  ASSERT_TRUE(potomek.dobehl) << potomek.proc;
+  EXPECT_NE(potomek.vystup, "read");
+  EXPECT_NE(potomek.vystup.find(pripad.duvod), std::string::npos)
+      << potomek.vystup;
+  EXPECT_EQ(potomek.vystup.find('\n'), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(, NepratelskyZaznam, testing::ValuesIn(nepratelske()),
+                         [](const testing::TestParamInfo<TNepratelsky> &i) {
+                           return i.param.nazev;
+                         });
+
+TEST(FormatZaznamu, KeepsEveryFieldThroughAWriteAndARead) {
+  TZaznam zaznam = malaHra();
+  zaznam.setJmeno("Příliš žluťoučký kůň 🐎");
+  zaznam.PridejLevel(2, std::nullopt);
+  zaznam.setVysledek(TKonecZaznamu::GameOver, 40, 2, -1);
+  const TBajty b = FormatZaznamu::Zapis(zaznam);
+  const FormatZaznamu::TPrecteno p = FormatZaznamu::Precti(b.data(), b.size());
+  ASSERT_TRUE(p.zaznam) << p.chyba;
+  EXPECT_TRUE(*p.zaznam == zaznam);
+  EXPECT_EQ(p.zaznam->hlavicka().jmeno, "Příliš žluťoučký kůň 🐎");
+}
+
+// A record that is well formed but claims what its steps do not give.
+TEST(OvereniZaznamu, AClaimTheStepsDoNotGiveIsNamed) {
+  struct TPripad {
+    const char *nazev;
+    std::function<void(TZaznam &)> zmena;
+    const char *duvod;
+  };
+  const std::vector<TPripad> pripady = {
+      {"score",
+       [](TZaznam &z) {
+         z.setVysledek(z.hlavicka().konec, z.hlavicka().skore + 20,
+                       z.hlavicka().level, z.hlavicka().zivoty);
+       },
+       "skóre"},
+      {"ending",
+       [](TZaznam &z) {
+         z.setVysledek(TKonecZaznamu::Vyhra, z.hlavicka().skore,
+                       z.hlavicka().level, z.hlavicka().zivoty);
+       },
+       "skončí jinak"},
+      {"lives",
+       [](TZaznam &z) {
+         z.setVysledek(z.hlavicka().konec, z.hlavicka().skore,
+                       z.hlavicka().level, z.hlavicka().zivoty - 1);
+       },
+       "životů"},
+  };
+  ASSERT_TRUE(OverZaznam(malaHra()).souhlasi) << OverZaznam(malaHra()).duvod;
+  for (const TPripad &pripad : pripady) {
+    TZaznam zaznam = malaHra();
+    pripad.zmena(zaznam);
+    const TOvereniZaznamu o = OverZaznam(zaznam);
+    EXPECT_FALSE(o.souhlasi) << pripad.nazev;
+    EXPECT_NE(o.duvod.find(pripad.duvod), std::string::npos)
+        << pripad.nazev << ": " << o.duvod;
+  }
+}
+
+} // namespace
