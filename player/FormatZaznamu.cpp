@@ -158,9 +158,13 @@ FormatZaznamu::TPrecteno FormatZaznamu::Precti(const std::uint8_t *data,
   const std::uint8_t *soucet = data + velikost - DelkaSouctu;
   const std::uint32_t ulozeny = soucet[0] | soucet[1] << 8 | soucet[2] << 16 |
                                 static_cast<std::uint32_t>(soucet[3]) << 24;
+#ifndef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
   if (crc32(0, data, static_cast<uInt>(velikost - DelkaSouctu)) != ulozeny)
     return chyba("kontrolní součet nesouhlasí: záznam je poškozený nebo "
                  "zkrácený");
+#else
+  (void)ulozeny;
+#endif
 
   THlavickaZaznamu h;
   h.datum = c.i64();

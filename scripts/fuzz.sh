@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the fuzz targets (the level, best-scores and settings readers) with
+# Builds the fuzz targets (the level, best-scores, settings and record readers) with
 # clang into build-fuzz/ and runs them through ctest: the level and scores
 # readers for the given seconds each (60 unless told), the settings reader for
 # a third of them. New inputs stay in the build tree, so the committed corpora
@@ -14,5 +14,5 @@ cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCIHLOBIJ_FUZZ=ON -DCIHLOBIJ_TESTS=OFF \
   -DCIHLOBIJ_FUZZ_SEKUND="$sekund" >/dev/null
 cmake --build build-fuzz -j2 --target cihlobij_fuzz_level cihlobij_fuzz_skore \
-  cihlobij_fuzz_nastaveni
+  cihlobij_fuzz_nastaveni cihlobij_fuzz_zaznam
 ctest --test-dir build-fuzz -L fuzz --output-on-failure

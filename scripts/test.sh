@@ -19,7 +19,7 @@ ctest --test-dir build-rules --output-on-failure
 echo "== slow tests (long autoplay)"
 ctest --test-dir build -L slow -j2 --output-on-failure
 
-echo "== fuzzing the level and best-scores readers"
+echo "== fuzzing the level, best-scores, settings and record readers"
 scripts/fuzz.sh 20
 
 # Everything again with AddressSanitizer and UBSan (optimised: on two cores the
