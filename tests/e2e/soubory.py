@@ -133,6 +133,15 @@ def fifo_mid_game(s, program, work):
             key(box, 'Return')
             s.check('the box closes and the program goes on',
                     p.no_box() and p.proc.poll() is None)
+            records = [f for f in os.listdir(p.data('zaznamy'))
+                       if f.startswith('hra-')] \
+                if os.path.isdir(p.data('zaznamy')) else []
+            s.check('the game the FIFO ended is recorded', len(records) == 1,
+                    'records: %s' % records)
+            if len(records) == 1:
+                verify_record(s, binary, p.data('zaznamy', records[0]),
+                              'game ended by an unreadable level',
+                              'skóre 20, level 2')
     finally:
         p.stop()
 
@@ -179,15 +188,49 @@ def win(s, program, work):
         s.check('the table is kept in the player\'s data folder with the '
                 'name and score 40', saved and saved[0][:2] == ['Vítěz', 40],
                 'table: %s' % saved)
+        entry = read_entries(p.data('nejlepsi.json'))
+        record = entry[0].get('zaznam', '') if entry else ''
+        s.check('the table\'s entry points to its record in zaznamy/',
+                record and os.path.isfile(p.data('zaznamy', record)),
+                'entry: %s' % entry)
+        if record:
+            verify_record(s, binary, p.data('zaznamy', record), 'won game',
+                          'skóre 40, level 2')
     finally:
         p.stop()
 
 
-def read_table(path):
+def verify_record(s, binary, path, what, expect):
+    """`cihlobij --overit` without a display says OK with `expect` in its
+    line; with CIHLOBIJ_ZLATE_ZAZNAMY set the record is also copied there,
+    to be kept as a golden record."""
+    env = {'PATH': '/usr/bin:/bin', 'HOME': os.path.dirname(path)}
+    done = subprocess.run([binary, '--overit', path], env=env,
+                          capture_output=True, timeout=REACT)
+    line = done.stdout.decode(errors='replace').strip()
+    s.check('%s: its record verifies without a display (%s)' % (what, expect),
+            done.returncode == 0 and ': OK' in line and expect in line,
+            'exit %d: %s %s' % (done.returncode, line,
+                                done.stderr.decode(errors='replace')))
+    keep = os.environ.get('CIHLOBIJ_ZLATE_ZAZNAMY')
+    if keep and done.returncode == 0:
+        shutil.copy(path, os.path.join(keep, what.replace(' ', '-') +
+                                       '.zaznam'))
+
+
+def read_entries(path):
     try:
         with open(path, encoding='utf-8') as f:
-            return [[g['jmeno'], g['skore']] for g in json.load(f)['hry']]
+            return json.load(f)['hry']
     except (OSError, ValueError, KeyError):
+        return None
+
+
+def read_table(path):
+    entries = read_entries(path)
+    try:
+        return [[g['jmeno'], g['skore']] for g in entries]
+    except (TypeError, KeyError):
         return None
 
 

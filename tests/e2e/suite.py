@@ -616,6 +616,42 @@ def quit_asks(s, g):
     wait_for(lambda: not viewable(e.win.id), REACT)
 
 
+def records(s, program):
+    """Every game of the run left its record: the one played by the pointer
+    and the keys (left for Ctrl+N), and the one going on at F10, kept to be
+    resumed. Each verifies without a display."""
+    folder = os.path.join(os.environ['XDG_DATA_HOME'], 'cihlobij', 'zaznamy')
+    names = sorted(os.listdir(folder)) if os.path.isdir(folder) else []
+    s.check('the game going on at F10 is kept as rozehrana.zaznam',
+            'rozehrana.zaznam' in names, 'records: %s' % names)
+    s.check('the games left for a new one are kept as finished records',
+            len([n for n in names if n.startswith('hra-')]) >= 1,
+            'records: %s' % names)
+    env = {'PATH': '/usr/bin:/bin', 'HOME': os.environ['HOME']}
+    paths = [os.path.join(folder, n) for n in names]
+    done = subprocess.run([os.path.join(program, 'cihlobij'), '--overit'] +
+                          paths, env=env, capture_output=True, timeout=REACT)
+    out = done.stdout.decode(errors='replace').strip()
+    s.check('every record of the run verifies without a display',
+            done.returncode == 0 and out.count(': OK') == len(paths),
+            out + done.stderr.decode(errors='replace'))
+    # The pointer and keys game: its size against its length in play.
+    for path in paths:
+        line = [ln for ln in out.splitlines() if ln.startswith(path)]
+        steps = re.search(r'kroků (\d+)', line[0]) if line else None
+        if steps and int(steps.group(1)) > 0:
+            minutes = int(steps.group(1)) * 0.005 / 60
+            print('   record %s: %d bytes, %d steps, %.1f kB per minute of '
+                  'play' % (os.path.basename(path), os.path.getsize(path),
+                            int(steps.group(1)),
+                            os.path.getsize(path) / 1000 / minutes))
+    keep = os.environ.get('CIHLOBIJ_ZLATE_ZAZNAMY')
+    if keep and done.returncode == 0:
+        for path in paths:
+            shutil.copy(path, os.path.join(keep, 'suite-' +
+                                           os.path.basename(path)))
+
+
 def play_level(s, g):
     if answer(s, g, g.win, 'ctrl+l', ['3'], 'Ctrl+L'):
         g.shows_level(read_level(os.path.join(g.maps, 'level_3.map')),
@@ -649,6 +685,7 @@ def main():
         s.proc = None
         s.check('F10 (Konec) ends the program', code == 0,
                 'still running' if code is None else 'exit status %d' % code)
+        records(s, program)
     except Abort as why:
         s.proc = None
         s.check('the remaining checks could run', False,
