@@ -1,0 +1,157 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window keeps the record of every game as it goes: the game going
+// on when the program ends, and a finished game with the table's entry that
+// points to it.
+
+#include "Pripravky.h"
+
+#include "game/Hra.h"
+#include "player/PrehraniZaznamu.h"
+#include "player/SouborSkore.h"
+#include "player/UlozisteZaznamu.h"
+#include "storage/Cesty.h"
+#include "tests/autopilot/Autopilot.h"
+#include "ui/Main.h"
+#include "widgets/Zpravy.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QTimer>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ZaznamyOkna : public ::testing::Test {
+protected:
+  void SetUp() override {
+    data.zapisLevel(1, Mapa({"1...5", ".2", "..3", "...4"}));
+    data.zapisLevel(2, Mapa({"2"}));
+    Zpravy::Zachytavej([this](Zpravy::Druh druh, const QString &text) {
+      if (druh == Zpravy::Druh::Chyba)
+        chyby << text;
+    });
+    Zpravy::Odpovidej([](const QString &, const QString &) {
+      return std::optional<QString>(QStringLiteral("Věra"));
+    });
+    // The table shown after an entry closes at once.
+    QObject::connect(&zavirac, &QTimer::timeout, [] {
+      if (QWidget *modalni = QApplication::activeModalWidget())
+        modalni->close();
+    });
+    zavirac.start(0);
+    okno = std::make_unique<TfrmMain>();
+    okno->show();
+    ASSERT_TRUE(okno->Hra());
+    hra().setHodiny([this] { return ted; });
+  }
+  void TearDown() override {
+    Zpravy::Zachytavej({});
+    Zpravy::Odpovidej({});
+  }
+
+  THra &hra() const { return *okno->Hra(); }
+  void krok() {
+    ted += std::chrono::milliseconds(hra().IntervalKroku());
+    hra().Tik();
+  }
+  TUlozisteZaznamu zaznamy() const {
+    return TUlozisteZaznamu(TUlozisteZaznamu::VychoziSlozka());
+  }
+  TNejlepsiSkore tabulka() const {
+    return SouborSkore::Nacti(Cesty::SouborNejlepsich()).tabulka;
+  }
+
+  TDataHry data;
+  QTimer zavirac;
+  std::unique_ptr<TfrmMain> okno;
+  QStringList chyby;
+  std::chrono::nanoseconds ted{0};
+};
+
+// What the record keeps is enough to resume: replayed, it gives the game as
+// it stood, ball, paddle, bricks and all.
+TEST_F(ZaznamyOkna, TheGameGoingOnWhenTheWindowClosesIsKeptToResumeAsItStood) {
+  hra().NovaHra();
+  hra().Rozjed();
+  for (int k = 0; k < 700; ++k) {
+    if (!hra().partie().bezi())
+      hra().Rozjed();
+    hra().PohybMysi(100 + (k * 7) % 600, 560);
+    krok();
+  }
+  hra().Pozastav();
+  const TPartie ulozena = hra().partie();
+  okno->close();
+
+  const TNactenyZaznam n = TUlozisteZaznamu::Nacti(
+      zaznamy().cesta(QString::fromLatin1(TUlozisteZaznamu::Rozehrana)));
+  ASSERT_TRUE(n.zaznam) << n.chyba.toStdString();
+  EXPECT_EQ(n.zaznam->pocetKroku(), 700u);
+  TPrehraniZaznamu prehrani(*n.zaznam);
+  prehrani.Zacni();
+  while (prehrani.Krok()) {
+  }
+  const TPole &a = prehrani.partie().pole();
+  const TPole &b = ulozena.pole();
+  EXPECT_EQ(a.micek(), b.micek());
+  EXPECT_EQ(std::pair(a.dx(), a.dy()), std::pair(b.dx(), b.dy()));
+  EXPECT_EQ(a.plosina(), b.plosina());
+  EXPECT_EQ(a.zbyvaCihel(), b.zbyvaCihel());
+  EXPECT_EQ(prehrani.partie().skore(), ulozena.skore());
+  EXPECT_EQ(prehrani.partie().zivoty(), ulozena.zivoty());
+  EXPECT_TRUE(chyby.isEmpty()) << chyby.join('\n').toStdString();
+}
+
+TEST_F(ZaznamyOkna, AWonGameIsVerifiedByItsRecordAndAScoreNotPlayedIsNot) {
+  hra().NovaHra();
+  TAutopilot autopilot(hra(), 1);
+  while (hra().partie().levelVeHre())
+    ASSERT_GT(autopilot.DohrajLevel(200'000), 0);
+  ASSERT_EQ(hra().partie().stav(), TStavHry::Vyhra);
+  const int skore = hra().partie().skore();
+  hra().setHodiny([this] { return ted; });
+
+  // A score put in by hand, not played: the record does not give it.
+  hra().NovaHra();
+  hra().Rozjed();
+  hra().partieKUprave().PolozSkoreAZivoty(skore + 100, 0);
+  hra().poleKUprave().PolozMicek(10, 588, 4, 4);
+  krok();
+
+  const std::vector<TZaznamSkore> hry = tabulka().Zaznamy();
+  ASSERT_EQ(hry.size(), 2u);
+  EXPECT_EQ(hry[0].skore, skore + 100);
+  EXPECT_EQ(hry[1].skore, skore);
+  EXPECT_FALSE(hry[0].zaznam.isEmpty());
+  EXPECT_FALSE(Overeno(hry[0], zaznamy()));
+  EXPECT_TRUE(Overeno(hry[1], zaznamy()));
+  const TNactenyZaznam n =
+      TUlozisteZaznamu::Nacti(zaznamy().cesta(hry[1].zaznam));
+  ASSERT_TRUE(n.zaznam);
+  EXPECT_EQ(n.zaznam->hlavicka().jmeno, "Věra");
+  EXPECT_FALSE(QFile::exists(
+      zaznamy().cesta(QString::fromLatin1(TUlozisteZaznamu::Rozehrana))))
+      << "a finished game leaves no game in progress";
+  EXPECT_TRUE(chyby.isEmpty()) << chyby.join('\n').toStdString();
+}
+
+// A new game over one going on keeps the one left as a finished record.
+TEST_F(ZaznamyOkna, AGameLeftForANewOneIsKeptAsLeft) {
+  hra().NovaHra();
+  hra().Rozjed();
+  for (int k = 0; k < 50; ++k)
+    krok();
+  okno->findChild<QAction *>(QStringLiteral("akceNovaHra"))->trigger();
+  const QStringList soubory = zaznamy().Soubory();
+  ASSERT_EQ(soubory.size(), 2) << soubory.join(' ').toStdString();
+  const TNactenyZaznam n = TUlozisteZaznamu::Nacti(
+      zaznamy().cesta(soubory.filter(QStringLiteral("hra-")).value(0)));
+  ASSERT_TRUE(n.zaznam) << n.chyba.toStdString();
+  EXPECT_EQ(n.zaznam->hlavicka().konec, TKonecZaznamu::Opustena);
+  EXPECT_EQ(n.zaznam->pocetKroku(), 50u);
+  EXPECT_TRUE(OverZaznam(*n.zaznam).souhlasi);
+}
+
+} // namespace
