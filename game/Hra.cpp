@@ -22,10 +22,15 @@ THra::THra(TPosluchacHry &posluchac, TObrazkyHry obrazky)
   QObject::connect(&casovac_, &QTimer::timeout, [this] { Tik(); });
 }
 
-// Every game but a practice one is recorded from its first level on: the
-// levels as they are read, the paddle at every step.
 void THra::NovaHra(int odLevelu) {
   UkonciPrehravani();
+  zacniZaznam(odLevelu);
+  hotovo(partie_.NovaHra(odLevelu));
+}
+
+// Every game but a practice one is recorded from its first level on: the
+// levels as they are read, the paddle at every step.
+void THra::zacniZaznam(int odLevelu) {
   THlavickaZaznamu hlavicka;
   hlavicka.datum = QDateTime::currentSecsSinceEpoch();
   hlavicka.intervalKroku = casovac_.interval();
@@ -38,7 +43,6 @@ void THra::NovaHra(int odLevelu) {
   ++poradiZaznamu_;
   opustena_ = false;
   levely_.setZaznam(&*zaznam_);
-  hotovo(partie_.NovaHra(odLevelu));
 }
 
 // A grid whose pictures cannot be shown ends the practice game at once.
@@ -56,7 +60,7 @@ void THra::Rozjed() {
   if (prehrani_)
     return PrehravejDal(true);
   if (partie_.stav() == TStavHry::ZadnaHra)
-    return NovaHra();
+    zacniZaznam(1);
   hotovo(partie_.Rozjed());
 }
 

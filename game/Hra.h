@@ -99,6 +99,7 @@ private:
   void hotovo(const TUdalosti &udalosti);
   void casovacPodleStavu();
   void ohlasChybu();
+  void zacniZaznam(int odLevelu);
   void zapisVysledek();
   int tikPrehravani();
   // Replay steps until `dost` says so or the record ends; the events of all

@@ -1081,9 +1081,13 @@ TEST_F(HlavniOkno, AFailedSaveIsToldOnceAndTheGamesStayInTheTableShown) {
   EXPECT_EQ(ukazanaTabulka([&] { akce("akceNejlepsi")->trigger(); }),
             (QStringList{"Alena 200", "Alena 140"}));
 
-  ASSERT_EQ(chyby.size(), 1) << chyby.join('\n').toStdString();
-  EXPECT_TRUE(chyby[0].startsWith("Nejlepší skóre nelze uložit: "))
-      << chyby[0].toStdString();
+  // Told once each: the table, and the records of the games.
+  ASSERT_EQ(chyby.size(), 2) << chyby.join('\n').toStdString();
+  EXPECT_EQ(
+      chyby.filter(QStringLiteral("Nejlepší skóre nelze uložit: ")).size(), 1)
+      << chyby.join('\n').toStdString();
+  EXPECT_EQ(chyby.filter(QStringLiteral("Záznam hry nelze uložit: ")).size(), 1)
+      << chyby.join('\n').toStdString();
   EXPECT_EQ(prekazka.size(), 0);
 }
 
