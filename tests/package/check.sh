@@ -83,6 +83,11 @@ chmod 755 "$work" "$root"
 check "the program has no RUNPATH or RPATH" \
   test -z "$(readelf -d "$root/usr/games/cihlobij" | grep -E 'R(UN)?PATH')"
 
+# No display, no home: the record check needs neither.
+check "the unpacked program verifies a kept record without a display" \
+  env -i PATH=/usr/bin:/bin "$root/usr/games/cihlobij" --overit \
+  tests/player/zlate/vyhra.zaznam
+
 echo "== desktop-file-validate"
 desktop-file-validate "$root/usr/share/applications/$app.desktop" \
   >"$work/desktop.out" 2>&1
