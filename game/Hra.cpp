@@ -132,6 +132,35 @@ void THra::zapisVysledek() {
                        partie_.zivoty());
 }
 
+bool THra::PokracujZeZaznamu(TZaznam zaznam, QString &chyba) {
+  const TOvereniZaznamu overeni = OverZaznam(zaznam);
+  if (!overeni.souhlasi || overeni.konec != TKonecZaznamu::Rozehrana) {
+    chyba = overeni.souhlasi ? QStringLiteral("hra v záznamu už skončila")
+                             : QString::fromStdString(overeni.duvod);
+    return false;
+  }
+  UkonciPrehravani();
+  zaznam_.emplace(std::move(zaznam));
+  ++poradiZaznamu_;
+  opustena_ = false;
+  levely_.setZaznam(&*zaznam_);
+  levely_.setZeZaznamu(true);
+  TUdalosti udalosti = partie_.NovaHra(zaznam_->hlavicka().prvniLevel);
+  const std::vector<std::uint8_t> kroky = zaznam_->Kroky();
+  TCteniKroku cteni(kroky);
+  while (const std::optional<int> x = cteni.Dalsi()) {
+    if (!partie_.bezi())
+      partie_.Rozjed();
+    for (const TUdalost &u : partie_.KrokSPlosinou(*x))
+      if (u.druh == TDruhUdalosti::NovyLevel)
+        udalosti.pridej(u);
+  }
+  levely_.setZeZaznamu(false);
+  partie_.Pozastav();
+  hotovo(udalosti);
+  return true;
+}
+
 bool THra::Prehraj(TZaznam zaznam, QString &chyba) {
   UkonciPrehravani();
   partie_.Pozastav();

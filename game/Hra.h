@@ -69,6 +69,11 @@ public:
   long poradiZaznamu() const { return poradiZaznamu_; }
   void setJmenoDoZaznamu(const std::string &jmeno);
 
+  // A game left going on, played on from its record: replayed to its last
+  // step, it stands exactly as it did, halted, and its record goes on. False,
+  // with the reason, when the record does not replay to a game going on.
+  bool PokracujZeZaznamu(TZaznam zaznam, QString &chyba);
+
   // Watching a record in place of playing: the game played so far is left.
   // False, with the reason, when a level of it cannot be shown.
   bool Prehraj(TZaznam zaznam, QString &chyba);

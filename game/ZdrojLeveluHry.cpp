@@ -7,10 +7,23 @@
 #include "storage/UlozisteLevelu.h"
 
 bool TZdrojLeveluHry::Existuje(int level) const {
-  return TUlozisteLevelu::Existuje(level);
+  return zeZaznamu(level) || TUlozisteLevelu::Existuje(level);
+}
+
+const TLevelZaznamu *TZdrojLeveluHry::zeZaznamu(int level) const {
+  if (!zeZaznamu_ || !zaznam_)
+    return nullptr;
+  for (const TLevelZaznamu &l : zaznam_->levely())
+    if (l.cislo == level)
+      return &l;
+  return nullptr;
 }
 
 std::optional<TMapa> TZdrojLeveluHry::Nacti(int level) {
+  if (const TLevelZaznamu *l = zeZaznamu(level)) {
+    soubor_.clear();
+    return l->mapa && nactiObrazky(*l->mapa) ? l->mapa : std::nullopt;
+  }
   std::optional<TMapa> mapa = nacti(level);
   if (zaznam_)
     zaznam_->PridejLevel(level, mapa);

@@ -206,6 +206,63 @@ TEST(ZaznamHry, AChangedByteAnywhereIsCaught) {
   EXPECT_EQ(prosle, 0) << "of " << bajty.size() << " bytes";
 }
 
+// A game played on from its record stands where it stood, goes on as the
+// first would have, and its record, continued, verifies as one game.
+TEST(ZaznamHry, AGamePlayedOnFromItsRecordGoesOnAsItWouldHave) {
+  THraSeZaznamem puvodni(1);
+  THraSeZaznamem obnovena(5);
+  TKrokovac krokovac(*puvodni.hra);
+  TAutopilot autopilot(*puvodni.hra, 4);
+  autopilot.setMinoutKazdy(12);
+  const auto hraj = [](THra &hra, TKrokovac &k, long kroku) {
+    for (long i = 0; i < kroku && hra.partie().levelVeHre(); ++i) {
+      if (!hra.partie().bezi())
+        hra.Rozjed();
+      hra.PohybMysi(150 + static_cast<int>(i * 13 % 500), 580);
+      k.Krok();
+    }
+  };
+  for (long i = 0; i < 3000; ++i) {
+    if (!puvodni.hra->partie().bezi())
+      puvodni.hra->Rozjed();
+    autopilot.Rid();
+    krokovac.Krok();
+  }
+  ASSERT_TRUE(puvodni.hra->partie().levelVeHre());
+  puvodni.hra->Pozastav();
+
+  QString chyba;
+  ASSERT_TRUE(
+      obnovena.hra->PokracujZeZaznamu(pres(*puvodni.hra->zaznam()), chyba))
+      << chyba.toStdString();
+  EXPECT_EQ(stav(obnovena.hra->partie()), stav(puvodni.hra->partie()));
+  EXPECT_FALSE(obnovena.hra->casovacBezi());
+
+  TKrokovac dalsi(*obnovena.hra);
+  hraj(*puvodni.hra, krokovac, 4000);
+  hraj(*obnovena.hra, dalsi, 4000);
+  EXPECT_EQ(stav(obnovena.hra->partie()), stav(puvodni.hra->partie()));
+  const TZaznam pokracovani = pres(*obnovena.hra->zaznam());
+  EXPECT_EQ(pokracovani.pocetKroku(), puvodni.hra->zaznam()->pocetKroku());
+  const TOvereniZaznamu o = OverZaznam(pokracovani);
+  EXPECT_TRUE(o.souhlasi) << o.duvod;
+  EXPECT_EQ(o.skore, puvodni.hra->partie().skore());
+}
+
+TEST(ZaznamHry, AFinishedOrFalseRecordIsNotPlayedOn) {
+  THraSeZaznamem h(1);
+  h.hra->partieKUprave().PolozSkoreAZivoty(0, 0);
+  h.hra->Rozjed();
+  TKrokovac krokovac(*h.hra);
+  while (h.hra->partie().levelVeHre())
+    krokovac.Krok();
+  THraSeZaznamem jina(2);
+  QString chyba;
+  EXPECT_FALSE(jina.hra->PokracujZeZaznamu(*h.hra->zaznam(), chyba));
+  EXPECT_FALSE(chyba.isEmpty());
+  EXPECT_EQ(jina.hra->partie().level(), 2) << "the game going on stays";
+}
+
 // Not a game at all: a practice grid leaves no record, and a new game starts
 // a record of its own.
 TEST(ZaznamHry, APracticeGameIsNotRecordedAndEachGameHasItsOwnRecord) {
