@@ -34,6 +34,21 @@ QByteArray obrazovka(const QTemporaryDir &slozka) {
   return "offscreen:configfile=" + QFile::encodeName(cesta);
 }
 
+// Each test gets a data folder of its own: what one test's games leave (a
+// game going on, records, scores) is not found by the next.
+class TSlozkaKazdemuTestu : public ::testing::EmptyTestEventListener {
+public:
+  explicit TSlozkaKazdemuTestu(const QTemporaryDir &domov) : domov_(domov) {}
+  void OnTestStart(const ::testing::TestInfo &) override {
+    qputenv("XDG_DATA_HOME", QFile::encodeName(domov_.filePath(
+                                 QStringLiteral("data-%1").arg(++testu_))));
+  }
+
+private:
+  const QTemporaryDir &domov_;
+  int testu_ = 0;
+};
+
 } // namespace
 
 int main(int argc, char *argv[]) {
@@ -49,5 +64,7 @@ int main(int argc, char *argv[]) {
   QApplication aplikace(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("cihlobij"));
   ::testing::InitGoogleTest(&argc, argv);
+  ::testing::UnitTest::GetInstance()->listeners().Append(
+      new TSlozkaKazdemuTestu(domov));
   return RUN_ALL_TESTS();
 }
