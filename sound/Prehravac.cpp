@@ -8,17 +8,19 @@
 #include <QMediaDevices>
 #include <QThread>
 
-#include <algorithm>
 #include <cstdio>
 
 namespace {
 
-// How far ahead of the server the mixer writes: the most a new effect waits
-// behind one already playing, and the slack for a late refill.
-constexpr int PredstihMs = 40;
+// The server's buffer, which the mixer keeps full while something plays: the
+// most a new effect waits behind one already playing, and the slack for a
+// late refill. Always filled whole, so it is past the amount the server waits
+// for before it starts a stream again.
+constexpr int BufferMs = 60;
 constexpr int PeriodaMs = 10;
-// The server's buffer; what it plays stays near PredstihMs.
-constexpr int BufferMs = 100;
+// A new stream's first second or so can be lost while the server settles its
+// latency: it is fed silence that long before anything is heard.
+constexpr int ZahratiMs = 1500;
 
 constexpr int vzorku(int ms) { return TZvuk::Vzorkovani * ms / 1000; }
 
@@ -84,6 +86,7 @@ void TPrehravac::otevri() {
     vystup_->setBufferSize(vzorku(BufferMs) * 2);
     proud_ = vystup_->start();
   }
+  zahrati_.setRemainingTime(ZahratiMs);
   if (!proud_) {
     vystup_.reset();
     ohlas(QStringLiteral("bez zvuku, žádný zvukový výstup%1")
@@ -92,6 +95,8 @@ void TPrehravac::otevri() {
                        : QStringLiteral(" (%1)").arg(prvniZprava)));
   }
   prehraj();
+  if (proud_)
+    dopln();
 }
 
 void TPrehravac::prehraj() {
@@ -106,16 +111,15 @@ void TPrehravac::prehraj() {
   dopln();
 }
 
-// Tops the server's buffer up to PredstihMs ahead; the timer runs only while
-// the mixer has something to play, so a quiet game costs nothing here.
+// Fills the server's buffer; the timer runs only while the mixer has
+// something to play (or the stream is new), so a quiet game costs nothing
+// here.
 void TPrehravac::dopln() {
-  if (!smes_.hraje()) {
+  if (!smes_.hraje() && zahrati_.hasExpired()) {
     plneni_.stop();
     return;
   }
-  const int volno = static_cast<int>(vystup_->bytesFree() / 2);
-  const int veFronte = static_cast<int>(vystup_->bufferSize() / 2) - volno;
-  const int pocet = std::min(volno, vzorku(PredstihMs) - veFronte);
+  const int pocet = static_cast<int>(vystup_->bytesFree() / 2);
   if (pocet > 0) {
     blok_.resize(static_cast<std::size_t>(pocet));
     smes_.namichej(blok_.data(), pocet, pozadavky_->hlasitost.load());

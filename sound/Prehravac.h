@@ -4,6 +4,7 @@
 #include "sound/Efekt.h"
 #include "sound/Smes.h"
 
+#include <QDeadlineTimer>
 #include <QObject>
 #include <QStringList>
 #include <QTimer>
@@ -52,6 +53,8 @@ private:
   TSmes smes_{zvuky_};
   std::unique_ptr<QAudioSink> vystup_;
   QIODevice *proud_ = nullptr;
-  QTimer plneni_;
+  // A child, so that it moves to the sound thread with its owner.
+  QTimer plneni_{this};
   std::vector<std::int16_t> blok_;
+  QDeadlineTimer zahrati_;
 };
