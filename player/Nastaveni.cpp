@@ -12,6 +12,9 @@ namespace {
 
 constexpr QByteArrayView SekceHry = "hra";
 constexpr QByteArrayView KlicIntervalu = "intervalKroku";
+constexpr QByteArrayView SekceZvuku = "zvuk";
+constexpr QByteArrayView KlicZapnuto = "zapnuto";
+constexpr QByteArrayView KlicHlasitosti = "hlasitost";
 
 // A few lines are ours; a bigger file is not.
 constexpr qint64 NejvetsiSoubor = 64 * 1024; // bytes
@@ -48,7 +51,40 @@ int TNastaveni::IntervalKroku(int vychozi) const {
 }
 
 QString TNastaveni::setIntervalKroku(int ms) {
-  text_.setHodnota(SekceHry, KlicIntervalu, QByteArray::number(ms));
+  return nastav(SekceHry, KlicIntervalu, QByteArray::number(ms));
+}
+
+// As QSettings writes a bool; anything else leaves the sound on.
+bool TNastaveni::Zvuk() const {
+  return text_.Hodnota(SekceZvuku, KlicZapnuto) != "false";
+}
+
+QString TNastaveni::setZvuk(bool zapnuto) {
+  return nastav(SekceZvuku, KlicZapnuto, zapnuto ? "true" : "false");
+}
+
+int TNastaveni::Hlasitost() const {
+  bool ok = false;
+  const int procent = text_.Hodnota(SekceZvuku, KlicHlasitosti)
+                          .value_or(QByteArray())
+                          .toInt(&ok);
+  return ok && procent >= NejmensiHlasitost && procent <= NejvetsiHlasitost
+             ? procent
+             : VychoziHlasitost;
+}
+
+QString TNastaveni::setHlasitost(int procent) {
+  if (procent < NejmensiHlasitost || procent > NejvetsiHlasitost)
+    return QStringLiteral("Hlasitost %1 % není mezi %2 a %3 %.")
+        .arg(procent)
+        .arg(NejmensiHlasitost)
+        .arg(NejvetsiHlasitost);
+  return nastav(SekceZvuku, KlicHlasitosti, QByteArray::number(procent));
+}
+
+QString TNastaveni::nastav(QByteArrayView sekce, QByteArrayView klic,
+                           const QByteArray &hodnota) {
+  text_.setHodnota(sekce, klic, hodnota);
   if (cesta_.isEmpty())
     return QStringLiteral("Nastavení nelze uložit: složku pro ně nelze určit.");
   const QString slozka = QFileInfo(cesta_).path();

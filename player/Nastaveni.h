@@ -29,7 +29,22 @@ public:
   // else why not, naming the file.
   QString setIntervalKroku(int ms);
 
+  // Whether the game is heard: on unless the player turned it off.
+  bool Zvuk() const;
+  QString setZvuk(bool zapnuto);
+  // The effects' volume in percent, NejmensiHlasitost to NejvetsiHlasitost;
+  // the default unless a number in range is stored.
+  static constexpr int NejmensiHlasitost = 0;
+  static constexpr int NejvetsiHlasitost = 100;
+  static constexpr int VychoziHlasitost = 75;
+  int Hlasitost() const;
+  // A volume out of range is refused: it changes nothing and says why.
+  QString setHlasitost(int procent);
+
 private:
+  QString nastav(QByteArrayView sekce, QByteArrayView klic,
+                 const QByteArray &hodnota);
+
   QString cesta_;
   TTextNastaveni text_;
   QString hlaseni_;

@@ -8,7 +8,8 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev libfontconfig-dev zlib1g-dev
+  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libgl-dev libfontconfig-dev
+  zlib1g-dev
   fonts-dejavu-core python3
 )
 if [ "${1:-}" = --tests ]; then
@@ -16,6 +17,7 @@ if [ "${1:-}" = --tests ]; then
     libgtest-dev libbenchmark-dev
     clang libclang-rt-14-dev
     xvfb xdotool x11-utils imagemagick e2fsprogs python3-xlib
+    pulseaudio pulseaudio-utils
     dpkg-dev lintian desktop-file-utils appstream
   )
 elif [ $# -gt 0 ]; then

@@ -11,6 +11,7 @@
 #include "storage/UlozisteLevelu.h"
 #include "ui/About.h"
 #include "ui/Nejlepsi.h"
+#include "ui/OvladaniZvuku.h"
 #include "ui/PoleSeSloupcem.h"
 #include "ui/PrvniSnimek.h"
 #include "ui/RizeniKlavesnici.h"
@@ -111,6 +112,7 @@ TfrmMain::TfrmMain() {
     frmeditor.get();
     frmAbout.get();
     frmNejlepsi.get();
+    zvuk_->spust();
   });
   btnStart->setFocus();
 }
@@ -257,6 +259,9 @@ void TfrmMain::vytvorHru() {
   nastaveni_ = std::make_unique<TNastaveni>(Cesty::SouborNastaveni());
   if (!nastaveni_->Hlaseni().isEmpty())
     chyba(nastaveni_->Hlaseni());
+  zvuk_ = std::make_unique<TOvladaniZvuku>(
+      menuHra, akceNejlepsi, *nastaveni_,
+      [this](const QString &proc) { ohlasUlozeni(proc); });
   const int ms = nastaveni_->IntervalKroku(Cihlobij::IntervalKroku);
   QAction *rychlost = akceRychlostBezna;
   for (QAction *akce : skupinaRychlosti->actions())
@@ -457,17 +462,21 @@ void TfrmMain::dohrano() {
 
 void TfrmMain::zvolRychlost(QAction *volba) {
   const int ms = volba->data().toInt();
-  const QString proc = nastaveni_->setIntervalKroku(ms);
-  if (!proc.isEmpty() && !chybaNastaveniHlasena_) {
-    chybaNastaveniHlasena_ = true;
-    chyba(proc);
-  }
+  ohlasUlozeni(nastaveni_->setIntervalKroku(ms));
   if (hra_)
     hra_->setIntervalKroku(ms);
 }
 
+void TfrmMain::ohlasUlozeni(const QString &proc) {
+  if (!proc.isEmpty() && !chybaNastaveniHlasena_) {
+    chybaNastaveniHlasena_ = true;
+    chyba(proc);
+  }
+}
+
 void TfrmMain::udalosti(const TUdalosti &udalosti) {
   zobrazeni_.udalosti(udalosti);
+  zvuk_->udalosti(udalosti);
 }
 
 // Labels, buttons, menu and field as the game now stands; then what the end

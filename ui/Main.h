@@ -28,6 +28,7 @@ class TNastaveni;
 class TPohledPole;
 class TPoleSeSloupcem;
 class TRizeniKlavesnici;
+class TOvladaniZvuku;
 
 // The main window: the playing field, the status labels, the three play
 // buttons and the menu. Creating it creates the game, at the speed the player
@@ -66,6 +67,7 @@ private:
   void ukazOProgramu();
   void ukazTabulkuNejlepsich();
   void zvolRychlost(QAction *volba);
+  void ohlasUlozeni(const QString &proc);
   void prepniCelouObrazovku(bool cela);
 
   // What the game tells: its events, and its state after a change, which
@@ -129,6 +131,7 @@ private:
   TOdlozene<TfrmNejlepsi> frmNejlepsi{this};
 
   std::unique_ptr<TNastaveni> nastaveni_;
+  std::unique_ptr<TOvladaniZvuku> zvuk_;
   TZobrazeniHry zobrazeni_;
   // The state the buttons and menu were last set for.
   std::optional<std::pair<TStavHry, bool>> ovladaniPro_;
@@ -139,7 +142,7 @@ private:
   // The best scores, shared with any other copy running; made when first
   // needed.
   std::optional<TUlozisteSkore> nejlepsi_;
-  // A speed that cannot be saved still holds; that it is not kept is told
+  // A setting that cannot be saved still holds; that it is not kept is told
   // once.
   bool chybaNastaveniHlasena_ = false;
   // Goes before the game it steers.

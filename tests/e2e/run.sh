@@ -39,7 +39,7 @@ echo "== end-to-end tests on display $DISPLAY"
 
 status=0
 for suite in "suite.py $work/program $work" \
-  "soubory.py $work/program $build $work"; do
+  "soubory.py $work/program $build $work" "zvuk.py $work/program $work"; do
   # shellcheck disable=SC2086  # the words are the command
   timeout 300 python3 -B "$e2e_dir"/$suite
   code=$?

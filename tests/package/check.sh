@@ -43,6 +43,11 @@ check "one package, named cihlobij_${version}_amd64.deb" \
 echo "   $(stat -c %s "$deb") bytes; Depends: $(dpkg-deb -f "$deb" Depends)"
 check "its dependencies were worked out from the program" \
   grep -q 'libqt6widgets6 (>=' <(dpkg-deb -f "$deb" Depends)
+# The audio output is Qt Multimedia's, which talks to the sound server itself.
+check "the package depends on Qt Multimedia" \
+  grep -q 'libqt6multimedia6 (>=' <(dpkg-deb -f "$deb" Depends)
+check "the package recommends a sound server" \
+  test "$(dpkg-deb -f "$deb" Recommends)" = "pulseaudio | pipewire-pulse"
 check "section games" test "$(dpkg-deb -f "$deb" Section)" = games
 
 # Exactly these files: nothing missing, and nothing else (no tests).
@@ -56,6 +61,9 @@ check "section games" test "$(dpkg-deb -f "$deb" Section)" = games
   for f in data/images/*.bmp; do
     echo "./usr/share/games/cihlobij/images/${f##*/}"
   done
+  for f in data/sounds/*.wav; do
+    echo "./usr/share/games/cihlobij/sounds/${f##*/}"
+  done
   for f in data/levels/level_*.txt; do
     name=${f##*/}
     echo "./usr/share/games/cihlobij/maps/${name%.txt}.map"
@@ -66,7 +74,7 @@ check "section games" test "$(dpkg-deb -f "$deb" Section)" = games
   echo "./usr/share/icons/hicolor/scalable/apps/$app.svg"
 } | sort >"$work/want"
 dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sort >"$work/got"
-check "the package holds the program, its pictures and levels, the desktop \
+check "the package holds the program, its pictures, sounds and levels, the desktop \
 entry, the metainfo, the icons, the man page and the licence, and nothing else" \
   diff -u "$work/want" "$work/got"
 check "every entry belongs to root, directories and the program are 0755, \

@@ -94,6 +94,52 @@ TEST_F(Nastaveni, AValueThatIsNotANumberInItsPlaceGivesTheDefault) {
   }
 }
 
+TEST_F(Nastaveni, SoundIsOnAndAtTheDefaultVolumeUnlessTurnedOffOrSetInRange) {
+  struct TPripad {
+    const char *obsah;
+    bool zvuk;
+    int hlasitost;
+  };
+  constexpr int V = TNastaveni::VychoziHlasitost;
+  for (const TPripad &p :
+       {TPripad{"", true, V},
+        TPripad{"[zvuk]\nzapnuto=false\nhlasitost=25\n", false, 25},
+        TPripad{"[zvuk]\r\n zapnuto = false \r\n hlasitost = 0\r\n", false, 0},
+        TPripad{"[zvuk]\nzapnuto=true\nhlasitost=100\n", true, 100},
+        TPripad{"[zvuk]\nzapnuto=0\n", true, V},
+        TPripad{"[zvuk]\nhlasitost=101\n", true, V},
+        TPripad{"[zvuk]\nhlasitost=-1\n", true, V},
+        TPripad{"[zvuk]\nhlasitost=hlasite\n", true, V},
+        TPripad{"[zvuk]\nhlasitost=99999999999\n", true, V},
+        TPripad{"[hra]\nzapnuto=false\nhlasitost=25\n", true, V}}) {
+    SCOPED_TRACE(p.obsah);
+    priprav(p.obsah);
+    const TNastaveni nastaveni(cesta());
+    EXPECT_EQ(nastaveni.Zvuk(), p.zvuk);
+    EXPECT_EQ(nastaveni.Hlasitost(), p.hlasitost);
+  }
+}
+
+TEST_F(Nastaveni,
+       SoundAndVolumeAreSavedBesideTheSpeedAndAVolumeOutOfRangeIsRefused) {
+  priprav("[hra]\nintervalKroku=7\n");
+  TNastaveni nastaveni(cesta());
+  EXPECT_EQ(nastaveni.setZvuk(false), QString());
+  EXPECT_EQ(nastaveni.setHlasitost(50), QString());
+  for (const int mimo : {-1, 101, 1000}) {
+    const QString proc = nastaveni.setHlasitost(mimo);
+    EXPECT_TRUE(proc.contains(QString::number(mimo))) << proc.toStdString();
+  }
+  EXPECT_EQ(nastaveni.Hlasitost(), 50) << "a refused volume changes nothing";
+
+  const TNastaveni znovu(cesta());
+  EXPECT_FALSE(znovu.Zvuk());
+  EXPECT_EQ(znovu.Hlasitost(), 50);
+  EXPECT_EQ(znovu.IntervalKroku(Vychozi), 7);
+  EXPECT_EQ(ObsahSouboru(cesta()),
+            "[hra]\nintervalKroku=7\n\n[zvuk]\nzapnuto=false\nhlasitost=50\n");
+}
+
 TEST_F(Nastaveni, AFileTooBigIsNotReadAndThePlayerIsTold) {
   priprav("[hra]\nintervalKroku=10\n" + QByteArray(1024 * 1024, '#'));
   const TNastaveni nastaveni(cesta());
@@ -218,9 +264,15 @@ TEST(NastaveniNaDiskuJenProCteni, ASaveThatFailsSaysWhyAndTheChoiceHolds) {
 TEST(NastaveniBezSlozky, NothingIsReadAndASaveSaysSo) {
   TNastaveni nastaveni{QString()};
   EXPECT_EQ(nastaveni.IntervalKroku(Vychozi), Vychozi);
+  EXPECT_TRUE(nastaveni.Zvuk());
+  EXPECT_EQ(nastaveni.Hlasitost(), TNastaveni::VychoziHlasitost);
   EXPECT_TRUE(nastaveni.Hlaseni().isEmpty());
   EXPECT_FALSE(nastaveni.setIntervalKroku(7).isEmpty());
+  EXPECT_FALSE(nastaveni.setZvuk(false).isEmpty());
+  EXPECT_FALSE(nastaveni.setHlasitost(25).isEmpty());
   EXPECT_EQ(nastaveni.IntervalKroku(Vychozi), 7);
+  EXPECT_FALSE(nastaveni.Zvuk()) << "the choices hold for the run";
+  EXPECT_EQ(nastaveni.Hlasitost(), 25);
 }
 
 } // namespace

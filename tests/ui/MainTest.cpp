@@ -346,6 +346,7 @@ TEST_F(HlavniOkno, MenuHasItsCaptionsAndShortcuts) {
         Polozka{akce("akceHratLevel"), "Hrát &level…", QKeySequence("Ctrl+L")},
         Polozka{akce("akceEditor"), "&Editor", QKeySequence("Ctrl+E")},
         Polozka{akce("akcePauza"), "&Pause", QKeySequence("Ctrl+P")},
+        Polozka{akce("akceZvuk"), "&Zvuk", QKeySequence(Qt::Key_M)},
         Polozka{akce("akceNejlepsi"), "Nejlepší &skóre",
                 QKeySequence("Ctrl+H")},
         Polozka{akce("akceCelaObrazovka"), "Celá obrazovka",
@@ -359,12 +360,13 @@ TEST_F(HlavniOkno, MenuHasItsCaptionsAndShortcuts) {
   EXPECT_EQ(akce("akcePauza")->shortcuts(),
             (QList<QKeySequence>{QKeySequence("Ctrl+P"), QKeySequence("P")}));
   EXPECT_FALSE(akce("akcePauza")->autoRepeat()) << "P held down toggles once";
-  EXPECT_EQ(menu("menuHra")->actions(),
-            (QList<QAction *>{akce("akceNovaHra"), akce("akceHratLevel"),
-                              akce("akceEditor"), akce("akcePauza"),
-                              menu("menuRychlost")->menuAction(),
-                              akce("akceNejlepsi"), akce("akceCelaObrazovka"),
-                              akce("akceKonec")}));
+  EXPECT_EQ(
+      menu("menuHra")->actions(),
+      (QList<QAction *>{
+          akce("akceNovaHra"), akce("akceHratLevel"), akce("akceEditor"),
+          akce("akcePauza"), menu("menuRychlost")->menuAction(),
+          akce("akceZvuk"), menu("menuHlasitost")->menuAction(),
+          akce("akceNejlepsi"), akce("akceCelaObrazovka"), akce("akceKonec")}));
   QList<QKeySequence> zkratky;
   for (const QAction *menu : lista)
     for (const QAction *akce : menu->menu()->actions())
@@ -391,6 +393,14 @@ TEST_F(HlavniOkno, MenuHasItsCaptionsAndShortcuts) {
   EXPECT_EQ(menu("menuRychlost")->actions(),
             najdi<QActionGroup>("skupinaRychlosti")->actions());
   EXPECT_TRUE(najdi<QActionGroup>("skupinaRychlosti")->isExclusive());
+  EXPECT_EQ(menu("menuHlasitost")->title(), "&Hlasitost");
+  QStringList hlasitosti;
+  for (const QAction *volba : menu("menuHlasitost")->actions())
+    hlasitosti << volba->text();
+  EXPECT_EQ(hlasitosti, (QStringList{"25 %", "50 %", "75 %", "100 %"}));
+  EXPECT_EQ(menu("menuHlasitost")->actions(),
+            najdi<QActionGroup>("skupinaHlasitosti")->actions());
+  EXPECT_TRUE(najdi<QActionGroup>("skupinaHlasitosti")->isExclusive());
 }
 
 TEST_F(HlavniOkno, StartShowsTheLevelAndTheFieldDrawsIt) {
@@ -588,6 +598,38 @@ TEST_F(HlavniOkno, TheChosenSpeedIsKeptBetweenRuns) {
   EXPECT_EQ(hra().IntervalKroku(), 7);
 }
 
+// No sound server is started here: the output fails to open on its own
+// thread, and the window neither waits for it nor tells the player.
+TEST_F(HlavniOkno, ZvukAndMTurnTheSoundOnAndOffAndBothItAndTheVolumeAreKept) {
+  otevri();
+  EXPECT_TRUE(akce("akceZvuk")->isChecked()) << "on at first";
+  EXPECT_TRUE(akce("akceHlasitost75")->isChecked());
+  // Past the first frame, when the output opens, and in play with it.
+  QTest::qWait(50);
+  btn("btnStart")->click();
+  btn("btnPokracuj")->click();
+  for (int i = 0; i < 200; ++i)
+    krok();
+  klavesa(Qt::Key_M);
+  EXPECT_FALSE(akce("akceZvuk")->isChecked());
+  akce("akceHlasitost25")->trigger();
+  okno.reset();
+
+  otevri();
+  EXPECT_FALSE(akce("akceZvuk")->isChecked());
+  EXPECT_TRUE(akce("akceHlasitost25")->isChecked());
+  akce("akceZvuk")->trigger();
+  EXPECT_TRUE(akce("akceZvuk")->isChecked());
+  okno.reset();
+
+  otevri();
+  EXPECT_TRUE(akce("akceZvuk")->isChecked());
+  EXPECT_EQ(ObsahSouboru(souborNastaveni()),
+            "[zvuk]\nzapnuto=true\nhlasitost=25\n");
+  EXPECT_TRUE(chyby.isEmpty()) << chyby.join('\n').toStdString();
+  EXPECT_TRUE(zpravy.isEmpty()) << zpravy.join('\n').toStdString();
+}
+
 // A settings file written by hand or damaged: only a speed on offer is taken,
 // anything else gives the normal speed.
 TEST_F(HlavniOkno, AStoredSpeedNotOnOfferGivesTheNormalSpeed) {
@@ -619,8 +661,8 @@ TEST_F(HlavniOkno, AStoredSpeedNotOnOfferGivesTheNormalSpeed) {
 }
 
 // Whatever stands in the file's place, the window opens with the normal
-// speed; that the file cannot be read is said at start, that a choice cannot
-// be kept once, and the choice holds for the run.
+// speed; that the file cannot be read is said at start, that a choice (of
+// speed or sound) cannot be kept once, and the choice holds for the run.
 TEST_F(HlavniOkno,
        ASettingsFileThatCannotBeUsedIsToldOnceAndTheSpeedStillHolds) {
   ASSERT_TRUE(QDir().mkpath(souborNastaveni()));
@@ -628,6 +670,8 @@ TEST_F(HlavniOkno,
   const QStringList priStartu = chyby;
   akce("akceRychlostPomala")->trigger();
   akce("akceRychlostPomalejsi")->trigger();
+  klavesa(Qt::Key_M);
+  akce("akceHlasitost50")->trigger();
   const QStringList potom = chyby;
   const int ms = hra().IntervalKroku();
   okno.reset();

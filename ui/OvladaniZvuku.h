@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "sound/Zvuky.h"
+
+#include <QObject>
+
+#include <functional>
+
+class QAction;
+class QActionGroup;
+class QMenu;
+class TNastaveni;
+
+// The sound's commands in the game's menu: "Zvuk" (M) turns it on and off,
+// "Hlasitost" picks one of a few volumes; both are kept in the player's
+// settings. Owns the effects the game's events play.
+class TOvladaniZvuku : public QObject {
+public:
+  // Puts the commands into `menu` before `pred`; a save that fails is told
+  // to `ohlas`.
+  TOvladaniZvuku(QMenu *menu, QAction *pred, TNastaveni &nastaveni,
+                 std::function<void(const QString &)> ohlas);
+
+  // Just after the window's first frame: the audio output may open now.
+  void spust() { zvuky_.spust(); }
+  void udalosti(const TUdalosti &udalosti) { zvuky_.udalosti(udalosti); }
+
+private:
+  void prepni(bool zapnuto);
+  void zvolHlasitost(QAction *volba);
+
+  TNastaveni &nastaveni_;
+  std::function<void(const QString &)> ohlas_;
+  TZvuky zvuky_;
+  QAction *akceZvuk;
+  QMenu *menuHlasitost;
+  QActionGroup *skupinaHlasitosti;
+};
