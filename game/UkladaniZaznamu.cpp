@@ -55,6 +55,15 @@ QString TUkladaniZaznamu::PredNovouHrou(const THra &hra) {
   return ohlas(ulozeno.chyba);
 }
 
+QString TUkladaniZaznamu::OdlozRozehranou(TZaznam zaznam) {
+  const THlavickaZaznamu &h = zaznam.hlavicka();
+  zaznam.setVysledek(TKonecZaznamu::Opustena, h.skore, h.level, h.zivoty);
+  const TUlozisteZaznamu::TUlozeno ulozeno = uloziste_.UlozDohranou(zaznam);
+  if (ulozeno.chyba.isEmpty())
+    uloziste_.SmazRozehranou();
+  return ohlas(ulozeno.chyba);
+}
+
 QString TUkladaniZaznamu::NaKonci(const THra &hra) {
   return hraje(hra) ? ulozRozehranou(hra) : QString();
 }

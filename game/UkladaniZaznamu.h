@@ -22,6 +22,9 @@ public:
   // A game still going on is about to be replaced by a new one: it is kept as
   // left.
   QString PredNovouHrou(const THra &hra);
+  // A game going on from an earlier run that the player does not take up
+  // again: kept as left, among the finished ones.
+  QString OdlozRozehranou(TZaznam zaznam);
   // The program ends: a game going on is kept to be resumed.
   QString NaKonci(const THra &hra);
   // The finished game's record again, now with its player's name; the file

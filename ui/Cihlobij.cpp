@@ -3,6 +3,7 @@
 // until it closes. What its first frame does not show comes just after it.
 
 #include "ui/IkonaOkna.h"
+#include "ui/KonecNaSignal.h"
 #include "ui/Main.h"
 #include "ui/PismaPredem.h"
 #include "ui/PrikazovaRadka.h"
@@ -25,6 +26,8 @@ int main(int argc, char *argv[]) {
   TfrmMain frmMain;
   // No part of the window's first frame: the window system gets it just after.
   PoPrvnimSnimku(&frmMain, [] { QApplication::setWindowIcon(IkonaOkna()); });
+  // The session ending closes the window as the player would.
+  TKonecNaSignal naSignal(&frmMain);
   frmMain.show();
   if (!volby.prehraj.isEmpty())
     frmMain.PrehrajSoubor(volby.prehraj);

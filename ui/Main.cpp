@@ -22,6 +22,7 @@
 
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMenuBar>
@@ -113,6 +114,7 @@ TfrmMain::TfrmMain() {
     frmAbout.get();
     frmNejlepsi.get();
     zvuk_->spust();
+    nabidniPokracovani();
   });
   btnStart->setFocus();
 }
@@ -389,6 +391,35 @@ void TfrmMain::closeEvent(QCloseEvent *udalost) {
   if (hra_)
     ohlasJeLi(ukladaniZaznamu_.NaKonci(*hra_));
   QMainWindow::closeEvent(udalost);
+}
+
+// A game left going on when the program last ended is offered before
+// anything else; one not taken up joins the finished games as left. A record
+// that does not replay to a game going on is not offered.
+void TfrmMain::nabidniPokracovani() {
+  TUlozisteZaznamu &zaznamy = ukladaniZaznamu_.uloziste();
+  if (!hra_ || hra_->prehrava() || zaznamy.slozka().isEmpty())
+    return;
+  const QString cesta =
+      zaznamy.cesta(QString::fromLatin1(TUlozisteZaznamu::Rozehrana));
+  if (!QFileInfo::exists(cesta))
+    return;
+  TNactenyZaznam nacteny = TUlozisteZaznamu::Nacti(cesta);
+  if (!nacteny.zaznam)
+    return;
+  const TOvereniZaznamu overeni = OverZaznam(*nacteny.zaznam);
+  if (!overeni.souhlasi || overeni.konec != TKonecZaznamu::Rozehrana)
+    return;
+  if (!Zpravy::Potvrd(
+          this,
+          QStringLiteral("Pokračovat v rozehrané hře (level %1, skóre %2)?")
+              .arg(overeni.level)
+              .arg(overeni.skore)))
+    return ohlasJeLi(
+        ukladaniZaznamu_.OdlozRozehranou(std::move(*nacteny.zaznam)));
+  QString proc;
+  if (!hra_->PokracujZeZaznamu(std::move(*nacteny.zaznam), proc))
+    chyba(QStringLiteral("Rozehranou hru nelze obnovit: %1").arg(proc));
 }
 
 void TfrmMain::PrehrajSoubor(const QString &soubor) {

@@ -77,6 +77,7 @@ private:
   void zprava(const QString &text) override;
   void chyba(const QString &text) override;
   void ohlasJeLi(const QString &chybaNeboNic);
+  void nabidniPokracovani();
   void ukazOvladani();
   void napisHodnotu(QLabel *label, int cislo);
   void ukazKonec(TKonecHry konec);

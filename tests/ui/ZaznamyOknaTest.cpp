@@ -49,6 +49,7 @@ protected:
   void TearDown() override {
     Zpravy::Zachytavej({});
     Zpravy::Odpovidej({});
+    Zpravy::Potvrzuj({});
   }
 
   THra &hra() const { return *okno->Hra(); }
@@ -134,6 +135,54 @@ TEST_F(ZaznamyOkna, AWonGameIsVerifiedByItsRecordAndAScoreNotPlayedIsNot) {
   EXPECT_FALSE(QFile::exists(
       zaznamy().cesta(QString::fromLatin1(TUlozisteZaznamu::Rozehrana))))
       << "a finished game leaves no game in progress";
+  EXPECT_TRUE(chyby.isEmpty()) << chyby.join('\n').toStdString();
+}
+
+// The next start offers the game left going on; taken up, it stands as it
+// stood, halted; declined, it joins the finished games as left.
+TEST_F(ZaznamyOkna, TheNextStartOffersTheGameLeftGoingOn) {
+  for (const bool prijmout : {true, false}) {
+    SCOPED_TRACE(prijmout ? "taken up" : "declined");
+    hra().NovaHra();
+    for (int k = 0; k < 400; ++k) {
+      if (!hra().partie().bezi())
+        hra().Rozjed();
+      hra().PohybMysi(200 + k % 300, 560);
+      krok();
+    }
+    const TPole pole = hra().partie().pole();
+    const int skore = hra().partie().skore();
+    okno->close();
+    okno.reset();
+
+    QStringList otazky;
+    Zpravy::Potvrzuj([&](const QString &otazka) {
+      otazky << otazka;
+      return prijmout;
+    });
+    okno = std::make_unique<TfrmMain>();
+    okno->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !otazky.isEmpty(); }, 2000));
+    Zpravy::Potvrzuj({});
+    EXPECT_EQ(otazky,
+              QStringList{QStringLiteral(
+                              "Pokračovat v rozehrané hře (level 1, skóre %1)?")
+                              .arg(skore)});
+    const QString rozehrana =
+        zaznamy().cesta(QString::fromLatin1(TUlozisteZaznamu::Rozehrana));
+    if (prijmout) {
+      EXPECT_EQ(hra().partie().stav(), TStavHry::Pozastavena);
+      EXPECT_EQ(hra().partie().pole().micek(), pole.micek());
+      EXPECT_EQ(hra().partie().pole().plosina(), pole.plosina());
+      EXPECT_EQ(hra().partie().skore(), skore);
+      EXPECT_TRUE(QFile::exists(rozehrana));
+    } else {
+      EXPECT_EQ(hra().partie().stav(), TStavHry::ZadnaHra);
+      EXPECT_FALSE(QFile::exists(rozehrana));
+      EXPECT_EQ(zaznamy().Soubory().filter(QStringLiteral("hra-")).size(), 1);
+    }
+    hra().setHodiny([this] { return ted; });
+  }
   EXPECT_TRUE(chyby.isEmpty()) << chyby.join('\n').toStdString();
 }
 
