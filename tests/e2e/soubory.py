@@ -13,6 +13,7 @@ of its own; the player's data folder is a fresh one below WORK_DIR.
 import json
 import os
 import shutil
+import signal
 import subprocess
 import sys
 
@@ -218,6 +219,54 @@ def verify_record(s, binary, path, what, expect):
                                        '.zaznam'))
 
 
+def quit_and_resume(s, program, work):
+    """SIGTERM in the middle of a game keeps it; the next start offers it,
+    and taken up it stands where it stood and plays on."""
+    binary, _, home = copy_with_levels(program, work, 'pokracovani', {
+        1: {FIRST_HIT: 1}, 2: {FIRST_HIT: 2}, 3: {FIRST_HIT: 3}})
+    x, y = cell_centre(*FIRST_HIT)
+    p = Program(s, binary, home, 'pokracovani')
+    try:
+        if not p.started('a game ended by SIGTERM'):
+            return
+        p.click(START)
+        p.click(POKRACUJ)
+        s.check('level 1 cleared: level 2 waits at its start',
+                wait_for(lambda: client(p.win).pixel(x, y + p.menu) ==
+                         CENTRE[2], REACT))
+        p.proc.send_signal(signal.SIGTERM)
+        try:
+            code = p.proc.wait(timeout=REACT)
+        except subprocess.TimeoutExpired:
+            code = None
+        s.check('SIGTERM in the middle of a game ends the program cleanly',
+                code == 0, 'exit status %s' % code)
+        s.check('and keeps the game going on as rozehrana.zaznam',
+                os.path.isfile(p.data('zaznamy', 'rozehrana.zaznam')))
+    finally:
+        p.stop()
+    q = Program(s, binary, home, 'pokracovani-znovu')
+    try:
+        if not q.started('the next start'):
+            return
+        box = q.box()
+        s.check('the next start asks whether to play on the game left', box,
+                'shown windows: %s' % windows())
+        if not box:
+            return
+        key(box, 'Return')
+        s.check('taken up, the game stands at level 2 with its brick',
+                q.no_box() and wait_for(
+                    lambda: client(q.win).pixel(x, y + q.menu) == CENTRE[2],
+                    REACT))
+        q.click(POKRACUJ)
+        s.check('and plays on: level 2 cleared, level 3 waits',
+                wait_for(lambda: client(q.win).pixel(x, y + q.menu) ==
+                         CENTRE[3], REACT))
+    finally:
+        q.stop()
+
+
 def read_entries(path):
     try:
         with open(path, encoding='utf-8') as f:
@@ -331,7 +380,8 @@ def installed_as_player(s, program, build, work):
 def main():
     program, build, work = sys.argv[1], sys.argv[2], sys.argv[3]
     s = Suite()
-    for scenario in (fifo_mid_game, win, broken_link_at_free_number):
+    for scenario in (fifo_mid_game, win, broken_link_at_free_number,
+                     quit_and_resume):
         scenario(s, program, work)
     installed_as_player(s, program, build, work)
     print('%d passed, %d failed' % (s.passed, s.failed))
