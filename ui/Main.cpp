@@ -109,6 +109,11 @@ TfrmMain::TfrmMain() {
   umisti();
   vytvorHru();
 
+  // The end of a game is seen for a moment before the name is asked for.
+  otazkaNaJmeno_ = pojmenuj(new QTimer(this), "otazkaNaJmeno");
+  otazkaNaJmeno_->setSingleShot(true);
+  otazkaNaJmeno_->setInterval(PredOtazkouNaJmeno);
+  connect(otazkaNaJmeno_, &QTimer::timeout, this, &TfrmMain::dohrano);
   PoPrvnimSnimku(this, [this] {
     frmeditor.get();
     frmAbout.get();
@@ -315,6 +320,7 @@ void TfrmMain::ohlasSlozkyHrace() {
 void TfrmMain::zacniHru() {
   if (!hra_)
     return;
+  zeptejSeHnedNaJmeno();
   ohlasJeLi(ukladaniZaznamu_.PredNovouHrou(*hra_));
   hra_->NovaHra();
 }
@@ -346,6 +352,7 @@ void TfrmMain::hratLevel() {
     chyba(QStringLiteral("Level %1 neexistuje.").arg(*cislo));
     return;
   }
+  zeptejSeHnedNaJmeno();
   ohlasJeLi(ukladaniZaznamu_.PredNovouHrou(*hra_));
   hra_->NovaHra(*cislo);
 }
@@ -388,6 +395,7 @@ void TfrmMain::skonci() { close(); }
 void TfrmMain::closeEvent(QCloseEvent *udalost) {
   if (frmeditor.postaveno() && !frmeditor->SmiOpustitMrizku())
     return udalost->ignore();
+  zeptejSeHnedNaJmeno();
   if (hra_)
     ohlasJeLi(ukladaniZaznamu_.NaKonci(*hra_));
   QMainWindow::closeEvent(udalost);
@@ -458,6 +466,15 @@ void TfrmMain::ukazNejlepsi(const TNejlepsiSkore &tabulka,
   frmNejlepsi->exec();
 }
 
+// A new game before the name was asked for: the finished game's question
+// comes first, while its score and record are still the game's.
+void TfrmMain::zeptejSeHnedNaJmeno() {
+  if (!otazkaNaJmeno_->isActive())
+    return;
+  otazkaNaJmeno_->stop();
+  dohrano();
+}
+
 // A score good enough for the table asks for a name; cancelling leaves the
 // table as it was. A table that cannot be saved is still shown, the game in
 // it.
@@ -474,11 +491,11 @@ void TfrmMain::dohrano() {
     return;
   const QString navrh = !tabulka.PosledniJmeno.isEmpty() ? tabulka.PosledniJmeno
                                                          : jmenoPrihlaseni();
-  const std::optional<QString> jmeno =
-      Zpravy::Zeptej(this,
-                     QStringLiteral("Skóre %1 patří mezi nejlepší. Vaše jméno:")
-                         .arg(partie.skore()),
-                     navrh);
+  const std::optional<QString> jmeno = Zpravy::Zeptej(
+      this,
+      QStringLiteral("Skóre %1 patří mezi nejlepší. Vaše jméno:")
+          .arg(partie.skore()),
+      navrh, QStringLiteral("Zapsat"), QStringLiteral("Nezapisovat"));
   if (!jmeno)
     return;
   const QString ocistene = JmenoHrace::Ocisti(*jmeno);
@@ -529,8 +546,10 @@ void TfrmMain::zmena() {
   ohlasJeLi(ukladaniZaznamu_.Obnov(*hra_));
   if (reakce.gratulace)
     zprava(*reakce.gratulace);
-  if (reakce.dohrano)
+  if (reakce.dohrano && partie.zkouska())
     dohrano();
+  else if (reakce.dohrano)
+    otazkaNaJmeno_->start();
 }
 
 // Set anew only when the state changes, so a pointer move in play costs no

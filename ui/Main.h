@@ -11,6 +11,8 @@
 
 #include <QMainWindow>
 
+#include <chrono>
+
 #include <memory>
 #include <optional>
 
@@ -20,6 +22,7 @@ class QCloseEvent;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QTimer;
 class TfrmAbout;
 class TfrmNejlepsi;
 class Tfrmeditor;
@@ -35,6 +38,9 @@ class TOvladaniZvuku;
 // chose last time. Its controls carry their member's name as object name.
 class TfrmMain : public QMainWindow, private TPosluchacHry {
 public:
+  // How long the end of a game is shown before its name is asked for.
+  static constexpr std::chrono::milliseconds PredOtazkouNaJmeno{1000};
+
   TfrmMain();
   ~TfrmMain() override;
 
@@ -78,6 +84,7 @@ private:
   void chyba(const QString &text) override;
   void ohlasJeLi(const QString &chybaNeboNic);
   void nabidniPokracovani();
+  void zeptejSeHnedNaJmeno();
   void ukazOvladani();
   void napisHodnotu(QLabel *label, int cislo);
   void ukazKonec(TKonecHry konec);
@@ -137,6 +144,7 @@ private:
   // The state the buttons and menu were last set for.
   std::optional<std::pair<TStavHry, bool>> ovladaniPro_;
   std::unique_ptr<THra> hra_;
+  QTimer *otazkaNaJmeno_;
   // The records of the games played, kept as they go.
   TUkladaniZaznamu ukladaniZaznamu_{
       TUlozisteZaznamu(TUlozisteZaznamu::VychoziSlozka())};

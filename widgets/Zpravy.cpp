@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/Zpravy.h"
 
+#include "widgets/BezDrzenychKlaves.h"
+
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -44,15 +46,22 @@ void Ukaz(QWidget *rodic, Druh druh, const QString &text) {
 void Zachytavej(Zachytavac z) { zachytavac() = std::move(z); }
 
 std::optional<QString> Zeptej(QWidget *rodic, const QString &otazka,
-                              const QString &navrh) {
+                              const QString &navrh, const QString &ano,
+                              const QString &ne) {
   if (odpovidac())
     return odpovidac()(otazka, navrh);
-  bool ok = false;
-  const QString odpoved = QInputDialog::getText(
-      rodic, QStringLiteral("Cihlobij"), otazka, QLineEdit::Normal, navrh, &ok);
-  if (!ok)
+  QInputDialog dialog(rodic);
+  dialog.setWindowTitle(QStringLiteral("Cihlobij"));
+  dialog.setLabelText(otazka);
+  dialog.setTextValue(navrh);
+  if (!ano.isEmpty())
+    dialog.setOkButtonText(ano);
+  if (!ne.isEmpty())
+    dialog.setCancelButtonText(ne);
+  const TBezDrzenychKlaves bezDrzenych;
+  if (dialog.exec() != QDialog::Accepted)
     return std::nullopt;
-  return odpoved;
+  return dialog.textValue();
 }
 
 void Odpovidej(Odpovidac o) { odpovidac() = std::move(o); }

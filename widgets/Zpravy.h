@@ -23,8 +23,11 @@ void Zachytavej(Zachytavac zachytavac);
 
 // A modal box asking for a line of text, filled in with `navrh`: the answer,
 // or nothing when cancelled.
+// Its buttons say what they do when `ano` and `ne` are given. Keys held down
+// when it opens do not land in it.
 std::optional<QString> Zeptej(QWidget *rodic, const QString &otazka,
-                              const QString &navrh);
+                              const QString &navrh, const QString &ano = {},
+                              const QString &ne = {});
 
 // While set, Zeptej asks it instead of the user.
 using Odpovidac = std::function<std::optional<QString>(const QString &otazka,

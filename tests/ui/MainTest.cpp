@@ -92,6 +92,9 @@ protected:
     ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
     if (okno->Hra())
       hra().setHodiny([this] { return ted; });
+    // The name is asked for on the next turn of the event loop, not after
+    // the player's moment to see the end.
+    najdi<QTimer>("otazkaNaJmeno")->setInterval(0);
   }
 
   // Time passes, then the ball's timer ticks; the steps that tick took.
@@ -139,6 +142,8 @@ protected:
     hra().partieKUprave().PolozSkoreAZivoty(skore, 0);
     hra().poleKUprave().PolozMicek(10, 588, 4, 4);
     krok();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] { return !najdi<QTimer>("otazkaNaJmeno")->isActive(); }));
   }
 
   // As typed: to the widget with the keyboard focus.
@@ -152,11 +157,11 @@ protected:
   QString zavriModalni(const std::function<void()> &otevreni) {
     QString titulek;
     QTimer zavri;
-    zavri.setSingleShot(true);
     QObject::connect(&zavri, &QTimer::timeout, [&] {
       if (QWidget *modalni = QApplication::activeModalWidget()) {
         titulek = modalni->windowTitle();
         modalni->close();
+        zavri.stop();
       }
     });
     zavri.start(0);
@@ -1015,7 +1020,6 @@ TEST_F(HlavniOkno, AGoodScoreAtTheEndAsksForANameAndShowsItInTheTable) {
     btn("btnPokracuj")->click();
     // Dies with the call: a cancelled entry shows no table to close.
     QTimer zavri;
-    zavri.setSingleShot(true);
     QObject::connect(&zavri, &QTimer::timeout, [&] {
       if (auto *tabulka =
               dynamic_cast<TfrmNejlepsi *>(QApplication::activeModalWidget())) {
@@ -1030,6 +1034,7 @@ TEST_F(HlavniOkno, AGoodScoreAtTheEndAsksForANameAndShowsItInTheTable) {
                        ->text(),
              radek});
         tabulka->close();
+        zavri.stop();
       }
     });
     zavri.start(0);
@@ -1081,7 +1086,6 @@ TEST_F(HlavniOkno, ATableFileThatCannotBeReadIsToldOnceAndKeptAside) {
 QStringList ukazanaTabulka(const std::function<void()> &akce) {
   QStringList radky;
   QTimer zavri;
-  zavri.setSingleShot(true);
   QObject::connect(&zavri, &QTimer::timeout, [&] {
     if (auto *okno =
             dynamic_cast<TfrmNejlepsi *>(QApplication::activeModalWidget())) {
@@ -1097,6 +1101,7 @@ QStringList ukazanaTabulka(const std::function<void()> &akce) {
                          ->item(radek, 2)
                          ->text();
       okno->close();
+      zavri.stop();
     }
   });
   zavri.start(0);

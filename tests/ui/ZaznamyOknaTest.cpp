@@ -45,6 +45,14 @@ protected:
     okno->show();
     ASSERT_TRUE(okno->Hra());
     hra().setHodiny([this] { return ted; });
+    okno->findChild<QTimer *>(QStringLiteral("otazkaNaJmeno"))->setInterval(0);
+  }
+  // The name question of a game just ended has come and gone.
+  void poOtazceNaJmeno() {
+    EXPECT_TRUE(QTest::qWaitFor([this] {
+      return !okno->findChild<QTimer *>(QStringLiteral("otazkaNaJmeno"))
+                  ->isActive();
+    }));
   }
   void TearDown() override {
     Zpravy::Zachytavej({});
@@ -111,6 +119,7 @@ TEST_F(ZaznamyOkna, AWonGameIsVerifiedByItsRecordAndAScoreNotPlayedIsNot) {
   while (hra().partie().levelVeHre())
     ASSERT_GT(autopilot.DohrajLevel(200'000), 0);
   ASSERT_EQ(hra().partie().stav(), TStavHry::Vyhra);
+  poOtazceNaJmeno();
   const int skore = hra().partie().skore();
   hra().setHodiny([this] { return ted; });
 
@@ -120,6 +129,7 @@ TEST_F(ZaznamyOkna, AWonGameIsVerifiedByItsRecordAndAScoreNotPlayedIsNot) {
   hra().partieKUprave().PolozSkoreAZivoty(skore + 100, 0);
   hra().poleKUprave().PolozMicek(10, 588, 4, 4);
   krok();
+  poOtazceNaJmeno();
 
   const std::vector<TZaznamSkore> hry = tabulka().Zaznamy();
   ASSERT_EQ(hry.size(), 2u);
