@@ -55,8 +55,9 @@ void THra::ZkusMapu(const TMapa &mapa) {
 void THra::Rozjed() {
   if (prehrani_)
     return PrehravejDal(true);
+  // With no game begun one is begun first, recorded, and set going.
   if (partie_.stav() == TStavHry::ZadnaHra)
-    return NovaHra();
+    NovaHra();
   hotovo(partie_.Rozjed());
 }
 
