@@ -13,6 +13,7 @@
 
 #include <memory>
 #include <optional>
+#include <tuple>
 
 class QAction;
 class QActionGroup;
@@ -22,16 +23,19 @@ class QMenu;
 class QPushButton;
 class TfrmAbout;
 class TfrmNejlepsi;
+class TfrmZaznamy;
 class Tfrmeditor;
 class THra;
 class TNastaveni;
 class TPohledPole;
 class TPoleSeSloupcem;
+class TPrehravac;
 class TRizeniKlavesnici;
 
 // The main window: the playing field, the status labels, the three play
-// buttons and the menu. Creating it creates the game, at the speed the player
-// chose last time. Its controls carry their member's name as object name.
+// buttons, or the viewer's bar while a record is watched, and the menu.
+// Creating it creates the game, at the speed the player chose last time. Its
+// controls carry their member's name as object name.
 class TfrmMain : public QMainWindow, private TPosluchacHry {
 public:
   TfrmMain();
@@ -60,11 +64,13 @@ private:
   void pokracuj();
   void novaHra();
   void hratLevel();
+  void novaHraOd(int level);
   void prepniPauzu();
   void otevriEditor();
   void skonci();
   void ukazOProgramu();
   void ukazTabulkuNejlepsich();
+  void ukazZaznamy();
   void zvolRychlost(QAction *volba);
   void prepniCelouObrazovku(bool cela);
 
@@ -103,6 +109,7 @@ private:
   QAction *akceRychlostPomalejsi;
   QAction *akceRychlostPomala;
   QAction *akceNejlepsi;
+  QAction *akceZaznamy;
   // F11: the window fills the screen, or leaves it.
   QAction *akceCelaObrazovka;
   QAction *akceKonec;
@@ -110,6 +117,8 @@ private:
   QAction *akceOProgramu;
   // Escape: leave a practice game for the editor; enabled only during one.
   QAction *akceZpetDoEditoru;
+  // Escape: back to the game played; enabled only while a record is watched.
+  QAction *akceUkoncitPrehravani;
   TPoleSeSloupcem *klient;
   QLabel *lblTextLevel;
   QLabel *lblLevel;
@@ -121,17 +130,23 @@ private:
   QPushButton *btnStart;
   QPushButton *btnPauza;
   QPushButton *btnPokracuj;
+  // Made with the game it steers.
+  TPrehravac *prehravac = nullptr;
   TPohledPole *pole;
   // Built just after the window's first frame, or sooner when needed sooner.
   TOdlozene<Tfrmeditor> frmeditor{
       this, [this](Tfrmeditor &editor) { pripravEditor(editor); }};
   TOdlozene<TfrmAbout> frmAbout{this};
   TOdlozene<TfrmNejlepsi> frmNejlepsi{this};
+  TOdlozene<TfrmZaznamy> frmZaznamy{this};
 
   std::unique_ptr<TNastaveni> nastaveni_;
   TZobrazeniHry zobrazeni_;
+  // The record watched is shown apart, so that its ending never shows over
+  // the game played, nor asks for a name.
+  TZobrazeniHry zobrazeniZaznamu_;
   // The state the buttons and menu were last set for.
-  std::optional<std::pair<TStavHry, bool>> ovladaniPro_;
+  std::optional<std::tuple<TStavHry, bool, TPrehravani>> ovladaniPro_;
   std::unique_ptr<THra> hra_;
   // The records of the games played, kept as they go.
   TUkladaniZaznamu ukladaniZaznamu_{
