@@ -59,6 +59,7 @@ void THra::ZkusMapu(const TMapa &mapa) {
 void THra::Rozjed() {
   if (prehrani_)
     return PrehravejDal(true);
+  // With no game begun one is begun first, recorded, and set going.
   if (partie_.stav() == TStavHry::ZadnaHra)
     zacniZaznam(1);
   hotovo(partie_.Rozjed());
@@ -178,6 +179,14 @@ bool THra::Prehraj(TZaznam zaznam, QString &chyba) {
   return true;
 }
 
+TPrehravani THra::prehravani() const {
+  if (!prehrani_)
+    return TPrehravani::Zadne;
+  if (prehrani_->naKonci())
+    return TPrehravani::Dohrano;
+  return casovac_.isActive() ? TPrehravani::Bezi : TPrehravani::Stoji;
+}
+
 void THra::PrehravejDal(bool dal) {
   if (!prehrani_)
     return;
@@ -207,7 +216,10 @@ void THra::UkonciPrehravani() {
   posluchac_.zmena();
 }
 
+// A record halted takes no step, as a ball at rest does not.
 int THra::tikPrehravani() {
+  if (!casovac_.isActive())
+    return 0;
   int kroku = 0;
   TUdalosti udalosti;
   for (int splatne = tempo_.Kroku() * nasobek_;

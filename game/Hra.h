@@ -5,6 +5,7 @@
 #include "player/PrehraniZaznamu.h"
 #include "player/Zaznam.h"
 #include "rules/Partie.h"
+#include "rules/StavOvladani.h"
 #include "rules/Tempo.h"
 #include "storage/ObrazkyHry.h"
 
@@ -81,6 +82,9 @@ public:
   // The record watched goes on or halts; 1, 2, 4 or 8 steps of it a step.
   void PrehravejDal(bool dal);
   bool prehravaniBezi() const { return prehrani_ && casovac_.isActive(); }
+  // How the watching stands: none, going on, halted, or at the record's end
+  // (its steps all taken, or one it could not take).
+  TPrehravani prehravani() const;
   void setNasobekPrehravani(int nasobek) { nasobek_ = nasobek; }
   int nasobekPrehravani() const { return nasobek_; }
   // Straight on to the end of the level shown, or of the record.

@@ -1,7 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rules/StavOvladani.h"
 
-TStavOvladani StavOvladani(TStavHry stav, bool zkouska) {
+namespace {
+
+// The game played waits, halted, behind the record: only the viewer's
+// commands and P act on what is shown.
+TStavOvladani prehravac(TPrehravani prehravani) {
+  TStavOvladani o;
+  o.prehravac = true;
+  o.pretacet = prehravani != TPrehravani::Dohrano;
+  o.prehravat = prehravani == TPrehravani::Stoji;
+  o.prepniPauzu = o.pretacet;
+  o.fokus = o.pretacet ? TTlacitkoHry::PrepniPrehravani
+                       : TTlacitkoHry::UkoncitPrehravani;
+  return o;
+}
+
+} // namespace
+
+TStavOvladani StavOvladani(TStavHry stav, bool zkouska,
+                           TPrehravani prehravani) {
+  if (prehravani != TPrehravani::Zadne)
+    return prehravac(prehravani);
   TStavOvladani o;
   // A practice game that has ended has already handed back to the editor.
   o.zpetDoEditoru = zkouska && stav != TStavHry::ZadnaHra &&

@@ -164,7 +164,7 @@ void TOknoNaZkousku::zmena() {
   hodnoty[THodnota::Zivoty] = QString::number(TZobrazeniHry::Zivoty(partie));
   gameOver = zobrazeni_.konec() == TKonecHry::GameOver;
   vyhra = zobrazeni_.konec() == TKonecHry::Vyhra;
-  ovladani = StavOvladani(partie.stav(), partie.zkouska());
+  ovladani = StavOvladani(partie.stav(), partie.zkouska(), hra->prehravani());
   fokus = ovladani.fokus;
   naPoli = zobrazeni_.naPoli();
   micekBezi = partie.bezi();
@@ -200,6 +200,10 @@ bool TOknoNaZkousku::povoleno(TTlacitko t) const {
     return ovladani.pauza;
   case TTlacitko::Pokracuj:
     return ovladani.pokracuj;
+  case TTlacitko::PrepniPrehravani:
+    return ovladani.pretacet;
+  case TTlacitko::UkoncitPrehravani:
+    return ovladani.prehravac;
   }
   return false;
 }

@@ -11,12 +11,14 @@
 #include "storage/UlozisteLevelu.h"
 #include "ui/About.h"
 #include "ui/Nejlepsi.h"
+#include "ui/OvladaniPrehravani.h"
 #include "ui/OvladaniZvuku.h"
 #include "ui/PoleSeSloupcem.h"
 #include "ui/PrvniSnimek.h"
 #include "ui/RizeniKlavesnici.h"
 #include "ui/RozvrzeniOkna.h"
 #include "ui/UmisteniOkna.h"
+#include "ui/Zaznamy.h"
 #include "widgets/PohledPole.h"
 #include "widgets/Zpravy.h"
 
@@ -92,6 +94,23 @@ QString jmenoPrihlaseni() {
   return jmeno;
 }
 
+// While a record is watched the field names the viewer's keys, not the
+// game's; at its end it says how the record ended.
+TZpravaNaPoli naPoliPrehravani(const TZobrazeniHry &zobrazeni,
+                               TPrehravani prehravani) {
+  switch (prehravani) {
+  case TPrehravani::Stoji:
+    return {QStringLiteral("Pauza"), QStringLiteral("Pokračujte klávesou P")};
+  case TPrehravani::Dohrano:
+    return {zobrazeni.konec() != TKonecHry::Zadny
+                ? zobrazeni.naPoli().nadpis
+                : QStringLiteral("Konec záznamu"),
+            QStringLiteral("Přehrávání ukončíte klávesou Esc")};
+  default:
+    return {};
+  }
+}
+
 } // namespace
 
 TfrmMain::TfrmMain() {
@@ -118,6 +137,7 @@ TfrmMain::TfrmMain() {
     frmeditor.get();
     frmAbout.get();
     frmNejlepsi.get();
+    frmZaznamy.get();
     zvuk_->spust();
     nabidniPokracovani();
   });
@@ -156,6 +176,9 @@ void TfrmMain::vytvorMenu() {
                                   &TfrmMain::ukazTabulkuNejlepsich),
                "akceNejlepsi");
   akceNejlepsi->setShortcut(QKeySequence(QStringLiteral("Ctrl+H")));
+  akceZaznamy = pojmenuj(menuHra->addAction(QStringLiteral("&Záznamy…"), this,
+                                            &TfrmMain::ukazZaznamy),
+                         "akceZaznamy");
   akceCelaObrazovka =
       pojmenuj(menuHra->addAction(QStringLiteral("Celá obrazovka")),
                "akceCelaObrazovka");
@@ -186,6 +209,14 @@ void TfrmMain::vytvorMenu() {
     zpetDoEditoru();
   });
   addAction(akceZpetDoEditoru);
+  akceUkoncitPrehravani = pojmenuj(new QAction(this), "akceUkoncitPrehravani");
+  akceUkoncitPrehravani->setShortcut(QKeySequence(Qt::Key_Escape));
+  akceUkoncitPrehravani->setEnabled(false);
+  connect(akceUkoncitPrehravani, &QAction::triggered, this, [this] {
+    if (hra_)
+      hra_->UkonciPrehravani();
+  });
+  addAction(akceUkoncitPrehravani);
 }
 
 void TfrmMain::vytvorRychlosti() {
@@ -280,6 +311,8 @@ void TfrmMain::vytvorHru() {
   if (hra_) {
     hra_->setIntervalKroku(rychlost->data().toInt());
     rizeni_ = std::make_unique<TRizeniKlavesnici>(*this, *hra_);
+    prehravac = new TOvladaniPrehravani(*hra_, klient);
+    klient->pridejDoSloupce(prehravac);
     pole->setObrazky(hra_->obrazky());
     pole->ukaz(hra_->partie().pole());
     pole->setOnPohyb([this](int x, int y) { hra_->PohybMysi(x, y); });
@@ -296,6 +329,7 @@ void TfrmMain::vytvorHru() {
   akceNovaHra->setEnabled(false);
   akceHratLevel->setEnabled(false);
   akcePauza->setEnabled(false);
+  akceZaznamy->setEnabled(false);
   chyba(proc);
 }
 
@@ -318,11 +352,17 @@ void TfrmMain::ohlasSlozkyHrace() {
 }
 
 void TfrmMain::zacniHru() {
-  if (!hra_)
-    return;
+  if (hra_)
+    novaHraOd(1);
+}
+
+// A record watched is left first, so that the game it stood for is kept as
+// left before the new one replaces it.
+void TfrmMain::novaHraOd(int level) {
   zeptejSeHnedNaJmeno();
+  hra_->UkonciPrehravani();
   ohlasJeLi(ukladaniZaznamu_.PredNovouHrou(*hra_));
-  hra_->NovaHra();
+  hra_->NovaHra(level);
 }
 
 void TfrmMain::pozastav() {
@@ -352,9 +392,7 @@ void TfrmMain::hratLevel() {
     chyba(QStringLiteral("Level %1 neexistuje.").arg(*cislo));
     return;
   }
-  zeptejSeHnedNaJmeno();
-  ohlasJeLi(ukladaniZaznamu_.PredNovouHrou(*hra_));
-  hra_->NovaHra(*cislo);
+  novaHraOd(*cislo);
 }
 
 // The grid from the editor, which has closed, as a practice game. The editor
@@ -396,8 +434,10 @@ void TfrmMain::closeEvent(QCloseEvent *udalost) {
   if (frmeditor.postaveno() && !frmeditor->SmiOpustitMrizku())
     return udalost->ignore();
   zeptejSeHnedNaJmeno();
-  if (hra_)
+  if (hra_) {
+    hra_->UkonciPrehravani();
     ohlasJeLi(ukladaniZaznamu_.NaKonci(*hra_));
+  }
   QMainWindow::closeEvent(udalost);
 }
 
@@ -435,12 +475,23 @@ void TfrmMain::PrehrajSoubor(const QString &soubor) {
     return;
   TNactenyZaznam nacteny = TUlozisteZaznamu::Nacti(soubor);
   QString proc = nacteny.chyba;
-  if (nacteny.zaznam && hra_->Prehraj(std::move(*nacteny.zaznam), proc))
-    return;
+  if (nacteny.zaznam) {
+    hra_->UkonciPrehravani();
+    zobrazeniZaznamu_ = {};
+    if (hra_->Prehraj(std::move(*nacteny.zaznam), proc))
+      return;
+  }
   chyba(QStringLiteral("Záznam %1 nelze přehrát: %2").arg(soubor, proc));
 }
 
 void TfrmMain::ukazOProgramu() { frmAbout->exec(); }
+
+// Read and verified again each time: the records change as games are played.
+void TfrmMain::ukazZaznamy() {
+  frmZaznamy->Napln(ukladaniZaznamu_.uloziste());
+  if (frmZaznamy->exec() == QDialog::Accepted)
+    PrehrajSoubor(frmZaznamy->Vybrany());
+}
 
 // Read again each time: another copy of the game may have added to it.
 void TfrmMain::ukazTabulkuNejlepsich() {
@@ -462,8 +513,9 @@ void TfrmMain::ohlasNejlepsi() {
 
 void TfrmMain::ukazNejlepsi(const TNejlepsiSkore &tabulka,
                             std::optional<int> nove) {
-  frmNejlepsi->Napln(tabulka, nove);
-  frmNejlepsi->exec();
+  frmNejlepsi->Napln(tabulka, nove, ukladaniZaznamu_.uloziste());
+  if (frmNejlepsi->exec() == QDialog::Accepted)
+    PrehrajSoubor(frmNejlepsi->Vybrany());
 }
 
 // A new game before the name was asked for: the finished game's question
@@ -523,25 +575,32 @@ void TfrmMain::ohlasUlozeni(const QString &proc) {
 }
 
 void TfrmMain::udalosti(const TUdalosti &udalosti) {
-  zobrazeni_.udalosti(udalosti);
+  (hra_->prehrava() ? zobrazeniZaznamu_ : zobrazeni_).udalosti(udalosti);
   zvuk_->udalosti(udalosti);
 }
 
 // Labels, buttons, menu and field as the game now stands; then what the end
-// of a game calls for.
+// of a game calls for. A record watched shows its own values, and its ending
+// on the field, where the viewer's bar leaves the end label no room; it never
+// calls for anything.
 void TfrmMain::zmena() {
   const TPartie &partie = hra_->partie();
-  const TZobrazeniHry::TReakce reakce = zobrazeni_.obnov(partie);
+  const bool prehrava = hra_->prehrava();
+  TZobrazeniHry &zobrazeni = prehrava ? zobrazeniZaznamu_ : zobrazeni_;
+  const TZobrazeniHry::TReakce reakce = zobrazeni.obnov(partie);
   napisHodnotu(lblLevel, partie.level());
   napisHodnotu(lblSkore, partie.skore());
   napisHodnotu(lblZivoty, TZobrazeniHry::Zivoty(partie));
-  ukazKonec(zobrazeni_.konec());
+  ukazKonec(prehrava ? TKonecHry::Zadny : zobrazeni.konec());
   ukazOvladani();
-  pole->ukazMicekAPlosinu(zobrazeni_.micekAPlosina());
+  pole->ukazMicekAPlosinu(zobrazeni.micekAPlosina());
   pole->ukaz(partie.pole());
-  pole->setZprava(zobrazeni_.naPoli().nadpis, zobrazeni_.naPoli().rada);
-  pole->setSkrytKurzor(partie.bezi());
-  if (hra_->prehrava())
+  const TZpravaNaPoli naPoli =
+      prehrava ? naPoliPrehravani(zobrazeni, hra_->prehravani())
+               : zobrazeni.naPoli();
+  pole->setZprava(naPoli.nadpis, naPoli.rada);
+  pole->setSkrytKurzor(partie.bezi() && !prehrava);
+  if (prehrava)
     return;
   ohlasJeLi(ukladaniZaznamu_.Obnov(*hra_));
   if (reakce.gratulace)
@@ -554,25 +613,39 @@ void TfrmMain::zmena() {
 
 // Set anew only when the state changes, so a pointer move in play costs no
 // focus change; the button that goes on next gets the focus before the others
-// go off, so the focus never wanders along the row.
+// go off or out of sight, so the focus never wanders along the row. While a
+// record is watched the viewer's bar stands in for the three buttons.
 void TfrmMain::ukazOvladani() {
   const TPartie &partie = hra_->partie();
-  const std::pair<TStavHry, bool> pro{partie.stav(), partie.zkouska()};
+  const std::tuple pro{partie.stav(), partie.zkouska(), hra_->prehravani()};
   if (ovladaniPro_ == pro)
     return;
   ovladaniPro_ = pro;
-  const TStavOvladani o = StavOvladani(pro.first, pro.second);
+  const TStavOvladani o = std::apply(StavOvladani, pro);
   const std::pair<QPushButton *, bool> tlacitka[] = {
       {btnStart, o.start}, {btnPauza, o.pauza}, {btnPokracuj, o.pokracuj}};
+  const auto ukazTlacitka = [&](bool ukazat) {
+    for (const auto &[tlacitko, povolit] : tlacitka)
+      tlacitko->setVisible(ukazat);
+  };
   for (const auto &[tlacitko, povolit] : tlacitka)
     if (povolit)
       tlacitko->setEnabled(true);
+  if (o.prehravac)
+    prehravac->ukaz(o);
+  else
+    ukazTlacitka(true);
   tlacitko(o.fokus)->setFocus();
   for (const auto &[tlacitko, povolit] : tlacitka)
     if (!povolit)
       tlacitko->setEnabled(false);
+  if (o.prehravac)
+    ukazTlacitka(false);
+  else
+    prehravac->ukaz(o);
   akcePauza->setEnabled(o.prepniPauzu);
   akceZpetDoEditoru->setEnabled(o.zpetDoEditoru);
+  akceUkoncitPrehravani->setEnabled(o.prehravac);
 }
 
 QPushButton *TfrmMain::tlacitko(TTlacitkoHry tlacitko) const {
@@ -583,6 +656,9 @@ QPushButton *TfrmMain::tlacitko(TTlacitkoHry tlacitko) const {
     return btnPauza;
   case TTlacitkoHry::Pokracuj:
     break;
+  case TTlacitkoHry::PrepniPrehravani:
+  case TTlacitkoHry::UkoncitPrehravani:
+    return prehravac->tlacitko(tlacitko);
   }
   return btnPokracuj;
 }

@@ -15,6 +15,7 @@
 
 #include <memory>
 #include <optional>
+#include <tuple>
 
 class QAction;
 class QActionGroup;
@@ -25,17 +26,20 @@ class QPushButton;
 class QTimer;
 class TfrmAbout;
 class TfrmNejlepsi;
+class TfrmZaznamy;
 class Tfrmeditor;
 class THra;
 class TNastaveni;
 class TPohledPole;
 class TPoleSeSloupcem;
+class TOvladaniPrehravani;
 class TRizeniKlavesnici;
 class TOvladaniZvuku;
 
 // The main window: the playing field, the status labels, the three play
-// buttons and the menu. Creating it creates the game, at the speed the player
-// chose last time. Its controls carry their member's name as object name.
+// buttons, or the viewer's bar while a record is watched, and the menu.
+// Creating it creates the game, at the speed the player chose last time. Its
+// controls carry their member's name as object name.
 class TfrmMain : public QMainWindow, private TPosluchacHry {
 public:
   // How long the end of a game is shown before its name is asked for.
@@ -67,11 +71,13 @@ private:
   void pokracuj();
   void novaHra();
   void hratLevel();
+  void novaHraOd(int level);
   void prepniPauzu();
   void otevriEditor();
   void skonci();
   void ukazOProgramu();
   void ukazTabulkuNejlepsich();
+  void ukazZaznamy();
   void zvolRychlost(QAction *volba);
   void ohlasUlozeni(const QString &proc);
   void prepniCelouObrazovku(bool cela);
@@ -113,6 +119,7 @@ private:
   QAction *akceRychlostPomalejsi;
   QAction *akceRychlostPomala;
   QAction *akceNejlepsi;
+  QAction *akceZaznamy;
   // F11: the window fills the screen, or leaves it.
   QAction *akceCelaObrazovka;
   QAction *akceKonec;
@@ -120,6 +127,8 @@ private:
   QAction *akceOProgramu;
   // Escape: leave a practice game for the editor; enabled only during one.
   QAction *akceZpetDoEditoru;
+  // Escape: back to the game played; enabled only while a record is watched.
+  QAction *akceUkoncitPrehravani;
   TPoleSeSloupcem *klient;
   QLabel *lblTextLevel;
   QLabel *lblLevel;
@@ -131,18 +140,24 @@ private:
   QPushButton *btnStart;
   QPushButton *btnPauza;
   QPushButton *btnPokracuj;
+  // Made with the game it steers.
+  TOvladaniPrehravani *prehravac = nullptr;
   TPohledPole *pole;
   // Built just after the window's first frame, or sooner when needed sooner.
   TOdlozene<Tfrmeditor> frmeditor{
       this, [this](Tfrmeditor &editor) { pripravEditor(editor); }};
   TOdlozene<TfrmAbout> frmAbout{this};
   TOdlozene<TfrmNejlepsi> frmNejlepsi{this};
+  TOdlozene<TfrmZaznamy> frmZaznamy{this};
 
   std::unique_ptr<TNastaveni> nastaveni_;
   std::unique_ptr<TOvladaniZvuku> zvuk_;
   TZobrazeniHry zobrazeni_;
+  // The record watched is shown apart, so that its ending never shows over
+  // the game played, nor asks for a name.
+  TZobrazeniHry zobrazeniZaznamu_;
   // The state the buttons and menu were last set for.
-  std::optional<std::pair<TStavHry, bool>> ovladaniPro_;
+  std::optional<std::tuple<TStavHry, bool, TPrehravani>> ovladaniPro_;
   std::unique_ptr<THra> hra_;
   QTimer *otazkaNaJmeno_;
   // The records of the games played, kept as they go.

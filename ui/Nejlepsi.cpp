@@ -2,6 +2,7 @@
 #include "ui/Nejlepsi.h"
 
 #include "player/NejlepsiSkore.h"
+#include "player/UlozisteZaznamu.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -12,6 +13,7 @@
 namespace {
 
 constexpr int NormalniKrokMs = 5;
+constexpr int SloupecOvereni = 6;
 
 QString rychlost(int krokMs) {
   if (krokMs == NormalniKrokMs)
@@ -23,40 +25,57 @@ QString rychlost(int krokMs) {
 
 TfrmNejlepsi::TfrmNejlepsi(QWidget *rodic) : QDialog(rodic) {
   setWindowTitle(QStringLiteral("Nejlepší skóre"));
-  tabulka_ = new QTableWidget(0, 6, this);
+  tabulka_ = new QTableWidget(0, 7, this);
   tabulka_->setObjectName(QStringLiteral("tabulka"));
   tabulka_->setHorizontalHeaderLabels(
       {QStringLiteral("Pořadí"), QStringLiteral("Jméno"),
        QStringLiteral("Skóre"), QStringLiteral("Level"),
-       QStringLiteral("Datum"), QStringLiteral("Rychlost")});
+       QStringLiteral("Datum"), QStringLiteral("Rychlost"),
+       QStringLiteral("Ověřeno")});
   tabulka_->verticalHeader()->hide();
   tabulka_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   tabulka_->setSelectionBehavior(QAbstractItemView::SelectRows);
   tabulka_->setSelectionMode(QAbstractItemView::SingleSelection);
   auto *tlacitka = new QDialogButtonBox(QDialogButtonBox::Close, this);
   connect(tlacitka, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  // Only an entry that names its record has one to play.
+  connect(tabulka_, &QTableWidget::cellDoubleClicked, this, [this](int radek) {
+    vybrany_ = tabulka_->item(radek, 0)->data(Qt::UserRole).toString();
+    if (!vybrany_.isEmpty())
+      accept();
+  });
   auto *rozlozeni = new QVBoxLayout(this);
   rozlozeni->addWidget(tabulka_);
   rozlozeni->addWidget(tlacitka);
   resize(560, 380);
 }
 
-void TfrmNejlepsi::Napln(const TNejlepsiSkore &tabulka,
-                         std::optional<int> nove) {
-  const auto &zaznamy = tabulka.Zaznamy();
-  tabulka_->setRowCount(static_cast<int>(zaznamy.size()));
+void TfrmNejlepsi::Napln(const TNejlepsiSkore &tabulka, std::optional<int> nove,
+                         const TUlozisteZaznamu &zaznamy) {
+  const auto &hry = tabulka.Zaznamy();
+  vybrany_.clear();
+  tabulka_->setRowCount(static_cast<int>(hry.size()));
   const QLocale cesky(QLocale::Czech);
   for (int radek = 0; radek < tabulka_->rowCount(); ++radek) {
-    const TZaznamSkore &z = zaznamy[radek];
+    const TZaznamSkore &z = hry[radek];
+    const bool overeno = Overeno(z, zaznamy);
     const QStringList bunky = {
         QString::number(radek + 1),
         z.jmeno,
         QString::number(z.skore),
         QString::number(z.level),
         cesky.toString(z.kdy.date(), QLocale::ShortFormat),
-        rychlost(z.krokMs)};
+        rychlost(z.krokMs),
+        overeno ? QStringLiteral("✓") : QStringLiteral("—")};
+    // A name with a folder in it would lead out of the records' folder.
+    const bool maZaznam = !zaznamy.slozka().isEmpty() && !z.zaznam.isEmpty() &&
+                          !z.zaznam.contains(QLatin1Char('/'));
     for (int sloupec = 0; sloupec < bunky.size(); ++sloupec) {
       auto *bunka = new QTableWidgetItem(bunky[sloupec]);
+      if (maZaznam)
+        bunka->setData(Qt::UserRole, zaznamy.cesta(z.zaznam));
+      if (sloupec == SloupecOvereni && !overeno)
+        bunka->setToolTip(QStringLiteral("bez ověřeného záznamu"));
       if (nove == radek) {
         QFont tucne = bunka->font();
         tucne.setBold(true);

@@ -7,16 +7,23 @@
 
 class QTableWidget;
 class TNejlepsiSkore;
+class TUlozisteZaznamu;
 
 // "Nejlepší skóre": the player's table of best games, the newest entry
-// picked out.
+// picked out, each marked whether its record proves it. A double-click on an
+// entry with a record closes it with that record chosen to be watched.
 class TfrmNejlepsi : public QDialog {
 public:
   explicit TfrmNejlepsi(QWidget *rodic);
 
-  // Fills the table; `nove` is the row to pick out, if any.
-  void Napln(const TNejlepsiSkore &tabulka, std::optional<int> nove);
+  // Fills the table; `nove` is the row to pick out, if any. The records are
+  // looked for in `zaznamy`.
+  void Napln(const TNejlepsiSkore &tabulka, std::optional<int> nove,
+             const TUlozisteZaznamu &zaznamy);
+  // The path of the record of the entry double-clicked.
+  QString Vybrany() const { return vybrany_; }
 
 private:
   QTableWidget *tabulka_; // named "tabulka"
+  QString vybrany_;
 };

@@ -31,6 +31,11 @@ struct TRozvrzeniOkna {
   int topStart;
   int topPauza;
   int topPokracuj;
+  // The viewer's bar, while a record is watched: in place of the buttons and
+  // the end-of-game label, a row of buttons every radekPrehravace px.
+  int topPrehravace;
+  int sirkaPrehravace;
+  int radekPrehravace;
   int pismoOkna;  // px
   int pismoKonce; // px: the end-of-game label's largest size
   // The window's top-left corner on the screen.
@@ -57,6 +62,9 @@ inline constexpr TRozvrzeniOkna RozvrzeniOkna{
     .topStart = 96,
     .topPauza = 144,
     .topPokracuj = 192,
+    .topPrehravace = 96,
+    .sirkaPrehravace = 91,
+    .radekPrehravace = 29,
     .pismoOkna = 14,
     .pismoKonce = 18,
     .oknoLeft = 30,

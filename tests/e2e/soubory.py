@@ -21,8 +21,8 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from suite import (CENTRE, MAIN_SIZE, PALETTE, POKRACUJ,  # noqa: E402
                    REACT, SAVE, START, START_UP, Suite)
-from xkit import (cell_centre, click, client, key, level_bytes,  # noqa: E402
-                  move, named, run, wait_for, windows)
+from xkit import (cell_centre, click, client, focus, key,  # noqa: E402
+                  level_bytes, move, named, run, wait_for, wait_look, windows)
 
 # With the shipped ball (10 × 10) and the paddle left at its start, a ball
 # set going from its start rises to the right wall, to the top and falls past
@@ -31,6 +31,11 @@ from xkit import (cell_centre, click, client, key, level_bytes,  # noqa: E402
 # paddle as well. (1, 17) lies on neither path.
 FIRST_HIT = (13, 13)
 OFF_PATH = (1, 17)
+
+# The column's values (client x, y, w, h below the menu bar), and the
+# viewer's bar while a record is watched.
+VALUES = (800, 0, 107, 90)
+EIGHT_TIMES, TO_END = (877, 166), (853, 224)
 
 
 class Program:
@@ -197,8 +202,41 @@ def win(s, program, work):
         if record:
             verify_record(s, binary, p.data('zaznamy', record), 'won game',
                           'skóre 40, level 2')
+        watch_record(s, p)
     finally:
         p.stop()
+
+
+def watch_record(s, p):
+    """The won game watched from Hra → Záznamy… over a new game: at 8× and
+    "Na konec" the column shows the record's values as the game ended, and
+    Escape gives the new game back as it was."""
+    def values():
+        return client(p.win).crop(VALUES[0], VALUES[1] + p.menu, *VALUES[2:])
+    won = values()
+    key(p.win, 'ctrl+n')
+    ok, new = wait_look(values, lambda v: v.data != won.data, REACT)
+    if not s.check('Ctrl+N after the win shows a new game\'s values', ok):
+        return
+    focus(p.win)
+    run('xdotool', 'key', '--delay', '300', 'alt+h', 'z')
+    dialog = wait_for(lambda: named('Záznamy'), REACT)
+    if not s.check('Hra → Záznamy… opens "Záznamy"', len(dialog) == 1,
+                   'shown windows: %s' % windows()):
+        return
+    # The new game, waiting, is the newest; the won one comes next.
+    key(dialog[0], 'Down')
+    key(dialog[0], 'Return')
+    s.check('Enter on the won game closes the list',
+            wait_for(lambda: not named('Záznamy'), REACT))
+    p.click(EIGHT_TIMES)
+    p.click(TO_END)
+    s.check('8× and "Na konec" show the record\'s score, level and lives '
+            'as the game ended', wait_look(
+                values, lambda v: v.data == won.data, REACT)[0])
+    key(p.win, 'Escape')
+    s.check('Escape leaves the record for the new game, as it was',
+            wait_look(values, lambda v: v.data == new.data, REACT)[0])
 
 
 def verify_record(s, binary, path, what, expect):

@@ -44,4 +44,41 @@ TEST(StavOvladaniTest,
   }
 }
 
+// Watching a record: whatever the game played behind it, and whether a
+// practice or not, the bar stands in for the three buttons, Escape leaves it,
+// and P and the bar's commands go only while the record has steps left.
+struct TPripadPrehravani {
+  TPrehravani prehravani;
+  bool prehravat; // the toggle offers to go on
+  bool pretacet;
+  bool prepniPauzu;
+  TTlacitkoHry fokus;
+};
+
+const TPripadPrehravani pripadyPrehravani[] = {
+    {TPrehravani::Bezi, false, true, true, T::PrepniPrehravani},
+    {TPrehravani::Stoji, true, true, true, T::PrepniPrehravani},
+    {TPrehravani::Dohrano, false, false, false, T::UkoncitPrehravani},
+};
+
+TEST(StavOvladaniTest, AWatchedRecordOffersTheViewersBarWhateverTheGameBehind) {
+  for (const TPripadPrehravani &p : pripadyPrehravani)
+    for (const TPripad &hra : pripady)
+      for (bool zkouska : {false, true}) {
+        SCOPED_TRACE(testing::Message()
+                     << "prehravani " << int(p.prehravani) << " stav "
+                     << int(hra.stav) << " zkouska " << zkouska);
+        TStavOvladani ocekavane;
+        ocekavane.fokus = p.fokus;
+        ocekavane.prepniPauzu = p.prepniPauzu;
+        ocekavane.prehravac = true;
+        ocekavane.prehravat = p.prehravat;
+        ocekavane.pretacet = p.pretacet;
+        EXPECT_EQ(StavOvladani(hra.stav, zkouska, p.prehravani), ocekavane);
+      }
+  for (const TPripad &p : pripady)
+    EXPECT_FALSE(StavOvladani(p.stav, false).prehravac)
+        << "no bar while playing";
+}
+
 } // namespace

@@ -12,6 +12,7 @@
 #include "ui/About.h"
 #include "ui/Main.h"
 #include "ui/Nejlepsi.h"
+#include "ui/Zaznamy.h"
 #include "widgets/PohledPole.h"
 #include "widgets/Zpravy.h"
 
@@ -247,7 +248,8 @@ TEST_F(HlavniOkno,
   for (QWidget *w : klient->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
     if (w != pole())
       navrh.emplace_back(w, w->geometry());
-  ASSERT_EQ(navrh.size(), 10u) << "six labels, the end of a game, 3 buttons";
+  ASSERT_EQ(navrh.size(), 11u)
+      << "six labels, the end of a game, 3 buttons, the viewer's bar";
   const auto zmen = [&](QSize pozadovana, QSize vysledna) {
     okno->resize(pozadovana + QSize(0, menu));
     return QTest::qWaitFor([&] { return klient->size() == vysledna; });
@@ -354,6 +356,7 @@ TEST_F(HlavniOkno, MenuHasItsCaptionsAndShortcuts) {
         Polozka{akce("akceZvuk"), "&Zvuk", QKeySequence(Qt::Key_M)},
         Polozka{akce("akceNejlepsi"), "Nejlepší &skóre",
                 QKeySequence("Ctrl+H")},
+        Polozka{akce("akceZaznamy"), "&Záznamy…", QKeySequence()},
         Polozka{akce("akceCelaObrazovka"), "Celá obrazovka",
                 QKeySequence(Qt::Key_F11)},
         Polozka{akce("akceKonec"), "Konec", QKeySequence(Qt::Key_F10)},
@@ -365,13 +368,13 @@ TEST_F(HlavniOkno, MenuHasItsCaptionsAndShortcuts) {
   EXPECT_EQ(akce("akcePauza")->shortcuts(),
             (QList<QKeySequence>{QKeySequence("Ctrl+P"), QKeySequence("P")}));
   EXPECT_FALSE(akce("akcePauza")->autoRepeat()) << "P held down toggles once";
-  EXPECT_EQ(
-      menu("menuHra")->actions(),
-      (QList<QAction *>{
-          akce("akceNovaHra"), akce("akceHratLevel"), akce("akceEditor"),
-          akce("akcePauza"), menu("menuRychlost")->menuAction(),
-          akce("akceZvuk"), menu("menuHlasitost")->menuAction(),
-          akce("akceNejlepsi"), akce("akceCelaObrazovka"), akce("akceKonec")}));
+  EXPECT_EQ(menu("menuHra")->actions(),
+            (QList<QAction *>{
+                akce("akceNovaHra"), akce("akceHratLevel"), akce("akceEditor"),
+                akce("akcePauza"), menu("menuRychlost")->menuAction(),
+                akce("akceZvuk"), menu("menuHlasitost")->menuAction(),
+                akce("akceNejlepsi"), akce("akceZaznamy"),
+                akce("akceCelaObrazovka"), akce("akceKonec")}));
   QList<QKeySequence> zkratky;
   for (const QAction *menu : lista)
     for (const QAction *akce : menu->menu()->actions())
@@ -737,10 +740,11 @@ TEST_F(HlavniOkno, DialogsComeWhenFirstAskedForOrJustAfterTheFirstFrame) {
 
   okno->show();
   EXPECT_EQ(dialogy(), 1) << "nothing is built before the first frame";
-  EXPECT_TRUE(QTest::qWaitFor([&] { return dialogy() == 3; }));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return dialogy() == 4; }));
   EXPECT_EQ(pocetDeti<TfrmAbout>(*okno), 1);
   EXPECT_EQ(pocetDeti<Tfrmeditor>(*okno), 1);
   EXPECT_EQ(pocetDeti<TfrmNejlepsi>(*okno), 1);
+  EXPECT_EQ(pocetDeti<TfrmZaznamy>(*okno), 1);
 }
 
 // The editor, only hidden once closed, may hold a painted grid not yet saved;
@@ -952,9 +956,10 @@ TEST_F(HlavniOkno, EveryLabelAndButtonLiesInsideTheWindow) {
     EXPECT_EQ(lbl("lblLevel")->text(),
               QString::number(Cihlobij::NejvyssiCisloLevelu));
     for (const QWidget *w : klient->findChildren<QWidget *>()) {
-      if (w == pole() || w->isHidden())
+      if (w == pole() || !w->isVisible())
         continue;
-      EXPECT_TRUE(QRect(800, 0, 107, 600).contains(w->geometry()))
+      EXPECT_TRUE(QRect(800, 0, 107, 600)
+                      .contains(QRect(w->mapTo(klient, QPoint()), w->size())))
           << w->metaObject()->className() << " '"
           << (qobject_cast<const QLabel *>(w)
                   ? qobject_cast<const QLabel *>(w)->text().toStdString()

@@ -1,0 +1,614 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Watching the records in the main window: the list of them, the viewer's
+// bar, the best scores' marks, and that watching leaves the player's data
+// alone.
+
+#include "Pripravky.h"
+
+#include "game/Hra.h"
+#include "player/FormatZaznamu.h"
+#include "player/PrehraniZaznamu.h"
+#include "player/SouborSkore.h"
+#include "player/UlozisteZaznamu.h"
+#include "storage/Cesty.h"
+#include "tests/autopilot/Autopilot.h"
+#include "ui/Main.h"
+#include "ui/Nejlepsi.h"
+#include "ui/Zaznamy.h"
+#include "widgets/PohledPole.h"
+#include "widgets/Zpravy.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <memory>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// A game played to its end by the rules, as the window saw it.
+struct TDohrana {
+  int skore = 0;
+  int level = 0;
+  long kroku = 0;
+};
+
+// Every file below the folder, by relative path, with its bytes.
+std::map<QString, QByteArray> obsahSlozky(const QString &slozka) {
+  std::map<QString, QByteArray> obsah;
+  QDirIterator it(slozka, QDir::Files | QDir::Hidden | QDir::System,
+                  QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString cesta = it.next();
+    obsah[QDir(slozka).relativeFilePath(cesta)] = ObsahSouboru(cesta);
+  }
+  return obsah;
+}
+
+class Prehravani : public ::testing::Test {
+protected:
+  void SetUp() override {
+    // Two short levels for a game won.
+    data.zapisLevel(1, LehkyLevel);
+    data.zapisLevel(2, Mapa({"", "..1"}));
+    Zpravy::Zachytavej([this](Zpravy::Druh druh, const QString &text) {
+      (druh == Zpravy::Druh::Chyba ? chyby : zpravy) << text;
+    });
+    Zpravy::Odpovidej([this](const QString &, const QString &) {
+      ++otazek;
+      return std::optional<QString>(QStringLiteral("Věra"));
+    });
+    okno = std::make_unique<TfrmMain>();
+    okno->show();
+    okno->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+    ASSERT_TRUE(okno->Hra());
+    hra().setHodiny([this] { return ted; });
+    najdi<QTimer>("otazkaNaJmeno")->setInterval(0);
+  }
+  void TearDown() override {
+    Zpravy::Zachytavej({});
+    Zpravy::Odpovidej({});
+  }
+
+  THra &hra() const { return *okno->Hra(); }
+  const TPartie &partie() const { return hra().partie(); }
+  template <class T> T *najdi(const char *jmeno) const {
+    T *nalezeny = okno->findChild<T *>(QLatin1String(jmeno));
+    if (!nalezeny)
+      ADD_FAILURE() << "no " << jmeno << " in the window";
+    return nalezeny;
+  }
+  QPushButton *btn(const char *jmeno) const {
+    return najdi<QPushButton>(jmeno);
+  }
+  QString lbl(const char *jmeno) const { return najdi<QLabel>(jmeno)->text(); }
+  TPohledPole *pole() const {
+    return dynamic_cast<TPohledPole *>(najdi<QWidget>("pole"));
+  }
+  int tik(std::chrono::microseconds za) {
+    ted += za;
+    return hra().Tik();
+  }
+  TUlozisteZaznamu zaznamy() const {
+    return TUlozisteZaznamu(TUlozisteZaznamu::VychoziSlozka());
+  }
+  TNejlepsiSkore tabulka() const {
+    return SouborSkore::Nacti(Cesty::SouborNejlepsich()).tabulka;
+  }
+
+  // A new game from the menu, played by the autopilot to its end: every
+  // level cleared, or, on a first level too full to clear, every other ball
+  // missed. The table shown for its entry is closed at once.
+  TDohrana dohraj(bool vyhrat) {
+    data.zapisLevel(1, vyhrat ? LehkyLevel
+                              : Mapa({"1111111111111111", "1111111111111111",
+                                      "1111111111111111"}));
+    QTimer zavirac;
+    QObject::connect(&zavirac, &QTimer::timeout, [] {
+      if (QWidget *modalni = QApplication::activeModalWidget())
+        modalni->close();
+    });
+    zavirac.start(0);
+    najdi<QAction>("akceNovaHra")->trigger();
+    const long predtim = hra().kroku();
+    TAutopilot autopilot(hra(), 1);
+    if (!vyhrat)
+      autopilot.setMinoutKazdy(2);
+    while (partie().levelVeHre())
+      if (autopilot.DohrajLevel(200'000) == 0) {
+        ADD_FAILURE() << "the autopilot is stuck";
+        break;
+      }
+    hra().setHodiny([this] { return ted; });
+    EXPECT_EQ(partie().stav(), vyhrat ? TStavHry::Vyhra : TStavHry::Konec);
+    // The name, asked for a moment after the end, and the table shown for it.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] { return !najdi<QTimer>("otazkaNaJmeno")->isActive(); }));
+    // The window's keys work again once the table is gone.
+    QApplication::processEvents();
+    okno->activateWindow();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return QApplication::activeWindow() == okno.get(); }));
+    return {partie().skore(), partie().level(), hra().kroku() - predtim};
+  }
+
+  // The finished record of the game with this score and level.
+  QString soubor(const TDohrana &hra) const {
+    for (const QString &soubor : zaznamy().Soubory()) {
+      const TNactenyZaznam n = TUlozisteZaznamu::Nacti(zaznamy().cesta(soubor));
+      if (n.zaznam && n.zaznam->hlavicka().konec != TKonecZaznamu::Rozehrana &&
+          n.zaznam->hlavicka().skore == hra.skore &&
+          n.zaznam->hlavicka().level == hra.level)
+        return zaznamy().cesta(soubor);
+    }
+    ADD_FAILURE() << "no record of the game";
+    return {};
+  }
+
+  // Opens a dialog of the window by `akce`; `pohled` looks at it while it is
+  // open and may close it; else it is closed after.
+  template <class T>
+  void vDialogu(const std::function<void()> &akce,
+                const std::function<void(T &)> &pohled) {
+    bool videno = false;
+    QTimer::singleShot(0, [&] {
+      QWidget *modalni = QApplication::activeModalWidget();
+      auto *dialog = dynamic_cast<T *>(modalni);
+      if (dialog) {
+        videno = true;
+        pohled(*dialog);
+      }
+      if (modalni && modalni->isVisible())
+        modalni->close();
+    });
+    akce();
+    EXPECT_TRUE(videno) << "the dialog did not open";
+  }
+  void vZaznamech(const std::function<void(TfrmZaznamy &)> &pohled) {
+    vDialogu<TfrmZaznamy>([&] { najdi<QAction>("akceZaznamy")->trigger(); },
+                          pohled);
+  }
+  void vNejlepsich(const std::function<void(TfrmNejlepsi &)> &pohled) {
+    vDialogu<TfrmNejlepsi>([&] { najdi<QAction>("akceNejlepsi")->trigger(); },
+                           pohled);
+  }
+
+  // The viewer's bar stands in for the play buttons.
+  bool prehravacUkazan() const {
+    return najdi<QWidget>("prehravac")->isVisible() &&
+           btn("btnStart")->isHidden() && btn("btnPauza")->isHidden() &&
+           btn("btnPokracuj")->isHidden();
+  }
+
+  const TMapa LehkyLevel = Mapa({"1...1"});
+  TDataHry data;
+  std::unique_ptr<TfrmMain> okno;
+  QStringList zpravy;
+  QStringList chyby;
+  int otazek = 0;
+  std::chrono::nanoseconds ted{0};
+};
+
+QTableWidget *tabulkaDialogu(const QDialog &dialog) {
+  return dialog.findChild<QTableWidget *>(QStringLiteral("tabulka"));
+}
+
+QStringList radek(const QTableWidget &tabulka, int r) {
+  QStringList bunky;
+  for (int s = 0; s < tabulka.columnCount(); ++s)
+    bunky << tabulka.item(r, s)->text();
+  return bunky;
+}
+
+QString delka(long kroku) {
+  const long sekund = kroku * 5 / 1000;
+  return QStringLiteral("%1:%2")
+      .arg(sekund / 60, 2, 10, QLatin1Char('0'))
+      .arg(sekund % 60, 2, 10, QLatin1Char('0'));
+}
+
+TEST_F(Prehravani, TheRecordsListShowsEveryGameKeptAndPlaysTheOneChosen) {
+  const TDohrana vyhra = dohraj(true);
+  const TDohrana prohra = dohraj(false);
+  ASSERT_EQ(vyhra.level, 2);
+  ASSERT_EQ(prohra.level, 1);
+  // A game going on, halted, and a record whose header claims a score its
+  // steps do not give.
+  najdi<QAction>("akceNovaHra")->trigger();
+  hra().Rozjed();
+  for (int k = 0; k < 30; ++k)
+    tik(5ms);
+  hra().Pozastav();
+  TZaznam podvrzeny = *TUlozisteZaznamu::Nacti(soubor(vyhra)).zaznam;
+  podvrzeny.setVysledek(TKonecZaznamu::Vyhra, vyhra.skore + 500, 2, 0);
+  const std::vector<std::uint8_t> bajty = FormatZaznamu::Zapis(podvrzeny);
+  ZapisSoubor(zaznamy().cesta(QStringLiteral("hra-19990101-000000.zaznam")),
+              QByteArray(reinterpret_cast<const char *>(bajty.data()),
+                         static_cast<qsizetype>(bajty.size())));
+  ZapisSoubor(zaznamy().cesta(QStringLiteral("hra-19980101-000000.zaznam")),
+              "nonsense");
+
+  QStringList hlavicky;
+  std::vector<QStringList> radky;
+  std::vector<QString> tipy;
+  vZaznamech([&](TfrmZaznamy &dialog) {
+    const QTableWidget &t = *tabulkaDialogu(dialog);
+    for (int s = 0; s < t.columnCount(); ++s)
+      hlavicky << t.horizontalHeaderItem(s)->text();
+    for (int r = 0; r < t.rowCount(); ++r) {
+      radky.push_back(radek(t, r));
+      tipy.push_back(t.item(r, 5)->toolTip());
+    }
+    EXPECT_EQ(t.currentRow(), 0) << "the newest is picked";
+  });
+
+  EXPECT_EQ(hlavicky, (QStringList{"Datum", "Jméno", "Skóre", "Level", "Délka",
+                                   "Ověřeno"}));
+  ASSERT_EQ(radky.size(), 5u);
+  EXPECT_EQ(radky[0].mid(1), (QStringList{"", "0", "1", delka(30), "ověřeno"}))
+      << "the game going on comes first";
+  // The two games played may have begun in the same second: either order.
+  const auto hraSe = [&](int skore, int level) {
+    return std::find_if(radky.begin() + 1, radky.begin() + 3, [&](auto &r) {
+      return r[2] == QString::number(skore) && r[3] == QString::number(level);
+    });
+  };
+  for (const TDohrana &d : {vyhra, prohra}) {
+    const auto r = hraSe(d.skore, d.level);
+    ASSERT_NE(r, radky.begin() + 3) << d.skore;
+    EXPECT_EQ(r->at(1), QStringLiteral("Věra"));
+    EXPECT_EQ(r->at(4), delka(d.kroku));
+    EXPECT_EQ(r->at(5), QStringLiteral("ověřeno"));
+    const QDateTime zacatek = QDateTime::fromSecsSinceEpoch(
+        TUlozisteZaznamu::Nacti(soubor(d)).zaznam->hlavicka().datum);
+    EXPECT_TRUE(r->at(0).contains(zacatek.toString(QStringLiteral("H:mm"))))
+        << "local time: " << r->at(0).toStdString();
+  }
+  EXPECT_EQ(radky[3][5], QStringLiteral("neověřeno"));
+  EXPECT_EQ(tipy[3], QStringLiteral("skóre vyjde %1, záznam tvrdí %2")
+                         .arg(vyhra.skore)
+                         .arg(vyhra.skore + 500));
+  EXPECT_EQ(radky[4][5], QStringLiteral("nečitelný"));
+  EXPECT_FALSE(tipy[4].isEmpty());
+
+  // "Přehrát" on the won game.
+  vZaznamech([&](TfrmZaznamy &dialog) {
+    QTableWidget &t = *tabulkaDialogu(dialog);
+    const int r = static_cast<int>(hraSe(vyhra.skore, 2) - radky.begin());
+    t.selectRow(r);
+    EXPECT_EQ(dialog.Vybrany(), soubor(vyhra));
+    dialog.findChild<QPushButton *>(QStringLiteral("btnPrehrat"))->click();
+  });
+  ASSERT_TRUE(hra().prehrava());
+  EXPECT_TRUE(hra().prehravaniBezi());
+  EXPECT_EQ(lbl("lblLevel"), "1");
+  EXPECT_EQ(lbl("lblSkore"), "0");
+  EXPECT_EQ(lbl("lblZivoty"), "3");
+  EXPECT_TRUE(prehravacUkazan());
+  EXPECT_EQ(okno->focusWidget(), btn("btnPrepniPrehravani"));
+  tik(5ms);
+  EXPECT_EQ(hra().krokPrehravani(), 1);
+
+  // Enter on a row plays it too: here the game going on.
+  vZaznamech([&](TfrmZaznamy &dialog) {
+    QTest::keyClick(tabulkaDialogu(dialog), Qt::Key_Return);
+  });
+  EXPECT_TRUE(hra().prehrava());
+  EXPECT_EQ(hra().krokuPrehravani(), 30);
+  EXPECT_TRUE(chyby.isEmpty()) << chyby.join('\n').toStdString();
+}
+
+// The record of a game won over two levels, watched.
+class Prohlizec : public Prehravani {
+protected:
+  void SetUp() override {
+    Prehravani::SetUp();
+    vyhra = dohraj(true);
+    zaznam = soubor(vyhra);
+    hlavicka = TUlozisteZaznamu::Nacti(zaznam).zaznam->hlavicka();
+    zpravy.clear();
+    otazek = 0;
+  }
+
+  TDohrana vyhra;
+  QString zaznam;
+  THlavickaZaznamu hlavicka;
+};
+
+TEST_F(Prohlizec, ItsBarHaltsSpeedsUpSkipsAndRunsToTheEndOfTheRecord) {
+  okno->PrehrajSoubor(zaznam);
+  ASSERT_TRUE(hra().prehrava());
+  QPushButton *prepni = btn("btnPrepniPrehravani");
+  EXPECT_EQ(prepni->text(), "Pauza");
+  EXPECT_EQ(tik(5ms), 1);
+
+  prepni->click();
+  EXPECT_EQ(prepni->text(), QStringLiteral("Přehrávat"));
+  const long zastaveno = hra().krokPrehravani();
+  tik(50ms);
+  EXPECT_EQ(hra().krokPrehravani(), zastaveno) << "halted, the ticks wait";
+  EXPECT_EQ(pole()->nadpis(), "Pauza");
+  prepni->click();
+  EXPECT_EQ(prepni->text(), "Pauza");
+  EXPECT_EQ(pole()->nadpis(), "");
+
+  for (const auto &[jmeno, nasobek] :
+       {std::pair{"btnNasobek2", 2}, {"btnNasobek8", 8}, {"btnNasobek1", 1}}) {
+    SCOPED_TRACE(jmeno);
+    btn(jmeno)->click();
+    EXPECT_TRUE(btn(jmeno)->isChecked());
+    const long predtim = hra().krokPrehravani();
+    tik(5ms);
+    EXPECT_EQ(hra().krokPrehravani() - predtim, nasobek);
+    tik(10ms);
+    EXPECT_EQ(hra().krokPrehravani() - predtim, 3 * nasobek);
+  }
+
+  btn("btnDalsiLevel")->click();
+  EXPECT_EQ(partie().level(), 2);
+  EXPECT_EQ(lbl("lblLevel"), "2");
+  EXPECT_LT(hra().krokPrehravani(), hra().krokuPrehravani());
+
+  btn("btnNaKonec")->click();
+  EXPECT_EQ(hra().krokPrehravani(), hra().krokuPrehravani());
+  EXPECT_EQ(lbl("lblSkore"), QString::number(hlavicka.skore));
+  EXPECT_EQ(lbl("lblLevel"), QString::number(hlavicka.level));
+  EXPECT_EQ(lbl("lblZivoty"), QString::number(std::max(hlavicka.zivoty, 0)));
+  EXPECT_EQ(pole()->nadpis(), QStringLiteral("Vítězství!"));
+  EXPECT_EQ(pole()->rada(), QStringLiteral("Přehrávání ukončíte klávesou Esc"));
+  EXPECT_TRUE(prehravacUkazan());
+  for (const char *jmeno :
+       {"btnPrepniPrehravani", "btnDalsiLevel", "btnNaKonec"})
+    EXPECT_FALSE(btn(jmeno)->isEnabled()) << jmeno;
+  EXPECT_TRUE(btn("btnUkoncitPrehravani")->isEnabled());
+  EXPECT_EQ(okno->focusWidget(), btn("btnUkoncitPrehravani"));
+  EXPECT_FALSE(najdi<QAction>("akcePauza")->isEnabled());
+
+  // The watched game's win asks nothing and enters nothing.
+  EXPECT_EQ(otazek, 0);
+  EXPECT_TRUE(zpravy.isEmpty()) << zpravy.join('\n').toStdString();
+  EXPECT_EQ(tabulka().Zaznamy().size(), 1u);
+  EXPECT_TRUE(chyby.isEmpty()) << chyby.join('\n').toStdString();
+
+  // The bar lies in the column and its captions fit their buttons.
+  QWidget *klient = okno->centralWidget();
+  for (const QPushButton *b :
+       najdi<QWidget>("prehravac")->findChildren<QPushButton *>()) {
+    SCOPED_TRACE(b->objectName().toStdString());
+    EXPECT_TRUE(QRect(800, 0, 107, 600)
+                    .contains(QRect(b->mapTo(klient, QPoint()), b->size())));
+    EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()), b->width());
+    EXPECT_GE(b->font().pixelSize(), 8) << "still readable";
+  }
+}
+
+// Every way out of watching gives the game played back halted, as it stood;
+// a new game replaces it, keeping it as left.
+struct TOdchod {
+  const char *nazev;
+  std::function<void(TfrmMain &)> odejdi;
+  bool novaHra;
+};
+
+class Odchod : public Prohlizec,
+               public ::testing::WithParamInterface<TOdchod> {};
+
+TEST_P(Odchod, GivesBackTheGamePlayedHaltedOrANewOne) {
+  najdi<QAction>("akceNovaHra")->trigger();
+  hra().Rozjed();
+  for (int k = 0; k < 40; ++k) {
+    hra().PohybMysi(100 + k * 7, 560);
+    tik(5ms);
+  }
+  const TPartie hrana = partie();
+  ASSERT_TRUE(hrana.bezi());
+
+  okno->PrehrajSoubor(zaznam);
+  btn("btnNaKonec")->click();
+  GetParam().odejdi(*okno);
+
+  EXPECT_FALSE(hra().prehrava());
+  EXPECT_FALSE(najdi<QWidget>("prehravac")->isVisible());
+  EXPECT_TRUE(btn("btnStart")->isVisible());
+  EXPECT_TRUE(btn("btnPokracuj")->isVisible());
+  EXPECT_TRUE(btn("btnPokracuj")->isEnabled());
+  EXPECT_EQ(okno->focusWidget(), btn("btnPokracuj"));
+  EXPECT_FALSE(hra().casovacBezi());
+  if (GetParam().novaHra) {
+    EXPECT_EQ(partie().stav(), TStavHry::Ceka);
+    EXPECT_EQ(lbl("lblSkore"), "0");
+    const QStringList hry = zaznamy().Soubory().filter(QStringLiteral("hra-"));
+    ASSERT_EQ(hry.size(), 2) << "the won one and the one left";
+    int opustenych = 0;
+    for (const QString &s : hry)
+      opustenych += TUlozisteZaznamu::Nacti(zaznamy().cesta(s))
+                        .zaznam->hlavicka()
+                        .konec == TKonecZaznamu::Opustena;
+    EXPECT_EQ(opustenych, 1);
+  } else {
+    EXPECT_EQ(partie().stav(), TStavHry::Pozastavena);
+    EXPECT_EQ(partie().pole().micek(), hrana.pole().micek());
+    EXPECT_EQ(partie().pole().plosina(), hrana.pole().plosina());
+    EXPECT_EQ(partie().pole().zbyvaCihel(), hrana.pole().zbyvaCihel());
+    EXPECT_EQ(partie().skore(), hrana.skore());
+    EXPECT_EQ(lbl("lblSkore"), QString::number(hrana.skore()));
+    EXPECT_EQ(lbl("lblLevel"), QString::number(hrana.level()));
+    EXPECT_EQ(lbl("lblZivoty"), QString::number(hrana.zivoty()));
+    EXPECT_EQ(pole()->nadpis(), "Pauza");
+    EXPECT_TRUE(najdi<QLabel>("lblGameOver")->isHidden())
+        << "the record's win is not the game's";
+    // And it goes on from there.
+    btn("btnPokracuj")->click();
+    EXPECT_EQ(tik(5ms), 1);
+  }
+  EXPECT_EQ(otazek, 0);
+  EXPECT_TRUE(chyby.isEmpty()) << chyby.join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , Odchod,
+    ::testing::Values(TOdchod{"Ukoncit",
+                              [](TfrmMain &okno) {
+                                okno.findChild<QPushButton *>(
+                                        QStringLiteral("btnUkoncitPrehravani"))
+                                    ->click();
+                              },
+                              false},
+                      TOdchod{"Escape",
+                              [](TfrmMain &okno) {
+                                QTest::keyClick(okno.focusWidget(),
+                                                Qt::Key_Escape);
+                              },
+                              false},
+                      TOdchod{"NovaHra",
+                              [](TfrmMain &okno) {
+                                QTest::keyClick(okno.focusWidget(), Qt::Key_N,
+                                                Qt::ControlModifier);
+                              },
+                              true}),
+    [](const ::testing::TestParamInfo<TOdchod> &info) {
+      return std::string(info.param.nazev);
+    });
+
+// The table's mark: only an entry its record replays to is verified; a
+// record changed by one byte, a record gone, or a score changed by hand in the
+// table's file leaves it unverified.
+TEST_F(Prohlizec, TheBestScoresMarkOnlyWhatTheirRecordsProveAndPlayThem) {
+  const TDohrana prohra = dohraj(false);
+  otazek = 0;
+  ASSERT_NE(vyhra.skore, prohra.skore);
+  ASSERT_NE(vyhra.skore + 1, prohra.skore);
+  using TZnacka = std::pair<QString, QString>; // the mark and its tooltip
+  // Each entry's mark by its score.
+  const auto znacky = [&] {
+    std::map<int, TZnacka> vysledek;
+    vNejlepsich([&](TfrmNejlepsi &dialog) {
+      const QTableWidget &t = *tabulkaDialogu(dialog);
+      EXPECT_EQ(t.horizontalHeaderItem(6)->text(), QStringLiteral("Ověřeno"));
+      for (int r = 0; r < t.rowCount(); ++r)
+        vysledek[t.item(r, 2)->text().toInt()] = {t.item(r, 6)->text(),
+                                                  t.item(r, 6)->toolTip()};
+    });
+    return vysledek;
+  };
+  const TZnacka overeno{QStringLiteral("✓"), QString()};
+  const TZnacka neovereno{QStringLiteral("—"),
+                          QStringLiteral("bez ověřeného záznamu")};
+  ASSERT_EQ(znacky(), (std::map<int, TZnacka>{{vyhra.skore, overeno},
+                                              {prohra.skore, overeno}}));
+
+  struct TPoskozeni {
+    const char *nazev;
+    QString soubor;
+    std::function<void()> poskod;
+    int skore; // the won game's score as the table now says
+  };
+  const QString tabulkaSoubor = Cesty::SouborNejlepsich();
+  const QByteArray jsonTabulky = ObsahSouboru(tabulkaSoubor);
+  const TPoskozeni poskozeni[] = {
+      {"one byte of the record", zaznam,
+       [&] {
+         QByteArray bajty = ObsahSouboru(zaznam);
+         bajty[bajty.size() / 2] =
+             static_cast<char>(bajty[bajty.size() / 2] ^ 1);
+         ZapisSoubor(zaznam, bajty);
+       },
+       vyhra.skore},
+      {"the record gone", zaznam, [&] { QFile::remove(zaznam); }, vyhra.skore},
+      {"the score in the table's file", tabulkaSoubor,
+       [&] {
+         QByteArray json = jsonTabulky;
+         const QByteArray skore =
+             "\"skore\": " + QByteArray::number(vyhra.skore);
+         ASSERT_TRUE(json.contains(skore)) << json.toStdString();
+         json.replace(skore,
+                      "\"skore\": " + QByteArray::number(vyhra.skore + 1));
+         ZapisSoubor(tabulkaSoubor, json);
+       },
+       vyhra.skore + 1},
+  };
+  for (const TPoskozeni &p : poskozeni) {
+    SCOPED_TRACE(p.nazev);
+    const QByteArray puvodni = ObsahSouboru(p.soubor);
+    p.poskod();
+    EXPECT_EQ(znacky(), (std::map<int, TZnacka>{{p.skore, neovereno},
+                                                {prohra.skore, overeno}}));
+    ZapisSoubor(p.soubor, puvodni);
+  }
+
+  // A double-click on an entry plays its record.
+  vNejlepsich([&](TfrmNejlepsi &dialog) {
+    QTableWidget &t = *tabulkaDialogu(dialog);
+    const int r = t.item(0, 2)->text() == QString::number(prohra.skore) ? 0 : 1;
+    QTest::mouseClick(t.viewport(), Qt::LeftButton, {},
+                      t.visualItemRect(t.item(r, 1)).center());
+    QTest::mouseDClick(t.viewport(), Qt::LeftButton, {},
+                       t.visualItemRect(t.item(r, 1)).center());
+  });
+  ASSERT_TRUE(hra().prehrava());
+  btn("btnNaKonec")->click();
+  EXPECT_EQ(lbl("lblSkore"), QString::number(prohra.skore));
+  EXPECT_EQ(pole()->nadpis(), "Game Over");
+  EXPECT_EQ(otazek, 0);
+  EXPECT_TRUE(chyby.isEmpty()) << chyby.join('\n').toStdString();
+}
+
+// Whatever is watched and however, the player's records, table and settings
+// stay byte for byte as they were, and nothing is added.
+TEST_F(Prohlizec, WatchingChangesNothingOfThePlayersData) {
+  // A game going on, halted, kept to be resumed.
+  najdi<QAction>("akceNovaHra")->trigger();
+  hra().Rozjed();
+  for (int k = 0; k < 20; ++k)
+    tik(5ms);
+  btn("btnPauza")->click();
+  const QString slozkaHrace = Cesty::SlozkaHrace();
+  const QString nastaveni = QFileInfo(Cesty::SouborNastaveni()).path();
+  const auto predtim = obsahSlozky(slozkaHrace);
+  const auto nastaveniPredtim = obsahSlozky(nastaveni);
+  ASSERT_GE(predtim.size(), 3u) << "records and the table";
+
+  for (const QString &s : zaznamy().Soubory()) {
+    SCOPED_TRACE(s.toStdString());
+    okno->PrehrajSoubor(zaznamy().cesta(s));
+    btn("btnNasobek8")->click();
+    tik(50ms);
+    btn("btnPrepniPrehravani")->click();
+    btn("btnDalsiLevel")->click();
+    btn("btnNaKonec")->click();
+    QTest::keyClick(okno->focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(hra().prehrava());
+  }
+  vNejlepsich([&](TfrmNejlepsi &dialog) {
+    QTableWidget &t = *tabulkaDialogu(dialog);
+    QTest::mouseClick(t.viewport(), Qt::LeftButton, {},
+                      t.visualItemRect(t.item(0, 1)).center());
+    QTest::mouseDClick(t.viewport(), Qt::LeftButton, {},
+                       t.visualItemRect(t.item(0, 1)).center());
+  });
+  btn("btnNaKonec")->click();
+  okno->close();
+
+  EXPECT_EQ(obsahSlozky(slozkaHrace), predtim);
+  EXPECT_EQ(obsahSlozky(nastaveni), nastaveniPredtim);
+  EXPECT_EQ(otazek, 0);
+  EXPECT_TRUE(chyby.isEmpty()) << chyby.join('\n').toStdString();
+}
+
+} // namespace

@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/Zaznamy.h"
+
+#include "player/PrehraniZaznamu.h"
+#include "player/UlozisteZaznamu.h"
+
+#include <QDateTime>
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLocale>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+enum TSloupec { Datum, Jmeno, Skore, Level, Delka, Overeni, Sloupcu };
+
+// How long the game went on: its steps at the speed it was played at.
+QString delka(const TZaznam &zaznam) {
+  const qint64 sekund = static_cast<qint64>(zaznam.pocetKroku()) *
+                        zaznam.hlavicka().intervalKroku / 1000;
+  return QStringLiteral("%1:%2")
+      .arg(sekund / 60, 2, 10, QLatin1Char('0'))
+      .arg(sekund % 60, 2, 10, QLatin1Char('0'));
+}
+
+// The cells of one record's row, and the tooltip of its mark.
+struct TRadek {
+  QStringList bunky;
+  QString proc;
+};
+
+TRadek radek(const QString &soubor, const QString &cesta) {
+  const TNactenyZaznam nacteny = TUlozisteZaznamu::Nacti(cesta);
+  if (!nacteny.zaznam)
+    return {{soubor, {}, {}, {}, {}, QStringLiteral("nečitelný")},
+            nacteny.chyba};
+  const TZaznam &z = *nacteny.zaznam;
+  const THlavickaZaznamu &h = z.hlavicka();
+  const TOvereniZaznamu overeni = OverZaznam(z);
+  return {{QLocale(QLocale::Czech)
+               .toString(QDateTime::fromSecsSinceEpoch(h.datum),
+                         QLocale::ShortFormat),
+           QString::fromStdString(h.jmeno), QString::number(h.skore),
+           QString::number(h.level), delka(z),
+           overeni.souhlasi ? QStringLiteral("ověřeno")
+                            : QStringLiteral("neověřeno")},
+          QString::fromStdString(overeni.duvod)};
+}
+
+} // namespace
+
+TfrmZaznamy::TfrmZaznamy(QWidget *rodic) : QDialog(rodic) {
+  setWindowTitle(QStringLiteral("Záznamy"));
+  tabulka = new QTableWidget(0, Sloupcu, this);
+  tabulka->setObjectName(QStringLiteral("tabulka"));
+  tabulka->setHorizontalHeaderLabels(
+      {QStringLiteral("Datum"), QStringLiteral("Jméno"),
+       QStringLiteral("Skóre"), QStringLiteral("Level"),
+       QStringLiteral("Délka"), QStringLiteral("Ověřeno")});
+  tabulka->verticalHeader()->hide();
+  tabulka->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  tabulka->setSelectionBehavior(QAbstractItemView::SelectRows);
+  tabulka->setSelectionMode(QAbstractItemView::SingleSelection);
+  auto *tlacitka = new QDialogButtonBox(this);
+  btnPrehrat = tlacitka->addButton(QStringLiteral("Přehrát"),
+                                   QDialogButtonBox::AcceptRole);
+  btnPrehrat->setObjectName(QStringLiteral("btnPrehrat"));
+  btnZavrit = tlacitka->addButton(QStringLiteral("Zavřít"),
+                                  QDialogButtonBox::RejectRole);
+  btnZavrit->setObjectName(QStringLiteral("btnZavrit"));
+  btnPrehrat->setDefault(true);
+  connect(tlacitka, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(tlacitka, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  // Enter on a row reaches the default button; a double-click plays too.
+  connect(tabulka, &QTableWidget::cellDoubleClicked, this, &QDialog::accept);
+  connect(tabulka, &QTableWidget::itemSelectionChanged, this, [this] {
+    btnPrehrat->setEnabled(!tabulka->selectedItems().isEmpty());
+  });
+  auto *rozlozeni = new QVBoxLayout(this);
+  rozlozeni->addWidget(tabulka);
+  rozlozeni->addWidget(tlacitka);
+  resize(600, 380);
+}
+
+void TfrmZaznamy::Napln(const TUlozisteZaznamu &zaznamy) {
+  const QStringList soubory = zaznamy.Soubory();
+  tabulka->clearContents();
+  tabulka->setRowCount(static_cast<int>(soubory.size()));
+  for (int r = 0; r < tabulka->rowCount(); ++r) {
+    const QString cesta = zaznamy.cesta(soubory[r]);
+    const TRadek obsah = radek(soubory[r], cesta);
+    for (int sloupec = 0; sloupec < Sloupcu; ++sloupec) {
+      auto *bunka = new QTableWidgetItem(obsah.bunky[sloupec]);
+      if (sloupec == Overeni)
+        bunka->setToolTip(obsah.proc);
+      bunka->setData(Qt::UserRole, cesta);
+      tabulka->setItem(r, sloupec, bunka);
+    }
+  }
+  tabulka->resizeColumnsToContents();
+  tabulka->clearSelection();
+  btnPrehrat->setEnabled(false);
+  if (tabulka->rowCount() > 0)
+    tabulka->selectRow(0);
+  tabulka->setFocus();
+}
+
+QString TfrmZaznamy::Vybrany() const {
+  const QList<QTableWidgetItem *> vybrane = tabulka->selectedItems();
+  return vybrane.isEmpty() ? QString()
+                           : vybrane.front()->data(Qt::UserRole).toString();
+}
