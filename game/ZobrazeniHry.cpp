@@ -16,6 +16,19 @@ QString nadpisLevelu(int level) {
 
 } // namespace
 
+// Before the first game and after one the player left: what the game is,
+// how to begin, and the speed it will be played at.
+TZpravaNaPoli TZobrazeniHry::uvod() const {
+  return {QStringLiteral("Cihlobij"),
+          QStringLiteral("Hru začnete tlačítkem Start nebo klávesou Enter\n") +
+              rychlostMicku()};
+}
+
+QString TZobrazeniHry::rychlostMicku() const {
+  return QStringLiteral("Rychlost míčku: %1 (změníte v menu Hra)")
+      .arg(rychlost_);
+}
+
 void TZobrazeniHry::udalosti(const TUdalosti &udalosti) {
   for (const TUdalost &u : udalosti)
     druhy_ |= 1u << static_cast<unsigned>(u.druh);
@@ -36,6 +49,8 @@ TZobrazeniHry::TReakce TZobrazeniHry::obnov(const TPartie &partie) {
   }
   switch (stav) {
   case TStavHry::ZadnaHra:
+    naPoli_ = uvod();
+    break;
   case TStavHry::Bezi:
     naPoli_ = {};
     break;
@@ -53,16 +68,18 @@ TZobrazeniHry::TReakce TZobrazeniHry::obnov(const TPartie &partie) {
     if (bylo(TDruhUdalosti::GameOver)) {
       konec_ = TKonecHry::GameOver;
       naPoli_ = {QStringLiteral("Game Over"),
-                 QStringLiteral("Novou hru začnete tlačítkem Start")};
+                 QStringLiteral("Novou hru začnete tlačítkem Start\n") +
+                     rychlostMicku()};
     } else if (jinyStav) {
       konec_ = TKonecHry::Zadny;
-      naPoli_ = {};
+      naPoli_ = uvod();
     }
     break;
   case TStavHry::Vyhra:
     konec_ = TKonecHry::Vyhra;
     naPoli_ = {QStringLiteral("Vítězství!"),
-               QStringLiteral("Novou hru začnete tlačítkem Start")};
+               QStringLiteral("Novou hru začnete tlačítkem Start\n") +
+                   rychlostMicku()};
     break;
   }
 

@@ -43,6 +43,9 @@ public:
     return partie.zivoty() < 0 ? 0 : partie.zivoty();
   }
 
+  // The ball's speed as the first screen names it ("běžná").
+  void setRychlost(const QString &nazev) { rychlost_ = nazev; }
+
   void udalosti(const TUdalosti &udalosti);
   // The game as it stands after the events told since the last call.
   TReakce obnov(const TPartie &partie);
@@ -54,10 +57,13 @@ public:
 
 private:
   bool bylo(TDruhUdalosti druh) const;
+  TZpravaNaPoli uvod() const;
+  QString rychlostMicku() const;
 
   unsigned druhy_ = 0; // the kinds of event told since the last obnov
   TStavHry stav_ = TStavHry::ZadnaHra;
   TZpravaNaPoli naPoli_;
+  QString rychlost_ = QStringLiteral("běžná");
   TKonecHry konec_ = TKonecHry::Zadny;
   bool micekAPlosina_ = false;
 };

@@ -306,6 +306,7 @@ void TfrmMain::vytvorHru() {
     if (akce->data().toInt() == ms)
       rychlost = akce;
   rychlost->setChecked(true);
+  zobrazeni_.setRychlost(nazevRychlosti(rychlost));
   QString proc;
   hra_ = THra::Vytvor(*this, proc);
   if (hra_) {
@@ -316,6 +317,9 @@ void TfrmMain::vytvorHru() {
     pole->setObrazky(hra_->obrazky());
     pole->ukaz(hra_->partie().pole());
     pole->setOnPohyb([this](int x, int y) { hra_->PohybMysi(x, y); });
+    // Players expect a click on the field to launch a waiting ball.
+    pole->setOnKlik([this] { vypustCekajici(); });
+    ukazUvod();
     // The ball steps far more often than any screen shows a new frame.
     const int snimku = qRound(screen()->refreshRate());
     pole->setSnimkuZaSekundu(snimku > 0 ? snimku : 60);
@@ -416,6 +420,11 @@ void TfrmMain::zpetDoEditoru() {
     if (frmeditor->isHidden())
       otevriEditor();
   });
+}
+
+void TfrmMain::vypustCekajici() {
+  if (hra_ && !hra_->prehrava() && hra_->partie().stav() == TStavHry::Ceka)
+    hra_->Rozjed();
 }
 
 void TfrmMain::prepniPauzu() {
@@ -560,11 +569,27 @@ void TfrmMain::dohrano() {
   ukazNejlepsi(pridano.tabulka, pridano.misto);
 }
 
+// As the menu names it, in a sentence: "P&omalejší" is "pomalejší".
+QString TfrmMain::nazevRychlosti(const QAction *volba) {
+  return volba->text().remove(QLatin1Char('&')).toLower();
+}
+
 void TfrmMain::zvolRychlost(QAction *volba) {
+  zobrazeni_.setRychlost(nazevRychlosti(volba));
   const int ms = volba->data().toInt();
   ohlasUlozeni(nastaveni_->setIntervalKroku(ms));
-  if (hra_)
+  if (hra_) {
     hra_->setIntervalKroku(ms);
+    ukazUvod();
+  }
+}
+
+// The first screen names the speed: said again when it changes. Only the
+// field's text: the labels stay blank until a game begins.
+void TfrmMain::ukazUvod() {
+  zobrazeni_.obnov(hra_->partie());
+  if (!hra_->prehrava())
+    pole->setZprava(zobrazeni_.naPoli().nadpis, zobrazeni_.naPoli().rada);
 }
 
 void TfrmMain::ohlasUlozeni(const QString &proc) {

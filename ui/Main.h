@@ -73,12 +73,15 @@ private:
   void hratLevel();
   void novaHraOd(int level);
   void prepniPauzu();
+  void vypustCekajici();
   void otevriEditor();
   void skonci();
   void ukazOProgramu();
   void ukazTabulkuNejlepsich();
   void ukazZaznamy();
   void zvolRychlost(QAction *volba);
+  static QString nazevRychlosti(const QAction *volba);
+  void ukazUvod();
   void ohlasUlozeni(const QString &proc);
   void prepniCelouObrazovku(bool cela);
 

@@ -10,7 +10,7 @@ TOvladaniZvuku::TOvladaniZvuku(QMenu *menu, QAction *pred,
                                TNastaveni &nastaveni,
                                std::function<void(const QString &)> ohlas)
     : QObject(menu), nastaveni_(nastaveni), ohlas_(std::move(ohlas)) {
-  akceZvuk = new QAction(QStringLiteral("&Zvuk"), menu);
+  akceZvuk = new QAction(QStringLiteral("Zv&uk"), menu);
   menu->insertAction(pred, akceZvuk);
   akceZvuk->setObjectName(QStringLiteral("akceZvuk"));
   akceZvuk->setCheckable(true);

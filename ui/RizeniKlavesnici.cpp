@@ -31,6 +31,14 @@ bool TRizeniKlavesnici::eventFilter(QObject *objekt, QEvent *udalost) {
   if (typ != QEvent::KeyPress && typ != QEvent::KeyRelease)
     return false;
   const auto *klavesa = static_cast<const QKeyEvent *>(udalost);
+  // Space launches a waiting ball wherever the focus is, as players expect.
+  if (klavesa->key() == Qt::Key_Space && typ == QEvent::KeyPress &&
+      vOkne(objekt) && !hra_.prehrava() &&
+      hra_.partie().stav() == TStavHry::Ceka) {
+    if (!klavesa->isAutoRepeat())
+      hra_.Rozjed();
+    return true;
+  }
   if (klavesa->key() != Qt::Key_Left && klavesa->key() != Qt::Key_Right)
     return false;
   const bool stisk = typ == QEvent::KeyPress;

@@ -6,11 +6,11 @@
 class QWidget;
 class THra;
 
-// Arrow keys that steer the paddle, whichever control of the window has the
-// focus (the menu bar aside): it tells the paddle which arrows are held
-// (auto-repeats aside), and while the ball runs it keeps the arrows from
-// moving the focus between the buttons. Installed on the application, so it
-// sees every key event first.
+// Space that launches a waiting ball, and arrow keys that steer the paddle,
+// whichever control of the window has the focus (the menu bar aside): it tells
+// the paddle which arrows are held (auto-repeats aside), and while the ball
+// runs it keeps the arrows from moving the focus between the buttons. Installed
+// on the application, so it sees every key event first.
 class TRizeniKlavesnici : public QObject {
 public:
   TRizeniKlavesnici(QWidget &okno, THra &hra);

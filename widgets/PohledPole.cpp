@@ -5,6 +5,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -218,9 +219,13 @@ void TPohledPole::kresliZpravu(QPainter &malir) const {
   pismo.setPixelSize(16);
   pismo.setBold(false);
   malir.setFont(pismo);
-  malir.drawText(
-      vnitrek.adjusted(0, vyskaNadpisu, 0, 0), Qt::AlignCenter,
-      QFontMetrics(pismo).elidedText(rada_, Qt::ElideRight, vnitrek.width()));
+  // A hint of more lines: each on its own, cut short if too long.
+  QStringList radky;
+  for (const QString &radek : rada_.split(QLatin1Char('\n')))
+    radky << QFontMetrics(pismo).elidedText(radek, Qt::ElideRight,
+                                            vnitrek.width());
+  malir.drawText(vnitrek.adjusted(0, vyskaNadpisu, 0, 0), Qt::AlignCenter,
+                 radky.join(QLatin1Char('\n')));
 }
 
 // Every move counts, with buttons held or not; the rules decide which of them
@@ -236,4 +241,13 @@ void TPohledPole::mouseMoveEvent(QMouseEvent *event) {
   }
   if (naPohyb_)
     naPohyb_(x, y);
+}
+
+void TPohledPole::mousePressEvent(QMouseEvent *event) {
+  if (event->button() != Qt::LeftButton || !naKlik_ ||
+      !oblastPole().contains(event->position().toPoint())) {
+    event->ignore();
+    return;
+  }
+  naKlik_();
 }

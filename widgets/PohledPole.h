@@ -47,6 +47,10 @@ public:
   const QString &rada() const { return rada_; }
 
   void setOnPohyb(PohybHandler handler) { naPohyb_ = std::move(handler); }
+  // A left click on the field, not on the bars beside it.
+  void setOnKlik(std::function<void()> handler) {
+    naKlik_ = std::move(handler);
+  }
   // Hides the pointer over the widget while set.
   void setSkrytKurzor(bool skryt);
   // At most this many repaints a second, the screen's own rate: the changes
@@ -60,6 +64,7 @@ public:
 protected:
   void paintEvent(QPaintEvent *event) override;
   void mouseMoveEvent(QMouseEvent *event) override;
+  void mousePressEvent(QMouseEvent *event) override;
 
 private:
   struct TMeritko {
@@ -78,6 +83,7 @@ private:
   QString nadpis_;
   QString rada_;
   PohybHandler naPohyb_;
+  std::function<void()> naKlik_;
   int msNaSnimek_ = 0;
   QRegion cekajici_; // changed since the last frame, in widget pixels
   QTimer snimek_;

@@ -60,8 +60,10 @@ class Program:
             self.proc = subprocess.Popen(command, cwd='/', env=env,
                                          stdin=subprocess.DEVNULL,
                                          stdout=log, stderr=log)
+        # A question may open over it at once (a game left going on): the
+        # main window is the largest.
         wins = wait_for(lambda: named('Cihlobij'), START_UP)
-        self.win = wins[0] if len(wins) == 1 else None
+        self.win = max(wins, key=lambda w: w.w * w.h) if wins else None
         if self.win:
             self.menu = self.win.h - MAIN_SIZE[1]
 

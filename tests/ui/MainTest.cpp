@@ -353,7 +353,7 @@ TEST_F(HlavniOkno, MenuHasItsCaptionsAndShortcuts) {
         Polozka{akce("akceHratLevel"), "Hrát &level…", QKeySequence("Ctrl+L")},
         Polozka{akce("akceEditor"), "&Editor", QKeySequence("Ctrl+E")},
         Polozka{akce("akcePauza"), "&Pause", QKeySequence("Ctrl+P")},
-        Polozka{akce("akceZvuk"), "&Zvuk", QKeySequence(Qt::Key_M)},
+        Polozka{akce("akceZvuk"), "Zv&uk", QKeySequence(Qt::Key_M)},
         Polozka{akce("akceNejlepsi"), "Nejlepší &skóre",
                 QKeySequence("Ctrl+H")},
         Polozka{akce("akceZaznamy"), "&Záznamy…", QKeySequence()},
@@ -556,7 +556,8 @@ TEST_F(HlavniOkno, TheFieldSaysWhatToPressAndHidesThePointerOnlyInPlay) {
     return n;
   };
   const auto ukazatel = [&] { return pole()->cursor().shape(); };
-  EXPECT_EQ(bilych(), 0) << "nothing before the first game";
+  EXPECT_EQ(pole()->nadpis(), "Cihlobij") << "the first screen";
+  EXPECT_GT(bilych(), 100);
 
   btn("btnStart")->click();
   EXPECT_EQ(pole()->nadpis(), "Level 1");

@@ -1,0 +1,137 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a new player meets first: the field says what the game is and how to
+// begin, a click or Space launches a waiting ball, and the name question at
+// the end waits a moment, says what its buttons do and takes no keys held
+// from play.
+
+#include "Pripravky.h"
+
+#include "game/Hra.h"
+#include "ui/Main.h"
+#include "widgets/PohledPole.h"
+#include "widgets/Zpravy.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class PrvniMinuty : public ::testing::Test {
+protected:
+  void SetUp() override {
+    data.zapisLevel(1, Mapa({"1...5", ".2"}));
+    Zpravy::Zachytavej([](Zpravy::Druh, const QString &) {});
+    okno = std::make_unique<TfrmMain>();
+    okno->show();
+    ASSERT_TRUE(okno->Hra());
+    hra().setHodiny([this] { return ted; });
+  }
+  void TearDown() override { Zpravy::Zachytavej({}); }
+
+  THra &hra() const { return *okno->Hra(); }
+  TPohledPole *pole() const {
+    return okno->findChild<TPohledPole *>(QStringLiteral("pole"));
+  }
+  void krok() {
+    ted += std::chrono::milliseconds(hra().IntervalKroku());
+    hra().Tik();
+  }
+
+  TDataHry data;
+  std::unique_ptr<TfrmMain> okno;
+  std::chrono::nanoseconds ted{0};
+};
+
+TEST_F(PrvniMinuty, TheFirstScreenNamesTheGameHowToBeginAndTheSpeed) {
+  EXPECT_EQ(pole()->nadpis(), "Cihlobij");
+  EXPECT_EQ(pole()->rada(), "Hru začnete tlačítkem Start nebo klávesou Enter\n"
+                            "Rychlost míčku: běžná (změníte v menu Hra)");
+  okno->findChild<QAction *>(QStringLiteral("akceRychlostPomala"))->trigger();
+  EXPECT_EQ(pole()->rada(), "Hru začnete tlačítkem Start nebo klávesou Enter\n"
+                            "Rychlost míčku: pomalá (změníte v menu Hra)");
+  // A game left for nothing (no new one) shows it again.
+  hra().NovaHra();
+  EXPECT_EQ(pole()->nadpis(), "Level 1");
+  hra().Prerus();
+  EXPECT_EQ(pole()->nadpis(), "Cihlobij");
+}
+
+TEST_F(PrvniMinuty, AClickOnTheFieldOrSpaceLaunchesAWaitingBallAndNothingElse) {
+  const QPoint stred = pole()->oblastPole().center();
+  const auto klik = [&](QPoint kde) {
+    QTest::mouseClick(pole(), Qt::LeftButton, {}, kde);
+  };
+  klik(stred);
+  EXPECT_EQ(hra().partie().stav(), TStavHry::ZadnaHra) << "no game begun";
+  hra().NovaHra();
+  klik(stred);
+  EXPECT_TRUE(hra().partie().bezi());
+  hra().Pozastav();
+  klik(stred);
+  EXPECT_EQ(hra().partie().stav(), TStavHry::Pozastavena)
+      << "a pause is left with P or Pokracuj";
+
+  // Wherever the focus is: here on the Start button, which Space would
+  // press, starting a new game instead.
+  hra().NovaHra();
+  okno->findChild<QPushButton *>(QStringLiteral("btnStart"))->setFocus();
+  QTest::keyClick(okno->focusWidget(), Qt::Key_Space);
+  EXPECT_TRUE(hra().partie().bezi());
+  EXPECT_EQ(hra().partie().level(), 1);
+}
+
+// The player holds Right at the end; its repeats must not type into the
+// name, and what is typed afresh does.
+TEST_F(PrvniMinuty, TheNameQuestionComesAMomentLaterSaysWhatItsButtonsDo) {
+  QTimer *otazka = okno->findChild<QTimer *>(QStringLiteral("otazkaNaJmeno"));
+  ASSERT_TRUE(otazka);
+  EXPECT_EQ(std::chrono::milliseconds(otazka->interval()),
+            TfrmMain::PredOtazkouNaJmeno);
+  otazka->setInterval(0);
+  QStringList tlacitka;
+  QString jmeno;
+  QTimer hlidka;
+  QObject::connect(&hlidka, &QTimer::timeout, [&] {
+    auto *dialog =
+        dynamic_cast<QInputDialog *>(QApplication::activeModalWidget());
+    if (!dialog) {
+      if (QWidget *jine = QApplication::activeModalWidget())
+        jine->close(); // the table shown after
+      return;
+    }
+    for (QPushButton *b : dialog->findChildren<QPushButton *>())
+      tlacitka << b->text();
+    QLineEdit *pole = dialog->findChild<QLineEdit *>();
+    pole->clear();
+    QKeyEvent drzena(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier,
+                     QStringLiteral("a"), true);
+    QApplication::sendEvent(pole, &drzena);
+    QTest::keyClicks(pole, QStringLiteral("Eva"));
+    jmeno = pole->text();
+    dialog->accept();
+  });
+  hlidka.start(0);
+
+  hra().NovaHra();
+  hra().Rozjed();
+  hra().partieKUprave().PolozSkoreAZivoty(100, 0);
+  hra().poleKUprave().PolozMicek(10, 588, 4, 4);
+  krok();
+  EXPECT_TRUE(otazka->isActive()) << "the end is seen first";
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !jmeno.isEmpty(); }));
+  tlacitka.sort();
+  EXPECT_EQ(tlacitka, (QStringList{"Nezapisovat", "Zapsat"}));
+  EXPECT_EQ(jmeno, "Eva");
+}
+
+} // namespace
