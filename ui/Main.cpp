@@ -16,6 +16,7 @@
 #include "ui/RizeniKlavesnici.h"
 #include "ui/RozvrzeniOkna.h"
 #include "ui/UmisteniOkna.h"
+#include "ui/VyberLevelu.h"
 #include "widgets/PohledPole.h"
 #include "widgets/Zpravy.h"
 
@@ -326,13 +327,13 @@ void TfrmMain::pokracuj() {
 
 void TfrmMain::novaHra() { zacniHru(); }
 
-// A game that does not begin at level 1 does not enter the best scores.
+// A game that does not begin at level 1 does not enter the best scores. The
+// level chosen may have gone while the list was open.
 void TfrmMain::hratLevel() {
   if (!hra_)
     return;
-  const std::optional<int> cislo = Zpravy::ZeptejCislo(
-      this, QStringLiteral("Hrát level číslo:"),
-      std::max(hra_->partie().level(), 1), 1, Cihlobij::NejvyssiCisloLevelu);
+  const std::optional<int> cislo =
+      frmVyberLevelu->Vyber(std::max(hra_->partie().level(), 1));
   if (!cislo)
     return;
   if (!TUlozisteLevelu::Existuje(*cislo)) {

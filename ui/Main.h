@@ -22,6 +22,7 @@ class QMenu;
 class QPushButton;
 class TfrmAbout;
 class TfrmNejlepsi;
+class TfrmVyberLevelu;
 class Tfrmeditor;
 class THra;
 class TNastaveni;
@@ -127,6 +128,8 @@ private:
       this, [this](Tfrmeditor &editor) { pripravEditor(editor); }};
   TOdlozene<TfrmAbout> frmAbout{this};
   TOdlozene<TfrmNejlepsi> frmNejlepsi{this};
+  // Built when "Hrát level" is first asked for.
+  TOdlozene<TfrmVyberLevelu> frmVyberLevelu{this};
 
   std::unique_ptr<TNastaveni> nastaveni_;
   TZobrazeniHry zobrazeni_;
