@@ -661,7 +661,19 @@ def records(s, program):
 
 
 def play_level(s, g):
-    if answer(s, g, g.win, 'ctrl+l', ['3'], 'Ctrl+L'):
+    """Ctrl+L lists the levels; typing a number selects that level and Enter
+    plays it."""
+    def chooser():
+        return [w for w in windows()
+                if w.id != g.win.id and caption(w) == 'Hrát level']
+    key(g.win, 'ctrl+l')
+    wins = wait_for(chooser, REACT)
+    if not s.check('Ctrl+L opens the list of levels "Hrát level"',
+                   len(wins) == 1, 'shown windows: %s' % windows()):
+        return
+    key(wins[0], '3')
+    key(wins[0], 'Return')
+    if s.check('3, Enter closes it', wait_for(lambda: not chooser(), REACT)):
         g.shows_level(read_level(os.path.join(g.maps, 'level_3.map')),
                       'Ctrl+L, 3, Enter')
 
