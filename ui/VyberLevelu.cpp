@@ -52,7 +52,7 @@ std::optional<int> TfrmVyberLevelu::Vyber(int navrh) {
   const int radek = radekLevelu(navrh);
   seznam_->setCurrentRow(radek >= 0 ? radek : 0);
   hrat_->setEnabled(seznam_->currentRow() >= 0);
-  psane_.clear();
+  // Typing begins a new number.
   psanyRadek_ = -1;
   seznam_->setFocus();
   if (exec() != QDialog::Accepted || !seznam_->currentItem())
@@ -67,7 +67,7 @@ void TfrmVyberLevelu::naplnSeznam() {
     const TNactenyLevel level = TUlozisteLevelu::Cti(cislo);
     QString druh = TUlozisteLevelu::JeHrace(cislo) ? QStringLiteral("vlastní")
                                                    : QStringLiteral("dodaný");
-    // An empty grid in its place keeps the rows' texts aligned.
+    // Shown as an empty grid, which keeps the rows' texts aligned.
     if (level.chyba != TChybaLevelu::Zadna)
       druh += QStringLiteral(", nelze přečíst");
     auto *polozka = new QListWidgetItem(

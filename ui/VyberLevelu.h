@@ -20,8 +20,8 @@ public:
   explicit TfrmVyberLevelu(QWidget *rodic);
 
   // Lists the levels as they are now, `navrh` selected where it is among
-  // them, and lets the player choose: the level chosen, or nothing when
-  // cancelled.
+  // them (else the first), and lets the player choose: the level chosen, or
+  // nothing when cancelled.
   std::optional<int> Vyber(int navrh);
 
 protected:
