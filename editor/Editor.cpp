@@ -68,7 +68,8 @@ Tfrmeditor::~Tfrmeditor() = default;
 
 const TPlocha &Tfrmeditor::plocha() const { return pole_->plocha(); }
 
-// A left press on a brick of the palette chooses it.
+// A left press on a brick of the palette chooses it. The first one is chosen
+// from the start, so the first click in the grid already paints.
 void Tfrmeditor::vytvorPaletu() {
   for (int kod = 1; kod <= KodMax; ++kod) {
     auto obraz = std::make_unique<TObraz>(pole_->plocha());
@@ -84,6 +85,7 @@ void Tfrmeditor::vytvorPaletu() {
   vybranaCihla_ = std::make_unique<TObraz>(pole_->plocha());
   vybranaCihla_->moveTo(R.vybranaCihla.x(), R.vybranaCihla.y());
   vybranaCihla_->setSize(SirkaCihly, VyskaCihly);
+  vyberCihlu(1);
 }
 
 // The layout was made for a font that may be missing here. A wider stand-in
@@ -131,7 +133,7 @@ void Tfrmeditor::vytvorPrikazy() {
       {prikaz("akceOtevrit", QStringLiteral("Otevřít"),
               QStringLiteral("Otevřít level"), "Ctrl+O", &Tfrmeditor::otevri),
        "btnOtevrit"},
-      {prikaz("akceUlozit", QStringLiteral("Uložit"),
+      {prikaz("akceUlozit", QStringLiteral("Přepsat"),
               QStringLiteral("Uložit přes otevřený level"), "Ctrl+S",
               &Tfrmeditor::uloz),
        "btnUlozit"},
@@ -209,7 +211,7 @@ void Tfrmeditor::vymazBunku(TBlock &bunka) {
 }
 
 void Tfrmeditor::stiskBunky(TBlock &bunka, Qt::MouseButton tlacitko) {
-  if (tlacitko == Qt::LeftButton && vybranyKod_ != KodPrazdna) {
+  if (tlacitko == Qt::LeftButton) {
     bunka.Nastav(vybranyKod_, vybranaCihla_->picture());
     bunka.setVisible(true);
   } else if (tlacitko == Qt::RightButton) {

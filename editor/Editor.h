@@ -38,13 +38,14 @@ public:
   // The grid differs from what was last opened, saved or emptied.
   bool NeulozeneZmeny() const { return Mapa() != ulozena_; }
   // Before the grid is replaced or the program ends: unsaved changes are
-  // saved, as "Uložit" saves them, or given up, as the player answers. True
+  // saved, as "Přepsat" saves them, or given up, as the player answers. True
   // when nothing unsaved is left to lose.
   bool SmiOpustitMrizku();
   // What "Zkusit" hands the grid to, once the editor has closed, to play it.
   void PriZkouseni(std::function<void(const TMapa &mapa)> zkus);
 
-  // The code a left press paints; 0 until a brick is chosen.
+  // The code a left press paints: the palette's first brick until another is
+  // chosen.
   std::uint8_t VybranyKod() const { return vybranyKod_; }
   // Column and row count from 1.
   const TBlock &Bunka(int sloupec, int radek) const;

@@ -8,10 +8,22 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <set>
 
 namespace {
 
 QString jmeno(int cislo) { return QStringLiteral("level_%1.map").arg(cislo); }
+
+// The number a level file's name gives, as `jmeno` writes it; 0 for any
+// other name.
+int cisloZeJmena(const QString &nazev) {
+  bool ok = false;
+  const int cislo = nazev.sliced(6, nazev.size() - 10).toInt(&ok);
+  return ok && cislo >= 1 && cislo <= Cihlobij::NejvyssiCisloLevelu &&
+                 jmeno(cislo) == nazev
+             ? cislo
+             : 0;
+}
 
 QString slozkaHraceNeznama(const QString &proc) {
   return QStringLiteral("složku pro data hráče nelze určit (%1)").arg(proc);
@@ -74,6 +86,26 @@ int TUlozisteLevelu::PrvniVolneCislo(int od) {
   while (Existuje(cislo))
     ++cislo;
   return cislo;
+}
+
+std::vector<int> TUlozisteLevelu::Cisla() {
+  const int konec = PrvniVolneCislo();
+  std::set<int> cisla;
+  for (int cislo = 1; cislo < konec; ++cislo)
+    cisla.insert(cislo);
+  // Any entry at all by a level's name, as for Existuje.
+  const QDir::Filters vse =
+      QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot;
+  for (const QString &slozka : {SlozkaHrace(), SlozkaDodanych()}) {
+    if (slozka.isEmpty())
+      continue;
+    const QStringList nazvy =
+        QDir(slozka).entryList({QStringLiteral("level_*.map")}, vse);
+    for (const QString &nazev : nazvy)
+      if (const int cislo = cisloZeJmena(nazev); cislo > konec)
+        cisla.insert(cislo);
+  }
+  return {cisla.begin(), cisla.end()};
 }
 
 TNactenyLevel TUlozisteLevelu::Cti(int cislo) {

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <vector>
+
 // How a save of a level ended.
 struct TUlozenyLevel {
   int cislo = 0;  // the number it was saved under, or was meant to be
@@ -36,6 +38,10 @@ public:
   static bool JeHrace(int cislo);
   // The first number from `od` that nothing goes by in either folder.
   static int PrvniVolneCislo(int od = 1);
+  // Every level there is, ascending: 1 up to where a game runs out of levels
+  // (the first number free in both folders), then any numbered past that gap
+  // in either folder, which a game can only be begun at.
+  static std::vector<int> Cisla();
 
   static TNactenyLevel Cti(int cislo);
 

@@ -18,6 +18,7 @@
 #include "ui/RizeniKlavesnici.h"
 #include "ui/RozvrzeniOkna.h"
 #include "ui/UmisteniOkna.h"
+#include "ui/VyberLevelu.h"
 #include "ui/Zaznamy.h"
 #include "widgets/PohledPole.h"
 #include "widgets/Zpravy.h"
@@ -383,13 +384,13 @@ void TfrmMain::pokracuj() {
 
 void TfrmMain::novaHra() { zacniHru(); }
 
-// A game that does not begin at level 1 does not enter the best scores.
+// A game that does not begin at level 1 does not enter the best scores. The
+// level chosen may have gone while the list was open.
 void TfrmMain::hratLevel() {
   if (!hra_)
     return;
-  const std::optional<int> cislo = Zpravy::ZeptejCislo(
-      this, QStringLiteral("Hrát level číslo:"),
-      std::max(hra_->partie().level(), 1), 1, Cihlobij::NejvyssiCisloLevelu);
+  const std::optional<int> cislo =
+      frmVyberLevelu->Vyber(std::max(hra_->partie().level(), 1));
   if (!cislo)
     return;
   if (!TUlozisteLevelu::Existuje(*cislo)) {
@@ -455,7 +456,9 @@ void TfrmMain::closeEvent(QCloseEvent *udalost) {
 // that does not replay to a game going on is not offered.
 void TfrmMain::nabidniPokracovani() {
   TUlozisteZaznamu &zaznamy = ukladaniZaznamu_.uloziste();
-  if (!hra_ || hra_->prehrava() || zaznamy.slozka().isEmpty())
+  // Not once a game of this run has begun: the file is then its own.
+  if (!hra_ || hra_->prehrava() || hra_->poradiZaznamu() > 0 ||
+      zaznamy.slozka().isEmpty())
     return;
   const QString cesta =
       zaznamy.cesta(QString::fromLatin1(TUlozisteZaznamu::Rozehrana));

@@ -27,6 +27,7 @@ class QTimer;
 class TfrmAbout;
 class TfrmNejlepsi;
 class TfrmZaznamy;
+class TfrmVyberLevelu;
 class Tfrmeditor;
 class THra;
 class TNastaveni;
@@ -152,6 +153,8 @@ private:
   TOdlozene<TfrmAbout> frmAbout{this};
   TOdlozene<TfrmNejlepsi> frmNejlepsi{this};
   TOdlozene<TfrmZaznamy> frmZaznamy{this};
+  // Built when "Hrát level" is first asked for.
+  TOdlozene<TfrmVyberLevelu> frmVyberLevelu{this};
 
   std::unique_ptr<TNastaveni> nastaveni_;
   std::unique_ptr<TOvladaniZvuku> zvuk_;

@@ -416,8 +416,17 @@ def edit(s, g):
             'black) from the client\'s top-left', not bad,
             '%d cells differ, e.g. %s' % (len(bad), bad[:5]))
 
+    # The palette's first brick is chosen as the editor opens, so the very
+    # first click paints.
+    s.check('the first palette brick shows under "Vybraná cihla" as the '
+            'editor opens', shot.crop(CHOSEN[0], CHOSEN[1], CELL_W,
+                                      CELL_H).data == e.palette[1].data)
+    e.press(3, 3)
+    bad = e.wait_looks({(3, 3): 1})
+    s.check('a first click in the grid, before any choice, paints that brick',
+            not bad, 'cells that look wrong: %s' % bad[:8])
+
     # Paint, paint over, clear, and try the buttons that paint nothing.
-    e.press(3, 3)  # nothing chosen yet
     strokes = [(1, [(1, 1), (2, 5), (16, 17)]), (2, [(3, 2), (10, 9)]),
                (3, [(4, 4), (16, 1)]), (4, [(5, 3), (1, 17)]),
                (5, [(7, 7), (2, 5)])]
@@ -429,12 +438,11 @@ def edit(s, g):
     s.check('each palette brick chosen shows under "Vybraná cihla"', shown)
     e.press(10, 9, button=3)
     e.press(4, 4, button=2)
-    painted = {(1, 1): 1, (16, 17): 1, (3, 2): 2, (4, 4): 3, (16, 1): 3,
-               (5, 3): 4, (1, 17): 4, (7, 7): 5, (2, 5): 5}
+    painted = {(3, 3): 1, (1, 1): 1, (16, 17): 1, (3, 2): 2, (4, 4): 3,
+               (16, 1): 3, (5, 3): 4, (1, 17): 4, (7, 7): 5, (2, 5): 5}
     bad = e.wait_looks(painted)
     s.check('left-clicks paint the chosen brick, a repaint replaces it, a '
-            'right-click clears, the middle button and a click before any '
-            'choice do nothing', not bad,
+            'right-click clears, the middle button does nothing', not bad,
             'cells that look wrong: %s' % bad[:8])
 
     # Levels 1 and 2 exist, so the grid becomes level 3.
@@ -653,7 +661,19 @@ def records(s, program):
 
 
 def play_level(s, g):
-    if answer(s, g, g.win, 'ctrl+l', ['3'], 'Ctrl+L'):
+    """Ctrl+L lists the levels; typing a number selects that level and Enter
+    plays it."""
+    def chooser():
+        return [w for w in windows()
+                if w.id != g.win.id and caption(w) == 'Hrát level']
+    key(g.win, 'ctrl+l')
+    wins = wait_for(chooser, REACT)
+    if not s.check('Ctrl+L opens the list of levels "Hrát level"',
+                   len(wins) == 1, 'shown windows: %s' % windows()):
+        return
+    key(wins[0], '3')
+    key(wins[0], 'Return')
+    if s.check('3, Enter closes it', wait_for(lambda: not chooser(), REACT)):
         g.shows_level(read_level(os.path.join(g.maps, 'level_3.map')),
                       'Ctrl+L, 3, Enter')
 

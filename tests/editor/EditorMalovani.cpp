@@ -80,9 +80,9 @@ TEST_P(EditorMalovaniBunky, PressesChangeOnlyThePressedCell) {
 
 INSTANTIATE_TEST_SUITE_P(
     , EditorMalovaniBunky,
-    ::testing::Values(TMalovani{"LeftClickBeforeChoosingABrickDoesNothing",
+    ::testing::Values(TMalovani{"AFirstLeftClickPaintsThePalettesFirstBrick",
                                 {Stisk(Qt::LeftButton)},
-                                0},
+                                1},
                       TMalovani{"LeftClickPaintsTheChosenBrick",
                                 {Paleta(2), Stisk(Qt::LeftButton)},
                                 2},
@@ -116,8 +116,8 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_F(EditorMalovani, EachPaletteBrickIsChosenWithItsOwnCodeAndPicture) {
-  EXPECT_EQ(editor.VybranyKod(), 0);
-  EXPECT_TRUE(editor.VybranaCihla().picture().isNull());
+  EXPECT_EQ(editor.VybranyKod(), 1) << "chosen when the editor opens";
+  EXPECT_EQ(editor.VybranaCihla().picture(), paleta(1).picture());
   for (int kod = 1; kod <= 5; ++kod) {
     SCOPED_TRACE(kod);
     const QImage obrazek = paleta(kod).picture();
@@ -153,7 +153,7 @@ TUdalostMysi Na(int sloupec, int radek) { return Na(Stred(sloupec, radek)); }
 
 struct TTah {
   std::string nazev;
-  int vybrana;                      // the brick chosen first; 0 for none
+  int vybrana; // the brick chosen first; 0: the one chosen at opening
   std::vector<TMalovanaBunka> pred; // painted before the path
   std::vector<TUdalostMysi> cesta;
   std::vector<TMalovanaBunka> po; // every painted cell afterwards
@@ -255,12 +255,12 @@ INSTANTIATE_TEST_SUITE_P(
              {Stiskni(1, 5, Qt::LeftButton), Pust(1, 5, Qt::LeftButton),
               Na(16, 5)},
              {{1, 5, 1}}},
-        TTah{"ALeftDragBeforeChoosingABrickPaintsNothing",
+        TTah{"ALeftDragBeforeChoosingABrickPaintsThePalettesFirst",
              0,
              {},
              {Stiskni(1, 5, Qt::LeftButton), Na(16, 5),
               Pust(16, 5, Qt::LeftButton)},
-             {}},
+             Radek5(1, 16)},
         TTah{"AMiddleDragPaintsAndClearsNothing",
              4,
              {{2, 5, 1}},

@@ -211,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(
       return info.param.nazev;
     });
 
-// Answered "Uložit", the question saves the grid as "Uložit" does; only
+// Answered "Uložit", the question saves the grid as "Přepsat" does; only
 // once it is saved is the grid replaced.
 struct TUlozeniPredNovou {
   std::string nazev;
@@ -223,7 +223,7 @@ class UlozeniPredNovou
     : public EditorPrikazy,
       public ::testing::WithParamInterface<TUlozeniPredNovou> {};
 
-TEST_P(UlozeniPredNovou, SavesAsUlozitDoesAndEmptiesTheGridOnlyOnceSaved) {
+TEST_P(UlozeniPredNovou, SavesAsPrepsatDoesAndEmptiesTheGridOnlyOnceSaved) {
   const TUlozeniPredNovou &p = GetParam();
   namaluj(9, 9, p.kod);
   const std::vector<int> predtim = kody();
@@ -300,18 +300,21 @@ TEST_F(EditorPrikazy, TryingHandsTheGridOverOnceTheEditorHasClosed) {
 }
 
 // The commands are keys and a row of buttons in the palette's free space;
-// none of them takes the focus from "Uloz level", so Enter still saves.
+// none of them takes the focus from "Uloz level", so Enter still saves. The
+// one that saves over the open level says so, not to be taken for it.
 TEST_F(EditorPrikazy, EachCommandHasItsKeyAndAButtonClearOfGridAndPalette) {
   struct TPrikaz {
     QAction *akce;
     QPushButton *tlacitko;
     const char *zkratka;
+    const char *text;
   };
   const std::vector<TPrikaz> prikazy = {
-      {&akce("akceOtevrit"), &tlacitko("btnOtevrit"), "Ctrl+O"},
-      {&akce("akceUlozit"), &tlacitko("btnUlozit"), "Ctrl+S"},
-      {&akce("akceNova"), &tlacitko("btnNova"), "Ctrl+N"},
-      {&akce("akceZkusit"), &tlacitko("btnZkusit"), "Ctrl+T"}};
+      {&akce("akceOtevrit"), &tlacitko("btnOtevrit"), "Ctrl+O", "Otevřít"},
+      {&akce("akceUlozit"), &tlacitko("btnUlozit"), "Ctrl+S", "Přepsat"},
+      {&akce("akceNova"), &tlacitko("btnNova"), "Ctrl+N", "Nová"},
+      {&akce("akceZkusit"), &tlacitko("btnZkusit"), "Ctrl+T", "Zkusit"}};
+  EXPECT_EQ(tlacitko("btnUloz").text(), "Uloz level");
   std::vector<QRect> obsazeno = {QRect(0, 0, 800, 425)};
   for (int kod = 1; kod <= Cihlobij::KodMax; ++kod)
     obsazeno.push_back(paleta(kod).obdelnik());
@@ -328,7 +331,8 @@ TEST_F(EditorPrikazy, EachCommandHasItsKeyAndAButtonClearOfGridAndPalette) {
     EXPECT_TRUE(p.tlacitko->toolTip().contains(
         QKeySequence(QString::fromLatin1(p.zkratka))
             .toString(QKeySequence::NativeText)));
-    EXPECT_EQ(p.tlacitko->text(), p.akce->text());
+    EXPECT_EQ(p.tlacitko->text(), QString::fromUtf8(p.text));
+    EXPECT_EQ(p.akce->text(), QString::fromUtf8(p.text));
     EXPECT_EQ(p.tlacitko->focusPolicy(), Qt::NoFocus);
     const QRect misto = p.tlacitko->geometry();
     EXPECT_TRUE(QRect(0, 0, 802, 576).contains(misto));
@@ -361,6 +365,36 @@ TEST_F(EditorPrikazy, EachCommandHasItsKeyAndAButtonClearOfGridAndPalette) {
   QTest::keyClick(&editor, Qt::Key_T, Qt::ControlModifier);
   EXPECT_TRUE(editor.isHidden()) << "Ctrl+T closes the editor to play";
   EXPECT_TRUE(zpravy.empty());
+}
+
+// At the size it opens at, the dialog shows every cell whole: inside the
+// window, inside the field that paints it, and under no label or button.
+TEST_F(EditorPrikazy, TheWholeGridLiesInsideTheDialogAsItOpens) {
+  editor.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+  const QWidget &pole = prvek<QWidget>("pole");
+  const QRegion viditelne = pole.visibleRegion();
+  const QList<QWidget *> ostatni =
+      editor.findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+  ASSERT_GT(ostatni.size(), 1);
+  std::vector<std::string> spatne;
+  for (int c = 1; c <= Cihlobij::Sloupcu; ++c)
+    for (int r = 1; r <= Cihlobij::Radku; ++r) {
+      const QRect bunka = editor.Bunka(c, r).obdelnik();
+      const QRect vOkne(pole.mapTo(&editor, bunka.topLeft()), bunka.size());
+      bool cela = editor.rect().contains(vOkne) &&
+                  pole.rect().contains(bunka) && viditelne.contains(bunka);
+      for (const QWidget *jiny : ostatni)
+        if (jiny != &pole && jiny->isVisible())
+          cela = cela && !jiny->geometry().intersects(vOkne);
+      if (!cela)
+        spatne.push_back(std::to_string(c) + "," + std::to_string(r));
+    }
+  EXPECT_TRUE(spatne.empty())
+      << spatne.size() << " cells cut off, e.g. " << spatne.front();
+  EXPECT_EQ(editor.Bunka(Cihlobij::Sloupcu, Cihlobij::Radku).obdelnik(),
+            QRect(750, 400, 50, 25))
+      << "the last cell, so the grid is the whole 800 × 425";
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "ui/About.h"
 #include "ui/Main.h"
 #include "ui/Nejlepsi.h"
+#include "ui/VyberLevelu.h"
 #include "ui/Zaznamy.h"
 #include "widgets/PohledPole.h"
 #include "widgets/Zpravy.h"
@@ -24,6 +25,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
@@ -168,6 +170,38 @@ protected:
     zavri.start(0);
     otevreni();
     return titulek;
+  }
+
+  // Ctrl+L; in the list of levels that opens, `mezitim` is done, the digits
+  // typed and `konec` pressed. The row the list offered as it opened.
+  QString hratLevel(const QString &cifry, Qt::Key konec = Qt::Key_Return,
+                    const std::function<void()> &mezitim = {}) {
+    QString nabidnuty;
+    QTimer vyber;
+    vyber.setSingleShot(true);
+    QObject::connect(&vyber, &QTimer::timeout, [&] {
+      auto *dialog =
+          dynamic_cast<TfrmVyberLevelu *>(QApplication::activeModalWidget());
+      if (!dialog)
+        return ADD_FAILURE() << "no list of levels";
+      auto *seznam =
+          dialog->findChild<QListWidget *>(QStringLiteral("seznamLevelu"));
+      EXPECT_EQ(dialog->focusWidget(), seznam) << "where digits are typed";
+      if (QListWidgetItem *radek = seznam->currentItem())
+        nabidnuty = radek->text();
+      if (mezitim)
+        mezitim();
+      QTest::keyClicks(seznam, cifry);
+      QTest::keyClick(seznam, konec);
+    });
+    vyber.start(0);
+    klavesa(Qt::Key_L, Qt::ControlModifier);
+    // The keyboard back where the window system gives it once a dialog
+    // closes; the offscreen one leaves it with the hidden dialog.
+    okno->activateWindow();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return QApplication::activeWindow() == okno.get(); }));
+    return nabidnuty;
   }
 
   // Runs `akce` and waits for a modal window to open, even one opened once
@@ -746,6 +780,12 @@ TEST_F(HlavniOkno, DialogsComeWhenFirstAskedForOrJustAfterTheFirstFrame) {
   EXPECT_EQ(pocetDeti<Tfrmeditor>(*okno), 1);
   EXPECT_EQ(pocetDeti<TfrmNejlepsi>(*okno), 1);
   EXPECT_EQ(pocetDeti<TfrmZaznamy>(*okno), 1);
+  EXPECT_EQ(pocetDeti<TfrmVyberLevelu>(*okno), 0)
+      << "the list of levels waits for Ctrl+L";
+  for (int kolikrat = 0; kolikrat < 2; ++kolikrat)
+    EXPECT_EQ(zavriModalni([&] { akce("akceHratLevel")->trigger(); }),
+              "Hrát level");
+  EXPECT_EQ(pocetDeti<TfrmVyberLevelu>(*okno), 1);
 }
 
 // The editor, only hidden once closed, may hold a painted grid not yet saved;
@@ -939,12 +979,10 @@ TEST_F(HlavniOkno, EveryLabelAndButtonLiesInsideTheWindow) {
   // The widest values a game reaches: the last level there can be, a
   // five-digit score.
   data.zapisLevel(Cihlobij::NejvyssiCisloLevelu, Mapa({"1"}));
-  Zpravy::OdpovidejCislem(
-      [](const QString &, int) { return Cihlobij::NejvyssiCisloLevelu; });
   otevri();
   QWidget *klient = okno->centralWidget();
   for (TKonecHry konec : {TKonecHry::GameOver, TKonecHry::Vyhra}) {
-    akce("akceHratLevel")->trigger();
+    hratLevel(QString::number(Cihlobij::NejvyssiCisloLevelu));
     btn("btnPokracuj")->click();
     hra().partieKUprave().PolozSkoreAZivoty(99999, 0);
     // Lost past the paddle, or the one brick broken from below.
@@ -1165,20 +1203,15 @@ TEST_F(HlavniOkno, TheTableIsReadAgainWhenShownWithGamesOfAnotherCopy) {
   EXPECT_TRUE(chyby.isEmpty());
 }
 
-TEST_F(HlavniOkno, CtrlLStartsANewGameAtTheLevelAskedForAndGoesOnFromIt) {
+TEST_F(HlavniOkno, CtrlLStartsANewGameAtTheLevelChosenAndGoesOnFromIt) {
   data.zapisLevel(3, Mapa({"..3"}));
   otevri();
-  std::vector<int> navrhy;
-  std::optional<int> odpoved = 2;
-  Zpravy::OdpovidejCislem([&](const QString &, int navrh) {
-    navrhy.push_back(navrh);
-    return odpoved;
-  });
+  QStringList nabidnute;
   btn("btnStart")->click();
   btn("btnPokracuj")->click();
   hra().partieKUprave().PolozSkoreAZivoty(300, 1);
 
-  klavesa(Qt::Key_L, Qt::ControlModifier);
+  nabidnute << hratLevel(QStringLiteral("2"));
 
   EXPECT_EQ(lbl("lblLevel")->text(), "2");
   EXPECT_EQ(lbl("lblSkore")->text(), "0");
@@ -1193,13 +1226,16 @@ TEST_F(HlavniOkno, CtrlLStartsANewGameAtTheLevelAskedForAndGoesOnFromIt) {
   EXPECT_EQ(lbl("lblLevel")->text(), "3");
   EXPECT_EQ(pole()->grab().toImage().pixelColor(125, 12), QColor(Qt::red));
 
-  odpoved = std::nullopt;
-  klavesa(Qt::Key_L, Qt::ControlModifier);
-  odpoved = 9;
-  klavesa(Qt::Key_L, Qt::ControlModifier);
-  EXPECT_EQ(chyby, QStringList{"Level 9 neexistuje."});
+  nabidnute << hratLevel(QStringLiteral("1"), Qt::Key_Escape);
+  EXPECT_EQ(lbl("lblLevel")->text(), "3") << "Escape leaves the game be";
+  // Gone while the list was open.
+  nabidnute << hratLevel(QStringLiteral("1"), Qt::Key_Return, [&] {
+    data.smaz(QStringLiteral("maps/level_1.map"));
+  });
+  EXPECT_EQ(chyby, QStringList{"Level 1 neexistuje."});
   EXPECT_EQ(lbl("lblLevel")->text(), "3") << "the game goes on as it was";
-  EXPECT_EQ(navrhy, (std::vector<int>{1, 3, 3}))
+  EXPECT_EQ(nabidnute, (QStringList{"Level 1 (dodaný)", "Level 3 (dodaný)",
+                                    "Level 3 (dodaný)"}))
       << "the level on the field is offered";
 }
 
@@ -1210,13 +1246,12 @@ TEST_F(HlavniOkno, AGameNotBegunAtLevelOneIsNotOfferedTheTable) {
     ++dotazu;
     return QStringLiteral("Alena");
   });
-  Zpravy::OdpovidejCislem([](const QString &, int) { return 2; });
   const auto prohraj = [&] {
     btn("btnPokracuj")->click();
     zavriModalni([&] { prohrajSeSkore(500); });
   };
 
-  akce("akceHratLevel")->trigger();
+  hratLevel(QStringLiteral("2"));
   prohraj();
   EXPECT_EQ(dotazu, 0);
   akce("akceNovaHra")->trigger();
