@@ -231,12 +231,19 @@ def main_window(s, g):
             w.w == MAIN_SIZE[0] and 10 <= g.menu <= 60,
             'window %dx%d' % (w.w, w.h))
 
-    # The field is exactly 800 × 600: black inside, not black around it.
+    # The field is exactly 800 × 600: black inside but for the first
+    # screen's band, not black around it.
     black = Picture.filled(FIELD_W, FIELD_H, BLACK)
-    ok, shot = wait_look(lambda: client(w), lambda c: c.crop(
-        0, g.menu, FIELD_W, FIELD_H).data == black.data, REACT)
+    ok, shot = wait_look(lambda: client(w), lambda c: outside_message(c.crop(
+        0, g.menu, FIELD_W, FIELD_H)).data == black.data, REACT)
     s.check('at start the field (client 0, 0 to 800, 600 below the menu '
-            'bar) is all black', ok)
+            'bar) is black but for the first screen\'s band', ok)
+    band = shot.crop(0, g.menu, FIELD_W, FIELD_H).crop(*MESSAGE) if ok \
+        else None
+    s.check('the first screen\'s band has text on it (white pixels)',
+            band is not None and any(
+                band.pixel(x, y) == (255, 255, 255)
+                for x in range(band.w) for y in range(band.h)))
     if ok:
         right = shot.crop(FIELD_W, g.menu, 1, FIELD_H)
         above = shot.crop(0, g.menu - 1, FIELD_W, 1)
