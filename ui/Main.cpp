@@ -7,10 +7,12 @@
 #include "player/Nastaveni.h"
 #include "rules/Cihlobij.h"
 #include "rules/StavOvladani.h"
+#include "rules/Zrychleni.h"
 #include "storage/Cesty.h"
 #include "storage/UlozisteLevelu.h"
 #include "ui/About.h"
 #include "ui/Nejlepsi.h"
+#include "ui/OvladaniNastaveni.h"
 #include "ui/OvladaniZvuku.h"
 #include "ui/PoleSeSloupcem.h"
 #include "ui/PrvniSnimek.h"
@@ -113,6 +115,7 @@ TfrmMain::TfrmMain() {
     frmeditor.get();
     frmAbout.get();
     frmNejlepsi.get();
+    volby_->Dialog();
     zvuk_->spust();
     nabidniPokracovani();
   });
@@ -200,6 +203,8 @@ void TfrmMain::vytvorRychlosti() {
       volba(QStringLiteral("P&omalejší"), 7, "akceRychlostPomalejsi");
   akceRychlostPomala =
       volba(QStringLiteral("&Pomalá"), 10, "akceRychlostPomala");
+  akceRychlostZrychlujici = volba(QStringLiteral("&Zrychlující"),
+                                  Zrychleni::Volba, "akceRychlostZrychlujici");
   connect(skupinaRychlosti, &QActionGroup::triggered, this,
           &TfrmMain::zvolRychlost);
 }
@@ -272,6 +277,9 @@ void TfrmMain::vytvorHru() {
   rychlost->setChecked(true);
   QString proc;
   hra_ = THra::Vytvor(*this, proc);
+  volby_ = std::make_unique<TOvladaniNastaveni>(
+      *this, menuHra, akceKonec, skupinaRychlosti, *nastaveni_, hra_.get(),
+      *pole, [this](const QString &proc) { ohlasUlozeni(proc); });
   if (hra_) {
     hra_->setIntervalKroku(rychlost->data().toInt());
     rizeni_ = std::make_unique<TRizeniKlavesnici>(*this, *hra_);
@@ -486,7 +494,7 @@ void TfrmMain::dohrano() {
   const QString zaznam = ukladaniZaznamu_.SeJmenem(*hra_);
   const TUlozisteSkore::TPridano pridano = nejlepsi().Pridej(
       {ocistene, partie.skore(), partie.level(), QDateTime::currentDateTime(),
-       hra_->IntervalKroku(), zaznam});
+       hra_->Rychlost(), zaznam});
   ohlasNejlepsi();
   ukazNejlepsi(pridano.tabulka, pridano.misto);
 }
@@ -524,6 +532,7 @@ void TfrmMain::zmena() {
   pole->ukaz(partie.pole());
   pole->setZprava(zobrazeni_.naPoli().nadpis, zobrazeni_.naPoli().rada);
   pole->setSkrytKurzor(partie.bezi());
+  volby_->zmena();
   if (hra_->prehrava())
     return;
   ohlasJeLi(ukladaniZaznamu_.Obnov(*hra_));

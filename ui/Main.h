@@ -28,6 +28,7 @@ class TNastaveni;
 class TPohledPole;
 class TPoleSeSloupcem;
 class TRizeniKlavesnici;
+class TOvladaniNastaveni;
 class TOvladaniZvuku;
 
 // The main window: the playing field, the status labels, the three play
@@ -98,13 +99,14 @@ private:
   QAction *akceHratLevel;
   QAction *akceEditor;
   QAction *akcePauza;
-  // The ball's speed: one of three, each with its milliseconds per step as
-  // its data.
+  // The ball's speed: one of four, each with its milliseconds per step as
+  // its data (Zrychleni::Volba for the one that picks up during a level).
   QMenu *menuRychlost;
   QActionGroup *skupinaRychlosti;
   QAction *akceRychlostBezna;
   QAction *akceRychlostPomalejsi;
   QAction *akceRychlostPomala;
+  QAction *akceRychlostZrychlujici;
   QAction *akceNejlepsi;
   // F11: the window fills the screen, or leaves it.
   QAction *akceCelaObrazovka;
@@ -146,6 +148,7 @@ private:
   // A setting that cannot be saved still holds; that it is not kept is told
   // once.
   bool chybaNastaveniHlasena_ = false;
-  // Goes before the game it steers.
+  // Go before the game they steer.
   std::unique_ptr<TRizeniKlavesnici> rizeni_;
+  std::unique_ptr<TOvladaniNastaveni> volby_;
 };

@@ -2,6 +2,7 @@
 #include "ui/Nejlepsi.h"
 
 #include "player/NejlepsiSkore.h"
+#include "rules/Zrychleni.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -16,6 +17,8 @@ constexpr int NormalniKrokMs = 5;
 QString rychlost(int krokMs) {
   if (krokMs == NormalniKrokMs)
     return QStringLiteral("normální");
+  if (krokMs == Zrychleni::Volba)
+    return QStringLiteral("zrychlující");
   return QStringLiteral("%1 ms na krok").arg(krokMs);
 }
 
