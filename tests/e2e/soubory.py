@@ -55,7 +55,10 @@ class Program:
             self.proc = subprocess.Popen(command, cwd='/', env=env,
                                          stdin=subprocess.DEVNULL,
                                          stdout=log, stderr=log)
-        wins = wait_for(lambda: named('Cihlobij'), START_UP)
+        # By its width: a question the program asks at start has the same
+        # caption and may be up by the first look.
+        wins = wait_for(lambda: [w for w in named('Cihlobij')
+                                 if w.w == MAIN_SIZE[0]], START_UP)
         self.win = wins[0] if len(wins) == 1 else None
         if self.win:
             self.menu = self.win.h - MAIN_SIZE[1]
