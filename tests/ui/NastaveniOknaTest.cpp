@@ -69,9 +69,8 @@ protected:
     ASSERT_TRUE(maFokus(w));
   }
   static bool maFokus(const QWidget *w) {
-    return QTest::qWaitFor([w] {
-      return QGuiApplication::focusWindow() == w->windowHandle();
-    });
+    return QTest::qWaitFor(
+        [w] { return QGuiApplication::focusWindow() == w->windowHandle(); });
   }
   // The ball set going on level 1.
   void rozjed() {
