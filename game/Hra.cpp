@@ -3,6 +3,7 @@
 
 #include "game/PosluchacHry.h"
 #include "rules/Cihlobij.h"
+#include "rules/Zrychleni.h"
 
 #include <QDateTime>
 
@@ -33,7 +34,10 @@ void THra::NovaHra(int odLevelu) {
 void THra::zacniZaznam(int odLevelu) {
   THlavickaZaznamu hlavicka;
   hlavicka.datum = QDateTime::currentSecsSinceEpoch();
-  hlavicka.intervalKroku = casovac_.interval();
+  // A record keeps one interval; a game that speeds up keeps the one it
+  // starts each level at. The steps replay the same whatever it is.
+  hlavicka.intervalKroku =
+      zrychlujici_ ? Zrychleni::Pocatek : casovac_.interval();
   hlavicka.sirkaMicku = obrazky_.micek().width();
   hlavicka.vyskaMicku = obrazky_.micek().height();
   hlavicka.sirkaPlosiny = obrazky_.plosina().width();
@@ -92,7 +96,10 @@ void THra::Prerus() {
 void THra::PohybMysi(int x, int y) {
   if (!partie_.bezi() || prehrani_)
     return;
-  partie_.PohybMysi(x, y);
+  if (ovladani_ == TOvladaniPlosiny::Plynule)
+    partie_.PohybMysiPlynule(x);
+  else
+    partie_.PohybMysi(x, y);
   posluchac_.zmena();
 }
 
@@ -220,6 +227,7 @@ void THra::UkonciPrehravani() {
 int THra::tikPrehravani() {
   if (!casovac_.isActive())
     return 0;
+  zrychli();
   int kroku = 0;
   TUdalosti udalosti;
   for (int splatne = tempo_.Kroku() * nasobek_;
@@ -269,8 +277,27 @@ void THra::PrehrajNaKonec() {
 }
 
 void THra::setIntervalKroku(int ms) {
+  zrychlujici_ = ms == Zrychleni::Volba;
+  if (zrychlujici_)
+    ms = Zrychleni::Interval(partie().krokuVLevelu());
   casovac_.setInterval(ms);
   tempo_.setInterval(std::chrono::milliseconds(ms));
+}
+
+int THra::Rychlost() const {
+  return zrychlujici_ ? Zrychleni::Volba : casovac_.interval();
+}
+
+// The interval for the steps taken on the level shown so far; the time
+// towards the next step is kept, so the pace changes without a jolt.
+void THra::zrychli() {
+  if (!zrychlujici_)
+    return;
+  const int ms = Zrychleni::Interval(partie().krokuVLevelu());
+  if (ms == casovac_.interval())
+    return;
+  casovac_.setInterval(ms);
+  tempo_.zmenInterval(std::chrono::milliseconds(ms));
 }
 
 void THra::hotovo(const TUdalosti &udalosti) {
@@ -282,8 +309,10 @@ void THra::hotovo(const TUdalosti &udalosti) {
   ohlasChybu();
 }
 
-// Steps are counted afresh from every start and stop.
+// Steps are counted afresh from every start and stop; a new level shows its
+// pace at once.
 void THra::casovacPodleStavu() {
+  zrychli();
   if (prehrani_ || partie_.bezi() == casovac_.isActive())
     return;
   tempo_.Zacni();

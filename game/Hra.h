@@ -4,6 +4,7 @@
 #include "game/ZdrojLeveluHry.h"
 #include "player/PrehraniZaznamu.h"
 #include "player/Zaznam.h"
+#include "rules/OvladaniPlosiny.h"
 #include "rules/Partie.h"
 #include "rules/StavOvladani.h"
 #include "rules/Tempo.h"
@@ -38,8 +39,10 @@ public:
   void PrepniPauzu();
   // The player leaves the game before its end: neither lost nor won.
   void Prerus();
-  // A pointer move at a field point.
+  // A pointer move at a field point, steering the paddle as chosen.
   void PohybMysi(int x, int y);
+  void setOvladani(TOvladaniPlosiny ovladani) { ovladani_ = ovladani; }
+  TOvladaniPlosiny ovladani() const { return ovladani_; }
   // An arrow held (-1 left, 1 right) or let go.
   void DrzKlavesu(int smer, bool drzi);
 
@@ -47,8 +50,12 @@ public:
   // stops. The steps taken.
   int Tik();
 
-  // Milliseconds between ball steps: the chosen speed.
+  // Milliseconds between ball steps: the chosen speed; Zrychleni::Volba for
+  // the one that starts each level slow and picks up during it.
   void setIntervalKroku(int ms);
+  // The speed as chosen: milliseconds, or Zrychleni::Volba.
+  int Rychlost() const;
+  // The interval the next step is due after.
   int IntervalKroku() const { return casovac_.interval(); }
   // The clock the pace is counted on; tests move it by hand.
   void setHodiny(TTempo::Hodiny hodiny) { tempo_.setHodiny(std::move(hodiny)); }
@@ -107,6 +114,7 @@ private:
   // the change told, then any level that failed.
   void hotovo(const TUdalosti &udalosti);
   void casovacPodleStavu();
+  void zrychli();
   void ohlasChybu();
   void zacniZaznam(int odLevelu);
   void zapisVysledek();
@@ -123,6 +131,8 @@ private:
   QTimer casovac_;
   TTempo tempo_;
   long kroku_ = 0;
+  bool zrychlujici_ = false;
+  TOvladaniPlosiny ovladani_ = TOvladaniPlosiny::Klasicke;
   std::optional<TZaznam> zaznam_;
   long poradiZaznamu_ = 0;
   bool opustena_ = false;

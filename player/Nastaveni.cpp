@@ -15,6 +15,13 @@ constexpr QByteArrayView KlicIntervalu = "intervalKroku";
 constexpr QByteArrayView SekceZvuku = "zvuk";
 constexpr QByteArrayView KlicZapnuto = "zapnuto";
 constexpr QByteArrayView KlicHlasitosti = "hlasitost";
+constexpr QByteArrayView SekceOvladani = "ovladani";
+constexpr QByteArrayView KlicPlosiny = "plosina";
+constexpr const char *Plynule = "plynule";
+constexpr const char *Klasicke = "klasicke";
+constexpr QByteArrayView KlicDrzetUkazatel = "drzetUkazatel";
+constexpr QByteArrayView KlicPauzaPriOdchodu = "pauzaPriOdchodu";
+constexpr QByteArrayView KlicPauzaProVlastniOkna = "pauzaProVlastniOkna";
 
 // A few lines are ours; a bigger file is not.
 constexpr qint64 NejvetsiSoubor = 64 * 1024; // bytes
@@ -54,13 +61,12 @@ QString TNastaveni::setIntervalKroku(int ms) {
   return nastav(SekceHry, KlicIntervalu, QByteArray::number(ms));
 }
 
-// As QSettings writes a bool; anything else leaves the sound on.
 bool TNastaveni::Zvuk() const {
-  return text_.Hodnota(SekceZvuku, KlicZapnuto) != "false";
+  return prepinac(SekceZvuku, KlicZapnuto, true);
 }
 
 QString TNastaveni::setZvuk(bool zapnuto) {
-  return nastav(SekceZvuku, KlicZapnuto, zapnuto ? "true" : "false");
+  return nastavPrepinac(SekceZvuku, KlicZapnuto, zapnuto);
 }
 
 int TNastaveni::Hlasitost() const {
@@ -80,6 +86,56 @@ QString TNastaveni::setHlasitost(int procent) {
         .arg(NejmensiHlasitost)
         .arg(NejvetsiHlasitost);
   return nastav(SekceZvuku, KlicHlasitosti, QByteArray::number(procent));
+}
+
+TOvladaniPlosiny TNastaveni::OvladaniPlosiny() const {
+  return text_.Hodnota(SekceOvladani, KlicPlosiny) == Plynule
+             ? TOvladaniPlosiny::Plynule
+             : TOvladaniPlosiny::Klasicke;
+}
+
+QString TNastaveni::setOvladaniPlosiny(TOvladaniPlosiny ovladani) {
+  return nastav(SekceOvladani, KlicPlosiny,
+                ovladani == TOvladaniPlosiny::Plynule ? Plynule : Klasicke);
+}
+
+bool TNastaveni::DrzetUkazatel() const {
+  return prepinac(SekceOvladani, KlicDrzetUkazatel, false);
+}
+
+QString TNastaveni::setDrzetUkazatel(bool drzet) {
+  return nastavPrepinac(SekceOvladani, KlicDrzetUkazatel, drzet);
+}
+
+bool TNastaveni::PauzaPriOdchodu() const {
+  return prepinac(SekceHry, KlicPauzaPriOdchodu, true);
+}
+
+QString TNastaveni::setPauzaPriOdchodu(bool pauza) {
+  return nastavPrepinac(SekceHry, KlicPauzaPriOdchodu, pauza);
+}
+
+bool TNastaveni::PauzaProVlastniOkna() const {
+  return prepinac(SekceHry, KlicPauzaProVlastniOkna, false);
+}
+
+QString TNastaveni::setPauzaProVlastniOkna(bool pauza) {
+  return nastavPrepinac(SekceHry, KlicPauzaProVlastniOkna, pauza);
+}
+
+bool TNastaveni::prepinac(QByteArrayView sekce, QByteArrayView klic,
+                          bool vychozi) const {
+  const std::optional<QByteArray> hodnota = text_.Hodnota(sekce, klic);
+  if (hodnota == "true")
+    return true;
+  if (hodnota == "false")
+    return false;
+  return vychozi;
+}
+
+QString TNastaveni::nastavPrepinac(QByteArrayView sekce, QByteArrayView klic,
+                                   bool zapnuto) {
+  return nastav(sekce, klic, zapnuto ? "true" : "false");
 }
 
 QString TNastaveni::nastav(QByteArrayView sekce, QByteArrayView klic,

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "player/TextNastaveni.h"
+#include "rules/OvladaniPlosiny.h"
 
 #include <QString>
 
@@ -21,8 +22,9 @@ public:
   // then. Empty otherwise.
   const QString &Hlaseni() const { return hlaseni_; }
 
-  // Milliseconds between ball steps, as last chosen; the default if none was
-  // ever chosen or the stored value is not a number.
+  // Milliseconds between ball steps, as last chosen (Zrychleni::Volba for
+  // the speed that picks up); the default if none was ever chosen or the
+  // stored value is not a number.
   int IntervalKroku(int vychozi) const;
   // Holds for this run whatever becomes of the file; saved at once, so a
   // program that is killed still remembers the choice. Empty when saved,
@@ -41,7 +43,28 @@ public:
   // A volume out of range is refused: it changes nothing and says why.
   QString setHlasitost(int procent);
 
+  // How the pointer steers the paddle: "Klasické" unless "Plynulé" is
+  // stored.
+  TOvladaniPlosiny OvladaniPlosiny() const;
+  QString setOvladaniPlosiny(TOvladaniPlosiny ovladani);
+  // Whether the pointer is kept inside the field while the ball runs: not
+  // unless chosen.
+  bool DrzetUkazatel() const;
+  QString setDrzetUkazatel(bool drzet);
+  // Whether a running ball halts when another application takes the focus:
+  // it does unless turned off.
+  bool PauzaPriOdchodu() const;
+  QString setPauzaPriOdchodu(bool pauza);
+  // Whether it halts under the game's own windows too: not unless chosen.
+  bool PauzaProVlastniOkna() const;
+  QString setPauzaProVlastniOkna(bool pauza);
+
 private:
+  // "true" or "false", as QSettings writes a bool; anything else gives the
+  // default.
+  bool prepinac(QByteArrayView sekce, QByteArrayView klic, bool vychozi) const;
+  QString nastavPrepinac(QByteArrayView sekce, QByteArrayView klic,
+                         bool zapnuto);
   QString nastav(QByteArrayView sekce, QByteArrayView klic,
                  const QByteArray &hodnota);
 

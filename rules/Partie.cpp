@@ -46,12 +46,14 @@ void TPartie::zacni(int level, bool zkouska) {
   level_ = level;
   skore_ = 0;
   zivoty_ = ZivotyNaZacatku;
+  krokuVLevelu_ = 0;
 }
 
 // A level that cannot be read ends the game with an empty grid.
 bool TPartie::nactiLevel(TUdalosti &udalosti) {
   const std::optional<TMapa> mapa = levely_.Nacti(level_);
   pole_.PolozLevel(mapa.value_or(TMapa{}));
+  krokuVLevelu_ = 0;
   if (!mapa)
     skonci(TStavHry::Konec, TDruhUdalosti::GameOver, udalosti);
   return mapa.has_value();
@@ -112,6 +114,11 @@ void TPartie::PohybMysi(int x, int y) {
     pole_.PosunPlosinu(x);
 }
 
+void TPartie::PohybMysiPlynule(int x) {
+  if (bezi())
+    pole_.VystredPlosinu(x);
+}
+
 void TPartie::DrzKlavesu(int smer, bool drzi) {
   (smer < 0 ? vlevo_ : vpravo_) = drzi;
 }
@@ -132,6 +139,7 @@ TUdalosti TPartie::KrokSPlosinou(int levyOkraj) {
 
 TUdalosti TPartie::krokMicku() {
   plosinaKroku_ = pole_.plosina().x;
+  ++krokuVLevelu_;
   TUdalosti udalosti = pole_.Krok();
   for (const TUdalost &u : udalosti) {
     switch (u.druh) {

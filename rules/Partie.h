@@ -34,6 +34,10 @@ public:
   // A pointer move at a field point; the paddle follows it only while the
   // ball is in play and only where the field lets it (TPole::RidiPlosinu).
   void PohybMysi(int x, int y);
+  // A pointer move under "Plynulé" control: wherever it is over the field,
+  // the paddle centres on its x while the ball is in play
+  // (TPole::VystredPlosinu).
+  void PohybMysiPlynule(int x);
   // An arrow held (-1 left, 1 right) or let go (0 for that side).
   void DrzKlavesu(int smer, bool drzi);
 
@@ -46,6 +50,8 @@ public:
   // The paddle's left edge the last step was taken with: what a record of the
   // game keeps of each step.
   int plosinaKroku() const { return plosinaKroku_; }
+  // Steps taken since the level on the field was laid out.
+  long krokuVLevelu() const { return krokuVLevelu_; }
 
   const TPole &pole() const { return pole_; }
   TStavHry stav() const { return stav_; }
@@ -89,4 +95,5 @@ private:
   bool vlevo_ = false;
   bool vpravo_ = false;
   int plosinaKroku_ = 0;
+  long krokuVLevelu_ = 0;
 };

@@ -214,6 +214,11 @@ void TPole::PosunPlosinu(int x) {
     plosina_.x = x;
 }
 
+void TPole::VystredPlosinu(int x) {
+  plosina_.x =
+      std::clamp(x - plosina_.w / 2, nejmensiPlosina(), nejvetsiPlosina());
+}
+
 void TPole::PosunKlavesou(int smer) {
   if (smer == 0)
     return;

@@ -61,6 +61,9 @@ public:
   // The paddle's left edge to the pointer's x, while the paddle stays inside
   // the walls.
   void PosunPlosinu(int x);
+  // The paddle's centre to the pointer's x: its left edge at x less half its
+  // width, kept between nejmensiPlosina() and nejvetsiPlosina().
+  void VystredPlosinu(int x);
   // A held arrow: -1 left, 1 right, by PosunKlavesou up to the walls.
   void PosunKlavesou(int smer);
 

@@ -18,7 +18,13 @@ public:
   TTempo();
 
   void setHodiny(Hodiny hodiny);
+  // Counts afresh at the new interval.
   void setInterval(std::chrono::milliseconds interval);
+  // The count goes on: the time since the last step taken counts towards
+  // the next at the new interval. For a pace that changes as the ball runs.
+  void zmenInterval(std::chrono::milliseconds interval) {
+    interval_ = interval;
+  }
   std::chrono::milliseconds interval() const { return interval_; }
 
   // Steps are counted from now.

@@ -7,10 +7,12 @@
 #include "player/Nastaveni.h"
 #include "rules/Cihlobij.h"
 #include "rules/StavOvladani.h"
+#include "rules/Zrychleni.h"
 #include "storage/Cesty.h"
 #include "storage/UlozisteLevelu.h"
 #include "ui/About.h"
 #include "ui/Nejlepsi.h"
+#include "ui/OvladaniNastaveni.h"
 #include "ui/OvladaniPrehravani.h"
 #include "ui/OvladaniZvuku.h"
 #include "ui/PoleSeSloupcem.h"
@@ -139,6 +141,7 @@ TfrmMain::TfrmMain() {
     frmAbout.get();
     frmNejlepsi.get();
     frmZaznamy.get();
+    volby_->Dialog();
     zvuk_->spust();
     nabidniPokracovani();
   });
@@ -237,6 +240,8 @@ void TfrmMain::vytvorRychlosti() {
       volba(QStringLiteral("P&omalejší"), 7, "akceRychlostPomalejsi");
   akceRychlostPomala =
       volba(QStringLiteral("&Pomalá"), 10, "akceRychlostPomala");
+  akceRychlostZrychlujici = volba(QStringLiteral("&Zrychlující"),
+                                  Zrychleni::Volba, "akceRychlostZrychlujici");
   connect(skupinaRychlosti, &QActionGroup::triggered, this,
           &TfrmMain::zvolRychlost);
 }
@@ -310,6 +315,9 @@ void TfrmMain::vytvorHru() {
   zobrazeni_.setRychlost(nazevRychlosti(rychlost));
   QString proc;
   hra_ = THra::Vytvor(*this, proc);
+  volby_ = std::make_unique<TOvladaniNastaveni>(
+      *this, menuHra, akceKonec, skupinaRychlosti, *nastaveni_, hra_.get(),
+      *pole, [this](const QString &proc) { ohlasUlozeni(proc); });
   if (hra_) {
     hra_->setIntervalKroku(rychlost->data().toInt());
     rizeni_ = std::make_unique<TRizeniKlavesnici>(*this, *hra_);
@@ -567,7 +575,7 @@ void TfrmMain::dohrano() {
   const QString zaznam = ukladaniZaznamu_.SeJmenem(*hra_);
   const TUlozisteSkore::TPridano pridano = nejlepsi().Pridej(
       {ocistene, partie.skore(), partie.level(), QDateTime::currentDateTime(),
-       hra_->IntervalKroku(), zaznam});
+       hra_->Rychlost(), zaznam});
   ohlasNejlepsi();
   ukazNejlepsi(pridano.tabulka, pridano.misto);
 }
@@ -628,6 +636,7 @@ void TfrmMain::zmena() {
                : zobrazeni.naPoli();
   pole->setZprava(naPoli.nadpis, naPoli.rada);
   pole->setSkrytKurzor(partie.bezi() && !prehrava);
+  volby_->zmena();
   if (prehrava)
     return;
   ohlasJeLi(ukladaniZaznamu_.Obnov(*hra_));

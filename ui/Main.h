@@ -35,6 +35,7 @@ class TPohledPole;
 class TPoleSeSloupcem;
 class TOvladaniPrehravani;
 class TRizeniKlavesnici;
+class TOvladaniNastaveni;
 class TOvladaniZvuku;
 
 // The main window: the playing field, the status labels, the three play
@@ -115,13 +116,14 @@ private:
   QAction *akceHratLevel;
   QAction *akceEditor;
   QAction *akcePauza;
-  // The ball's speed: one of three, each with its milliseconds per step as
-  // its data.
+  // The ball's speed: one of four, each with its milliseconds per step as
+  // its data (Zrychleni::Volba for the one that picks up during a level).
   QMenu *menuRychlost;
   QActionGroup *skupinaRychlosti;
   QAction *akceRychlostBezna;
   QAction *akceRychlostPomalejsi;
   QAction *akceRychlostPomala;
+  QAction *akceRychlostZrychlujici;
   QAction *akceNejlepsi;
   QAction *akceZaznamy;
   // F11: the window fills the screen, or leaves it.
@@ -175,6 +177,7 @@ private:
   // A setting that cannot be saved still holds; that it is not kept is told
   // once.
   bool chybaNastaveniHlasena_ = false;
-  // Goes before the game it steers.
+  // Go before the game they steer.
   std::unique_ptr<TRizeniKlavesnici> rizeni_;
+  std::unique_ptr<TOvladaniNastaveni> volby_;
 };

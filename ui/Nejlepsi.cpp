@@ -3,6 +3,7 @@
 
 #include "player/NejlepsiSkore.h"
 #include "player/UlozisteZaznamu.h"
+#include "rules/Zrychleni.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -18,6 +19,8 @@ constexpr int SloupecOvereni = 6;
 QString rychlost(int krokMs) {
   if (krokMs == NormalniKrokMs)
     return QStringLiteral("normální");
+  if (krokMs == Zrychleni::Volba)
+    return QStringLiteral("zrychlující");
   return QStringLiteral("%1 ms na krok").arg(krokMs);
 }
 

@@ -13,8 +13,8 @@ sys.dont_write_bytecode = True  # keeps the source tree clean
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from xkit import (BLACK, CELL_H, CELL_W, COLUMNS, FIELD_H, FIELD_W,  # noqa: E402
                   POLL, ROWS, Picture, caption, cell_centre, cell_origin,
-                  click, client, drag, expected_field, key, key_down, key_up,
-                  level_bytes, move, named, read_bmp, read_level, run,
+                  click, client, drag, expected_field, focus, key, key_down,
+                  key_up, level_bytes, move, named, read_bmp, read_level, run,
                   viewable, wait_for, wait_look, windows)
 
 # Centre pixel (25, 12) of each brick picture, as scripts/make_images.py
@@ -303,6 +303,50 @@ def play(s, g):
     s.check('P restarts the ball', g.moving())
     key(g.win, 'p')
     s.check('and P stops it again', g.halted())
+
+
+def focus_leaves(s, g):
+    """Another application's window takes the keyboard focus: the running
+    ball halts as Pauza halts it, and waits for the player when the focus
+    comes back. The game's own windows leave it going."""
+    key(g.win, 'p')
+    if not s.check('P sets the ball going before the focus leaves',
+                   g.moving()):
+        return
+    key(g.win, 'F1')
+    boxes = wait_for(lambda: named('O programu'), REACT)
+    if boxes:
+        focus(boxes[0])
+        s.check('under the game\'s own About box the ball goes on',
+                g.moving())
+        key(boxes[0], 'Escape')
+        wait_for(lambda: not named('O programu'), REACT)
+    # As a window manager would, the focus goes back to the main window.
+    focus(g.win)
+    s.check('the box closed, the ball still runs', g.moving())
+    other = subprocess.Popen(['xmessage', '-geometry', '+960+700',
+                              'jiná aplikace'], stdout=subprocess.DEVNULL,
+                             stderr=subprocess.DEVNULL)
+    try:
+        wins = wait_for(lambda: named('xmessage'), REACT)
+        if not s.check('another application\'s window opens', len(wins) == 1,
+                       'shown windows: %s' % windows()):
+            return
+        focus(wins[0])
+        s.check('once another application has the focus the ball halts: the '
+                'field stops changing', g.halted())
+        s.check('and the field says "Pauza"',
+                g.message_pixels(g.field()) > TEXT)
+        focus(g.win)
+        s.check('the focus back, the ball still waits for the player',
+                g.halted())
+    finally:
+        other.terminate()
+        other.wait()
+    key(g.win, 'p')
+    s.check('P sets it going again', g.moving())
+    key(g.win, 'p')
+    s.check('and P halts it', g.halted())
 
 
 def about(s, g):
@@ -696,6 +740,7 @@ def main():
     try:
         main_window(s, g)
         play(s, g)
+        focus_leaves(s, g)
         about(s, g)
         saved = edit(s, g)
         key(g.win, 'ctrl+n')

@@ -5,6 +5,7 @@
 #include "game/HraFixture.h"
 
 #include "rules/Tempo.h"
+#include "rules/Zrychleni.h"
 #include "tests/autopilot/Autopilot.h"
 #include "tests/autopilot/Krokovac.h"
 
@@ -72,6 +73,14 @@ TEST(Tempo, CountsAfreshFromEachStartAndAtTheChosenInterval) {
   EXPECT_EQ(tempo.Kroku(), 1);
   ted = 54ms;
   EXPECT_EQ(tempo.Kroku(), 3);
+
+  ted = 60ms;
+  tempo.zmenInterval(8ms);
+  EXPECT_EQ(tempo.Kroku(), 0);
+  ted = 62ms;
+  EXPECT_EQ(tempo.Kroku(), 1) << "the 6 ms since the last step count";
+  ted = 70ms;
+  EXPECT_EQ(tempo.Kroku(), 1);
 }
 
 class TempoHry : public HraFixture {
@@ -138,6 +147,61 @@ INSTANTIATE_TEST_SUITE_P(
                       Zastaveni{"ClearedLevel", 94, 52, 4, -4, TStavHry::Ceka,
                                 2}),
     [](const auto &info) { return std::string(info.param.nazev); });
+
+// "Zrychlující" by the clock: every level starts at 10 ms a step and the
+// pace follows the curve as the level goes on; the count starts again with
+// the next level, and a fixed speed chosen meanwhile holds until it is left.
+TEST_F(TempoHry, TheAcceleratingSpeedStartsEachLevelSlowAndPicksUp) {
+  hra->setIntervalKroku(Zrychleni::Volba);
+  EXPECT_EQ(hra->Rychlost(), Zrychleni::Volba);
+  EXPECT_EQ(hra->IntervalKroku(), 10) << "a level just begun";
+  EXPECT_EQ(tik(9ms), 0);
+  EXPECT_EQ(tik(1ms), 1);
+  // Steps in the open, where they meet nothing, each tick after the
+  // interval; then the count of the pace starts afresh.
+  const auto dojdiNa = [&](long kroku) {
+    while (partie().krokuVLevelu() < kroku) {
+      kulicka(400, 300, 4, -4);
+      tik(microseconds(1000 * hra->IntervalKroku()));
+    }
+    EXPECT_EQ(partie().krokuVLevelu(), kroku);
+    hra->Pozastav();
+    hra->Rozjed();
+  };
+  struct TPripad {
+    long kroku;
+    int ms;
+  };
+  for (const TPripad &p :
+       {TPripad{1990, 10}, TPripad{2000, 9}, TPripad{5000, 8}, TPripad{9990, 6},
+        TPripad{10000, 5}, TPripad{10500, 5}}) {
+    SCOPED_TRACE(::testing::Message() << p.kroku << " steps into the level");
+    dojdiNa(p.kroku);
+    EXPECT_EQ(hra->IntervalKroku(), p.ms);
+    kulicka(400, 300, 4, -4);
+    EXPECT_EQ(tik(microseconds(1000 * p.ms - 1)), 0);
+    EXPECT_EQ(tik(1us), 1);
+    kulicka(400, 300, 4, -4);
+    EXPECT_EQ(tik(microseconds(2000 * p.ms)), 2);
+  }
+
+  hra->setIntervalKroku(7);
+  EXPECT_EQ(hra->Rychlost(), 7);
+  kulicka(400, 300, 4, -4);
+  EXPECT_EQ(tik(7ms), 1);
+  EXPECT_EQ(hra->IntervalKroku(), 7) << "a fixed speed does not change";
+  hra->setIntervalKroku(Zrychleni::Volba);
+  EXPECT_EQ(hra->IntervalKroku(), 5) << "taken up where the level stands";
+
+  kulicka(94, 52, 4, -4);
+  EXPECT_EQ(tik(5ms), 1);
+  ASSERT_EQ(partie().level(), 2);
+  EXPECT_EQ(partie().krokuVLevelu(), 0);
+  EXPECT_EQ(hra->IntervalKroku(), 10) << "the next level starts slow again";
+  hra->Rozjed();
+  EXPECT_EQ(tik(9ms), 0);
+  EXPECT_EQ(tik(1ms), 1);
+}
 
 // The plain way to step the ball is one step per tick, with the paddle where
 // the pointer has put it. Ticks that come late, early or on time must give the

@@ -7,6 +7,7 @@
 #include "game/Hra.h"
 #include "player/FormatZaznamu.h"
 #include "player/PrehraniZaznamu.h"
+#include "rules/Zrychleni.h"
 #include "storage/UlozisteLevelu.h"
 #include "tests/autopilot/Autopilot.h"
 #include "tests/autopilot/Krokovac.h"
@@ -17,7 +18,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -172,6 +175,51 @@ TEST(ZaznamHry, AWholeGameVerifiesWithItsEnding) {
     EXPECT_EQ(zaznam.hlavicka().level, partie.level());
     EXPECT_EQ(static_cast<int>(zaznam.levely().size()),
               vyhrat ? pocetLevelu() : partie.level());
+    ocekavejStejnouHru(*h.hra, zaznam);
+  }
+}
+
+// "Zrychlující" and "Plynulé" change only when the steps happen and where
+// the pointer puts the paddle: the record keeps the interval each level
+// starts at, and a game played so, on ticks late and early, verifies.
+TEST(ZaznamHry, AGameAtTheAcceleratingSpeedOrSteeredSmoothlyVerifies) {
+  for (const TOvladaniPlosiny ovladani :
+       {TOvladaniPlosiny::Klasicke, TOvladaniPlosiny::Plynule}) {
+    SCOPED_TRACE(ovladani == TOvladaniPlosiny::Plynule ? "smooth" : "classic");
+    THraSeZaznamem h(1);
+    h.hra->setIntervalKroku(Zrychleni::Volba);
+    h.hra->setOvladani(ovladani);
+    h.hra->NovaHra(1);
+    std::chrono::nanoseconds ted{0};
+    h.hra->setHodiny([&] { return ted; });
+    TAutopilot autopilot(*h.hra, 3);
+    const std::chrono::microseconds zpozdeni[] = {
+        std::chrono::microseconds(10000), std::chrono::microseconds(4000),
+        std::chrono::microseconds(23000), std::chrono::microseconds(9100)};
+    long kroku = 0;
+    std::set<int> intervaly;
+    for (int t = 0; kroku < 60'000 && h.hra->partie().levelVeHre(); ++t) {
+      if (!h.hra->partie().bezi())
+        h.hra->Rozjed();
+      // Smoothly, the paddle's centre goes under the ball, a little off.
+      const TObdelnik &micek = h.hra->partie().pole().micek();
+      if (ovladani == TOvladaniPlosiny::Plynule)
+        h.hra->PohybMysi(micek.x + micek.w / 2 + (t % 7 - 3) * 9, 590);
+      else
+        autopilot.Rid();
+      ted += zpozdeni[t % std::size(zpozdeni)];
+      kroku += h.hra->Tik();
+      intervaly.insert(h.hra->IntervalKroku());
+    }
+    EXPECT_EQ(intervaly, (std::set<int>{5, 6, 7, 8, 9, 10}))
+        << "level " << h.hra->partie().level() << " after " << kroku
+        << " steps";
+    if (ovladani == TOvladaniPlosiny::Klasicke) {
+      EXPECT_GE(h.hra->partie().level(), 2) << "a level cleared on the way";
+    }
+    const TZaznam zaznam = pres(*h.hra->zaznam());
+    EXPECT_EQ(zaznam.hlavicka().intervalKroku, Zrychleni::Pocatek);
+    EXPECT_EQ(zaznam.pocetKroku(), static_cast<std::uint32_t>(kroku));
     ocekavejStejnouHru(*h.hra, zaznam);
   }
 }

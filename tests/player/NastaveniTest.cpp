@@ -140,6 +140,70 @@ TEST_F(Nastaveni,
             "[hra]\nintervalKroku=7\n\n[zvuk]\nzapnuto=false\nhlasitost=50\n");
 }
 
+// The paddle control and the three switches of the settings dialog: each
+// has its default unless a value it knows is stored in its place.
+TEST_F(Nastaveni, ControlAndPauseChoicesHaveTheirDefaultsUnlessKnownValues) {
+  struct TPripad {
+    const char *obsah;
+    TOvladaniPlosiny ovladani;
+    bool drzet;
+    bool priOdchodu;
+    bool proVlastni;
+  };
+  constexpr TOvladaniPlosiny K = TOvladaniPlosiny::Klasicke;
+  constexpr TOvladaniPlosiny P = TOvladaniPlosiny::Plynule;
+  for (const TPripad &p : {
+           TPripad{"", K, false, true, false},
+           TPripad{"[ovladani]\nplosina=plynule\ndrzetUkazatel=true\n"
+                   "[hra]\npauzaPriOdchodu=false\npauzaProVlastniOkna=true\n",
+                   P, true, false, true},
+           TPripad{"[ovladani]\r\n plosina = plynule \r\n", P, false, true,
+                   false},
+           TPripad{"[ovladani]\nplosina=klasicke\ndrzetUkazatel=false\n"
+                   "[hra]\npauzaPriOdchodu=true\npauzaProVlastniOkna=false\n",
+                   K, false, true, false},
+           TPripad{"[ovladani]\nplosina=Plynule\ndrzetUkazatel=1\n"
+                   "[hra]\npauzaPriOdchodu=0\npauzaProVlastniOkna=ano\n",
+                   K, false, true, false},
+           TPripad{"[ovladani]\nplosina=\ndrzetUkazatel=\n", K, false, true,
+                   false},
+           TPripad{"[hra]\nplosina=plynule\ndrzetUkazatel=true\n"
+                   "[ovladani]\npauzaPriOdchodu=false\n",
+                   K, false, true, false},
+       }) {
+    SCOPED_TRACE(p.obsah);
+    priprav(p.obsah);
+    const TNastaveni nastaveni(cesta());
+    EXPECT_EQ(nastaveni.OvladaniPlosiny(), p.ovladani);
+    EXPECT_EQ(nastaveni.DrzetUkazatel(), p.drzet);
+    EXPECT_EQ(nastaveni.PauzaPriOdchodu(), p.priOdchodu);
+    EXPECT_EQ(nastaveni.PauzaProVlastniOkna(), p.proVlastni);
+  }
+}
+
+TEST_F(Nastaveni, ControlAndPauseChoicesAreSavedBesideTheSpeed) {
+  priprav("[hra]\nintervalKroku=0\n");
+  TNastaveni nastaveni(cesta());
+  EXPECT_EQ(nastaveni.IntervalKroku(Vychozi), 0) << "Zrychlující";
+  EXPECT_EQ(nastaveni.setOvladaniPlosiny(TOvladaniPlosiny::Plynule), "");
+  EXPECT_EQ(nastaveni.setDrzetUkazatel(true), "");
+  EXPECT_EQ(nastaveni.setPauzaPriOdchodu(false), "");
+  EXPECT_EQ(nastaveni.setPauzaProVlastniOkna(true), "");
+
+  const TNastaveni znovu(cesta());
+  EXPECT_EQ(znovu.OvladaniPlosiny(), TOvladaniPlosiny::Plynule);
+  EXPECT_TRUE(znovu.DrzetUkazatel());
+  EXPECT_FALSE(znovu.PauzaPriOdchodu());
+  EXPECT_TRUE(znovu.PauzaProVlastniOkna());
+  EXPECT_EQ(ObsahSouboru(cesta()),
+            "[hra]\nintervalKroku=0\npauzaPriOdchodu=false\n"
+            "pauzaProVlastniOkna=true\n\n"
+            "[ovladani]\nplosina=plynule\ndrzetUkazatel=true\n");
+
+  EXPECT_EQ(nastaveni.setOvladaniPlosiny(TOvladaniPlosiny::Klasicke), "");
+  EXPECT_EQ(TNastaveni(cesta()).OvladaniPlosiny(), TOvladaniPlosiny::Klasicke);
+}
+
 TEST_F(Nastaveni, AFileTooBigIsNotReadAndThePlayerIsTold) {
   priprav("[hra]\nintervalKroku=10\n" + QByteArray(1024 * 1024, '#'));
   const TNastaveni nastaveni(cesta());
@@ -270,9 +334,14 @@ TEST(NastaveniBezSlozky, NothingIsReadAndASaveSaysSo) {
   EXPECT_FALSE(nastaveni.setIntervalKroku(7).isEmpty());
   EXPECT_FALSE(nastaveni.setZvuk(false).isEmpty());
   EXPECT_FALSE(nastaveni.setHlasitost(25).isEmpty());
+  EXPECT_FALSE(
+      nastaveni.setOvladaniPlosiny(TOvladaniPlosiny::Plynule).isEmpty());
+  EXPECT_FALSE(nastaveni.setPauzaPriOdchodu(false).isEmpty());
   EXPECT_EQ(nastaveni.IntervalKroku(Vychozi), 7);
   EXPECT_FALSE(nastaveni.Zvuk()) << "the choices hold for the run";
   EXPECT_EQ(nastaveni.Hlasitost(), 25);
+  EXPECT_EQ(nastaveni.OvladaniPlosiny(), TOvladaniPlosiny::Plynule);
+  EXPECT_FALSE(nastaveni.PauzaPriOdchodu());
 }
 
 } // namespace

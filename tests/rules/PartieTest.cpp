@@ -189,6 +189,49 @@ TEST_F(PartieTest, HeldArrowsMoveThePaddleBeforeEachStepOnlyWhileRunning) {
       << "both arrows cancel out";
 }
 
+// "Plynulé": the paddle centres on the pointer wherever it is over the field,
+// over the ball, the paddle and the top-left cell too, as far as the walls
+// let it; and the step records the edge it was taken with.
+TEST_F(PartieTest, SmoothControlCentresThePaddleOnThePointerInsideTheWalls) {
+  struct TPripad {
+    int sirka; // the paddle's
+    int x;
+    int levyOkraj;
+  };
+  for (const TPripad &p :
+       {TPripad{100, 0, 1}, TPripad{100, 50, 1}, TPripad{100, 51, 1},
+        TPripad{100, 52, 2}, TPripad{100, 400, 350}, TPripad{100, 748, 698},
+        TPripad{100, 749, 699}, TPripad{100, 750, 699}, TPripad{100, 799, 699},
+        TPripad{5, 0, 1}, TPripad{5, 3, 1}, TPripad{5, 400, 398},
+        TPripad{5, 796, 794}, TPripad{5, 799, 794}, TPripad{790, 0, 1},
+        TPripad{790, 799, 9}}) {
+    SCOPED_TRACE(::testing::Message()
+                 << "width " << p.sirka << ", pointer at " << p.x);
+    zdroj.levely = {{1, jednaCihla()}};
+    TPartie hra(zdroj, 10, 10, p.sirka, 20);
+    hra.NovaHra();
+    hra.Rozjed();
+    hra.PohybMysiPlynule(p.x);
+    EXPECT_EQ(hra.pole().plosina().x, p.levyOkraj);
+    hra.Krok();
+    EXPECT_EQ(hra.plosinaKroku(), p.levyOkraj);
+  }
+
+  zdroj.levely = {{1, jednaCihla()}};
+  partie.NovaHra();
+  partie.PohybMysiPlynule(100);
+  EXPECT_EQ(partie.pole().plosina().x, 350) << "a waiting ball: no move";
+  partie.Rozjed();
+  const TObdelnik micek = partie.pole().micek();
+  partie.PohybMysiPlynule(micek.x + 1);
+  EXPECT_EQ(partie.pole().plosina().x, micek.x + 1 - 50) << "over the ball";
+  partie.PohybMysiPlynule(10);
+  EXPECT_EQ(partie.pole().plosina().x, 1) << "in the top-left cell";
+  partie.Pozastav();
+  partie.PohybMysiPlynule(400);
+  EXPECT_EQ(partie.pole().plosina().x, 1) << "a paused ball: no move";
+}
+
 // The ball's height limit is what makes every ball losable: whatever its
 // height, its vertical speed and where its steps fall against the floor, a
 // ball that misses the paddle is lost, never bounced back by the floor.

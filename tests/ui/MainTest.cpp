@@ -10,6 +10,7 @@
 #include "storage/LevelSoubor.h"
 #include "storage/UlozisteLevelu.h"
 #include "ui/About.h"
+#include "ui/DialogNastaveni.h"
 #include "ui/Main.h"
 #include "ui/Nejlepsi.h"
 #include "ui/VyberLevelu.h"
@@ -393,6 +394,7 @@ TEST_F(HlavniOkno, MenuHasItsCaptionsAndShortcuts) {
         Polozka{akce("akceZaznamy"), "&Záznamy…", QKeySequence()},
         Polozka{akce("akceCelaObrazovka"), "Celá obrazovka",
                 QKeySequence(Qt::Key_F11)},
+        Polozka{akce("akceNastaveni"), "Nas&tavení…", QKeySequence()},
         Polozka{akce("akceKonec"), "Konec", QKeySequence(Qt::Key_F10)},
         Polozka{akce("akceOProgramu"), "O programu",
                 QKeySequence(Qt::Key_F1)}}) {
@@ -402,13 +404,14 @@ TEST_F(HlavniOkno, MenuHasItsCaptionsAndShortcuts) {
   EXPECT_EQ(akce("akcePauza")->shortcuts(),
             (QList<QKeySequence>{QKeySequence("Ctrl+P"), QKeySequence("P")}));
   EXPECT_FALSE(akce("akcePauza")->autoRepeat()) << "P held down toggles once";
-  EXPECT_EQ(menu("menuHra")->actions(),
-            (QList<QAction *>{
-                akce("akceNovaHra"), akce("akceHratLevel"), akce("akceEditor"),
-                akce("akcePauza"), menu("menuRychlost")->menuAction(),
-                akce("akceZvuk"), menu("menuHlasitost")->menuAction(),
-                akce("akceNejlepsi"), akce("akceZaznamy"),
-                akce("akceCelaObrazovka"), akce("akceKonec")}));
+  EXPECT_EQ(
+      menu("menuHra")->actions(),
+      (QList<QAction *>{
+          akce("akceNovaHra"), akce("akceHratLevel"), akce("akceEditor"),
+          akce("akcePauza"), menu("menuRychlost")->menuAction(),
+          akce("akceZvuk"), menu("menuHlasitost")->menuAction(),
+          akce("akceNejlepsi"), akce("akceZaznamy"), akce("akceCelaObrazovka"),
+          akce("akceNastaveni"), akce("akceKonec")}));
   QList<QKeySequence> zkratky;
   for (const QAction *menu : lista)
     for (const QAction *akce : menu->menu()->actions())
@@ -426,7 +429,8 @@ TEST_F(HlavniOkno, MenuHasItsCaptionsAndShortcuts) {
   for (const Rychlost &r :
        {Rychlost{akce("akceRychlostBezna"), "&Běžná", 5},
         Rychlost{akce("akceRychlostPomalejsi"), "P&omalejší", 7},
-        Rychlost{akce("akceRychlostPomala"), "&Pomalá", 10}}) {
+        Rychlost{akce("akceRychlostPomala"), "&Pomalá", 10},
+        Rychlost{akce("akceRychlostZrychlujici"), "&Zrychlující", 0}}) {
     EXPECT_EQ(r.akce->text(), QString::fromUtf8(r.text));
     EXPECT_EQ(r.akce->data().toInt(), r.ms);
     EXPECT_TRUE(r.akce->isCheckable());
@@ -673,8 +677,8 @@ TEST_F(HlavniOkno, ZvukAndMTurnTheSoundOnAndOffAndBothItAndTheVolumeAreKept) {
   EXPECT_TRUE(zpravy.isEmpty()) << zpravy.join('\n').toStdString();
 }
 
-// A settings file written by hand or damaged: only a speed on offer is taken,
-// anything else gives the normal speed.
+// A settings file written by hand or damaged: only a speed on offer is taken
+// (0 stands for "Zrychlující"), anything else gives the normal speed.
 TEST_F(HlavniOkno, AStoredSpeedNotOnOfferGivesTheNormalSpeed) {
   struct Ulozeno {
     const char *obsah;
@@ -682,7 +686,7 @@ TEST_F(HlavniOkno, AStoredSpeedNotOnOfferGivesTheNormalSpeed) {
   };
   for (const Ulozeno &u : {Ulozeno{"[hra]\nintervalKroku=10\n", 10},
                            Ulozeno{"[hra]\nintervalKroku=3\n", 5},
-                           Ulozeno{"[hra]\nintervalKroku=0\n", 5},
+                           Ulozeno{"[hra]\nintervalKroku=0\n", 0},
                            Ulozeno{"[hra]\nintervalKroku=-7\n", 5},
                            Ulozeno{"[hra]\nintervalKroku=rychle\n", 5},
                            Ulozeno{"\x01\xff[[", 5}}) {
@@ -693,7 +697,7 @@ TEST_F(HlavniOkno, AStoredSpeedNotOnOfferGivesTheNormalSpeed) {
     soubor.write(u.obsah);
     soubor.close();
     otevri();
-    EXPECT_EQ(hra().IntervalKroku(), u.ms);
+    EXPECT_EQ(hra().Rychlost(), u.ms);
     EXPECT_EQ(najdi<QActionGroup>("skupinaRychlosti")
                   ->checkedAction()
                   ->data()
@@ -775,8 +779,9 @@ TEST_F(HlavniOkno, DialogsComeWhenFirstAskedForOrJustAfterTheFirstFrame) {
 
   okno->show();
   EXPECT_EQ(dialogy(), 1) << "nothing is built before the first frame";
-  EXPECT_TRUE(QTest::qWaitFor([&] { return dialogy() == 4; }));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return dialogy() == 5; }));
   EXPECT_EQ(pocetDeti<TfrmAbout>(*okno), 1);
+  EXPECT_EQ(pocetDeti<TfrmNastaveni>(*okno), 1);
   EXPECT_EQ(pocetDeti<Tfrmeditor>(*okno), 1);
   EXPECT_EQ(pocetDeti<TfrmNejlepsi>(*okno), 1);
   EXPECT_EQ(pocetDeti<TfrmZaznamy>(*okno), 1);

@@ -1,0 +1,118 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/DialogNastaveni.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace {
+
+template <class T> T *pojmenuj(T *objekt, const char *jmeno) {
+  objekt->setObjectName(QLatin1String(jmeno));
+  return objekt;
+}
+
+} // namespace
+
+TfrmNastaveni::TfrmNastaveni(QWidget *rodic) : QDialog(rodic) {
+  setWindowTitle(QStringLiteral("Nastavení"));
+
+  auto *rychlost = pojmenuj(
+      new QGroupBox(QStringLiteral("Rychlost míčku"), this), "grpRychlost");
+  rozlozeniRychlosti = new QVBoxLayout(rychlost);
+  skupinaRychlosti = pojmenuj(new QButtonGroup(this), "skupinaRychlosti");
+
+  auto *ovladani =
+      pojmenuj(new QGroupBox(QStringLiteral("Ovládání pálky myší"), this),
+               "grpOvladani");
+  rbKlasicke = pojmenuj(new QRadioButton(QStringLiteral("&Klasické"), ovladani),
+                        "rbKlasicke");
+  rbKlasicke->setToolTip(
+      QStringLiteral("Levý okraj pálky jde za ukazatelem, jen nad pozadím a "
+                     "cihlami."));
+  rbPlynule = pojmenuj(new QRadioButton(QStringLiteral("P&lynulé"), ovladani),
+                       "rbPlynule");
+  rbPlynule->setToolTip(QStringLiteral(
+      "Střed pálky jde za ukazatelem kdekoli nad polem, až ke stěnám."));
+  auto *rozlozeniOvladani = new QVBoxLayout(ovladani);
+  rozlozeniOvladani->addWidget(rbKlasicke);
+  rozlozeniOvladani->addWidget(rbPlynule);
+
+  chkDrzetUkazatel = pojmenuj(
+      new QCheckBox(
+          QStringLiteral("&Držet ukazatel myši v poli, dokud míček běží"),
+          this),
+      "chkDrzetUkazatel");
+  chkPauzaPriOdchodu = pojmenuj(
+      new QCheckBox(
+          QStringLiteral("Pozastavit míček při přepnutí do &jiné aplikace"),
+          this),
+      "chkPauzaPriOdchodu");
+  chkPauzaProVlastniOkna = pojmenuj(
+      new QCheckBox(QStringLiteral("Pozastavit jej i pod &vlastními okny hry "
+                                   "(editor, tabulka, zprávy)"),
+                    this),
+      "chkPauzaProVlastniOkna");
+  // Only a further case of the choice above it.
+  connect(chkPauzaPriOdchodu, &QCheckBox::toggled, chkPauzaProVlastniOkna,
+          &QCheckBox::setEnabled);
+
+  auto *tlacitka =
+      pojmenuj(new QDialogButtonBox(
+                   QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this),
+               "tlacitka");
+  connect(tlacitka, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(tlacitka, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+  auto *rozlozeni = new QVBoxLayout(this);
+  rozlozeni->addWidget(rychlost);
+  rozlozeni->addWidget(ovladani);
+  rozlozeni->addWidget(chkDrzetUkazatel);
+  rozlozeni->addWidget(chkPauzaPriOdchodu);
+  auto *odsazeni = new QHBoxLayout;
+  odsazeni->addSpacing(style()->pixelMetric(QStyle::PM_IndicatorWidth) +
+                       style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing));
+  odsazeni->addWidget(chkPauzaProVlastniOkna);
+  rozlozeni->addLayout(odsazeni);
+  rozlozeni->addStretch();
+  rozlozeni->addWidget(tlacitka);
+  Napln(TVolby{});
+}
+
+void TfrmNastaveni::setRychlosti(const QList<QAction *> &rychlosti) {
+  for (const QAction *akce : rychlosti) {
+    auto *volba = new QRadioButton(akce->text());
+    volba->setObjectName(
+        akce->objectName().replace(QLatin1String("akce"), QLatin1String("rb")));
+    rozlozeniRychlosti->addWidget(volba);
+    skupinaRychlosti->addButton(volba, akce->data().toInt());
+  }
+}
+
+void TfrmNastaveni::Napln(const TVolby &volby) {
+  if (QAbstractButton *rychlost = skupinaRychlosti->button(volby.rychlost))
+    rychlost->setChecked(true);
+  (volby.ovladani == TOvladaniPlosiny::Plynule ? rbPlynule : rbKlasicke)
+      ->setChecked(true);
+  chkDrzetUkazatel->setChecked(volby.drzetUkazatel);
+  chkPauzaPriOdchodu->setChecked(volby.pauzaPriOdchodu);
+  chkPauzaProVlastniOkna->setChecked(volby.pauzaProVlastniOkna);
+  chkPauzaProVlastniOkna->setEnabled(volby.pauzaPriOdchodu);
+}
+
+TfrmNastaveni::TVolby TfrmNastaveni::Volby() const {
+  TVolby volby;
+  if (skupinaRychlosti->checkedId() != -1)
+    volby.rychlost = skupinaRychlosti->checkedId();
+  volby.ovladani = rbPlynule->isChecked() ? TOvladaniPlosiny::Plynule
+                                          : TOvladaniPlosiny::Klasicke;
+  volby.drzetUkazatel = chkDrzetUkazatel->isChecked();
+  volby.pauzaPriOdchodu = chkPauzaPriOdchodu->isChecked();
+  volby.pauzaProVlastniOkna = chkPauzaProVlastniOkna->isChecked();
+  return volby;
+}

@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/OvladaniNastaveni.h"
+
+#include "game/Hra.h"
+#include "player/Nastaveni.h"
+#include "ui/DrzeniUkazatele.h"
+#include "ui/PauzaPriOdchodu.h"
+
+#include <QActionGroup>
+#include <QMenu>
+
+TOvladaniNastaveni::TOvladaniNastaveni(
+    QWidget &okno, QMenu *menu, QAction *pred, QActionGroup *rychlosti,
+    TNastaveni &nastaveni, THra *hra, TPohledPole &pole,
+    std::function<void(const QString &)> ohlas)
+    : rychlosti_(rychlosti), nastaveni_(nastaveni), hra_(hra),
+      ohlas_(std::move(ohlas)),
+      dialog_(&okno, [rychlosti](TfrmNastaveni &dialog) {
+        dialog.setRychlosti(rychlosti->actions());
+      }) {
+  akceNastaveni = new QAction(QStringLiteral("Nas&tavení…"), menu);
+  akceNastaveni->setObjectName(QStringLiteral("akceNastaveni"));
+  menu->insertAction(pred, akceNastaveni);
+  connect(akceNastaveni, &QAction::triggered, this,
+          &TOvladaniNastaveni::otevri);
+  if (!hra_)
+    return;
+  drzeni_ = std::make_unique<TDrzeniUkazatele>(pole);
+  pauza_ = std::make_unique<TPauzaPriOdchodu>(okno, *hra_);
+  const TfrmNastaveni::TVolby volby = ulozene();
+  hra_->setOvladani(volby.ovladani);
+  drzeni_->setZapnuto(volby.drzetUkazatel);
+  pauza_->setPriOdchodu(volby.pauzaPriOdchodu);
+  pauza_->setProVlastniOkna(volby.pauzaProVlastniOkna);
+}
+
+// Out of line, where the parts are complete.
+TOvladaniNastaveni::~TOvladaniNastaveni() = default;
+
+void TOvladaniNastaveni::zmena() {
+  if (drzeni_)
+    drzeni_->setMicekBezi(hra_->partie().bezi() && !hra_->prehrava());
+}
+
+TfrmNastaveni::TVolby TOvladaniNastaveni::ulozene() const {
+  TfrmNastaveni::TVolby volby;
+  if (const QAction *rychlost = rychlosti_->checkedAction())
+    volby.rychlost = rychlost->data().toInt();
+  volby.ovladani = nastaveni_.OvladaniPlosiny();
+  volby.drzetUkazatel = nastaveni_.DrzetUkazatel();
+  volby.pauzaPriOdchodu = nastaveni_.PauzaPriOdchodu();
+  volby.pauzaProVlastniOkna = nastaveni_.PauzaProVlastniOkna();
+  return volby;
+}
+
+void TOvladaniNastaveni::otevri() {
+  dialog_->Napln(ulozene());
+  if (dialog_->exec() != QDialog::Accepted)
+    return;
+  pouzij(dialog_->Volby());
+}
+
+// Only what changed is saved: each save replaces the whole file.
+void TOvladaniNastaveni::pouzij(const TfrmNastaveni::TVolby &volby) {
+  const TfrmNastaveni::TVolby pred = ulozene();
+  for (QAction *rychlost : rychlosti_->actions())
+    if (rychlost->data().toInt() == volby.rychlost && !rychlost->isChecked())
+      rychlost->trigger();
+  if (volby.ovladani != pred.ovladani)
+    ohlas_(nastaveni_.setOvladaniPlosiny(volby.ovladani));
+  if (volby.drzetUkazatel != pred.drzetUkazatel)
+    ohlas_(nastaveni_.setDrzetUkazatel(volby.drzetUkazatel));
+  if (volby.pauzaPriOdchodu != pred.pauzaPriOdchodu)
+    ohlas_(nastaveni_.setPauzaPriOdchodu(volby.pauzaPriOdchodu));
+  if (volby.pauzaProVlastniOkna != pred.pauzaProVlastniOkna)
+    ohlas_(nastaveni_.setPauzaProVlastniOkna(volby.pauzaProVlastniOkna));
+  if (!hra_)
+    return;
+  hra_->setOvladani(volby.ovladani);
+  drzeni_->setZapnuto(volby.drzetUkazatel);
+  pauza_->setPriOdchodu(volby.pauzaPriOdchodu);
+  pauza_->setProVlastniOkna(volby.pauzaProVlastniOkna);
+}

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "ui/DialogNastaveni.h"
+#include "ui/Odlozene.h"
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+
+class QAction;
+class QActionGroup;
+class QMenu;
+class TDrzeniUkazatele;
+class THra;
+class TNastaveni;
+class TPauzaPriOdchodu;
+class TPohledPole;
+
+// "Nastavení…" in the game's menu: the settings dialog, and what its choices
+// do in the window. The speed is the menu's own choice, shown and chosen in
+// the dialog too; the paddle control, holding the pointer and halting on
+// leaving are set here. Everything chosen is kept in the player's settings.
+class TOvladaniNastaveni : public QObject {
+public:
+  // Puts the command into `menu` before `pred`. The speeds are the menu's
+  // actions in `rychlosti`; without a game (null) only they apply. A save
+  // that fails is told to `ohlas`.
+  TOvladaniNastaveni(QWidget &okno, QMenu *menu, QAction *pred,
+                     QActionGroup *rychlosti, TNastaveni &nastaveni, THra *hra,
+                     TPohledPole &pole,
+                     std::function<void(const QString &)> ohlas);
+  ~TOvladaniNastaveni() override;
+
+  // The dialog, built now if not yet.
+  TfrmNastaveni &Dialog() const { return *dialog_.get(); }
+  // After every change of the game.
+  void zmena();
+
+private:
+  void otevri();
+  TfrmNastaveni::TVolby ulozene() const;
+  void pouzij(const TfrmNastaveni::TVolby &volby);
+
+  QActionGroup *rychlosti_;
+  TNastaveni &nastaveni_;
+  THra *hra_;
+  std::function<void(const QString &)> ohlas_;
+  QAction *akceNastaveni;
+  TOdlozene<TfrmNastaveni> dialog_;
+  std::unique_ptr<TDrzeniUkazatele> drzeni_;
+  std::unique_ptr<TPauzaPriOdchodu> pauza_;
+};
