@@ -12,19 +12,20 @@
 
 namespace {
 
-// The server's buffer, which the mixer keeps full while something plays: the
-// most a new effect waits behind one already playing, and the slack for a
-// late refill. Always filled whole, so it is past the amount the server waits
-// for before it starts a stream again.
-constexpr int BufferMs = 60;
-constexpr int PeriodaMs = 10;
+// The server's buffer, kept full while something plays: the most an effect
+// started during another waits, and the slack for a late refill. Each refill
+// costs this thread and the sound library's own a wake-up, so they come no
+// more often than the slack allows. An effect that starts from rest finds
+// the stream run dry and is heard at once.
+constexpr int BufferMs = 40;
+constexpr int PeriodaMs = 20;
 // A new stream's first second or so can be lost while the server settles its
-// latency: it is fed silence that long before anything is heard.
+// latency: it is fed silence that long before it may rest.
 constexpr int ZahratiMs = 1500;
 
 constexpr int vzorku(int ms) { return TZvuk::Vzorkovani * ms / 1000; }
 
-// The sound thread's own messages, and Qt Multimedia's, are kept off the
+// The output thread's own messages, and Qt Multimedia's, are kept off the
 // terminal: a game without a sound server says so once, in its own words.
 QtMessageHandler predchozi = nullptr;
 QThread *vlaknoZvuku = nullptr;
@@ -51,9 +52,8 @@ void ohlas(const QString &text) {
 
 } // namespace
 
-TPrehravac::TPrehravac(QStringList soubory,
-                       std::shared_ptr<TPozadavkyZvuku> pozadavky)
-    : soubory_(std::move(soubory)), pozadavky_(std::move(pozadavky)) {
+TPrehravac::TPrehravac(TVystupZvuku::TMichani michani)
+    : michani_(std::move(michani)) {
   plneni_.setTimerType(Qt::PreciseTimer);
   plneni_.setInterval(PeriodaMs);
   connect(&plneni_, &QTimer::timeout, this, &TPrehravac::dopln);
@@ -69,13 +69,6 @@ TPrehravac::~TPrehravac() {
 void TPrehravac::otevri() {
   vlaknoZvuku = thread();
   predchozi = qInstallMessageHandler(zachytavej);
-  for (int i = 0; i < PocetEfektu; ++i) {
-    QString proc;
-    zvuky_[static_cast<std::size_t>(i)] =
-        TZvuk::Nacti(soubory_[i], proc).vzorky();
-    if (!proc.isEmpty())
-      ohlas(QStringLiteral("zvuk %1 nelze načíst: %2").arg(soubory_[i], proc));
-  }
   const QAudioDevice zarizeni = QMediaDevices::defaultAudioOutput();
   QAudioFormat format;
   format.setSampleRate(TZvuk::Vzorkovani);
@@ -86,46 +79,46 @@ void TPrehravac::otevri() {
     vystup_->setBufferSize(vzorku(BufferMs) * 2);
     proud_ = vystup_->start();
   }
-  zahrati_.setRemainingTime(ZahratiMs);
   if (!proud_) {
     vystup_.reset();
     ohlas(QStringLiteral("bez zvuku, žádný zvukový výstup%1")
               .arg(prvniZprava.isEmpty()
                        ? QString()
                        : QStringLiteral(" (%1)").arg(prvniZprava)));
-  }
-  prehraj();
-  if (proud_)
-    dopln();
-}
-
-void TPrehravac::prehraj() {
-  const std::uint32_t cekajici = pozadavky_->cekajici.exchange(0);
-  if (!proud_)
     return;
-  if (cekajici & TPozadavkyZvuku::Ztlum)
-    smes_.zastav();
-  for (int i = 0; i < PocetEfektu; ++i)
-    if (cekajici & (1u << i))
-      smes_.zahraj(static_cast<TEfekt>(i));
+  }
+  zahrati_.setRemainingTime(ZahratiMs);
+  plneni_.start();
   dopln();
 }
 
-// Fills the server's buffer; the timer runs only while the mixer has
-// something to play (or the stream is new), so a quiet game costs nothing
-// here.
+void TPrehravac::probud() {
+  if (odpociva_.exchange(false))
+    QMetaObject::invokeMethod(this, &TPrehravac::dopln, Qt::QueuedConnection);
+}
+
+// Tops up the server's buffer. Once nothing plays (and the stream is past
+// its first moments) the timer stops and the stream runs dry: a quiet game
+// costs nothing here, and the next effect is written into an empty buffer.
 void TPrehravac::dopln() {
-  if (!smes_.hraje() && zahrati_.hasExpired()) {
-    plneni_.stop();
+  if (vystup_->state() == QAudio::StoppedState) {
+    plneni_.stop(); // the stream is lost: silent from now on
     return;
-  }
-  const int pocet = static_cast<int>(vystup_->bytesFree() / 2);
-  if (pocet > 0) {
-    blok_.resize(static_cast<std::size_t>(pocet));
-    smes_.namichej(blok_.data(), pocet, pozadavky_->hlasitost.load());
-    proud_->write(reinterpret_cast<const char *>(blok_.data()),
-                  static_cast<qint64>(pocet) * 2);
   }
   if (!plneni_.isActive())
     plneni_.start();
+  const int pocet = static_cast<int>(vystup_->bytesFree() / 2);
+  if (pocet <= 0)
+    return;
+  blok_.resize(static_cast<std::size_t>(pocet));
+  if (michani_(blok_.data(), pocet) || !zahrati_.hasExpired()) {
+    proud_->write(reinterpret_cast<const char *>(blok_.data()),
+                  static_cast<qint64>(pocet) * 2);
+    return;
+  }
+  plneni_.stop();
+  odpociva_ = true;
+  // A request that came just before the flag was set found no one to wake.
+  if (michani_(blok_.data(), 0) && odpociva_.exchange(false))
+    dopln();
 }

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "sound/VystupZvuku.h"
+
+class QThread;
+class TPrehravac;
+
+// The sound module's output: the player on a thread of its own, started at
+// once, and ended with a bound on the wait.
+class TVystup : public TVystupZvuku {
+public:
+  explicit TVystup(TMichani michani);
+  ~TVystup() override;
+  TVystup(const TVystup &) = delete;
+  TVystup &operator=(const TVystup &) = delete;
+
+  void probud() override;
+  bool ukonci(int ms) override;
+
+private:
+  QThread *vlakno_;
+  TPrehravac *prehravac_;
+};
