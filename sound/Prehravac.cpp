@@ -6,8 +6,8 @@
 #include <QAudioDevice>
 #include <QAudioSink>
 #include <QMediaDevices>
-#include <QThread>
 
+#include <chrono>
 #include <cstdio>
 
 namespace {
@@ -18,10 +18,10 @@ namespace {
 // more often than the slack allows. An effect that starts from rest finds
 // the stream run dry and is heard at once.
 constexpr int BufferMs = 40;
-constexpr int PeriodaMs = 20;
+constexpr std::chrono::milliseconds Perioda{20};
 // A new stream's first second or so can be lost while the server settles its
 // latency: it is fed silence that long before it may rest.
-constexpr int ZahratiMs = 1500;
+constexpr std::chrono::milliseconds Zahrati{1500};
 
 constexpr int vzorku(int ms) { return TZvuk::Vzorkovani * ms / 1000; }
 
@@ -29,7 +29,6 @@ constexpr int vzorku(int ms) { return TZvuk::Vzorkovani * ms / 1000; }
 // terminal: a game without a sound server says so once, in its own words.
 QtMessageHandler predchozi = nullptr;
 QThread *vlaknoZvuku = nullptr;
-std::atomic<bool> ohlaseno{false};
 QString prvniZprava;
 
 void zachytavej(QtMsgType druh, const QMessageLogContext &kontext,
@@ -44,30 +43,72 @@ void zachytavej(QtMsgType druh, const QMessageLogContext &kontext,
     prvniZprava = text;
 }
 
-// At most one line a run.
-void ohlas(const QString &text) {
-  if (!ohlaseno.exchange(true))
-    std::fprintf(stderr, "cihlobij: %s\n", qUtf8Printable(text));
-}
-
 } // namespace
 
 TPrehravac::TPrehravac(TVystupZvuku::TMichani michani)
     : michani_(std::move(michani)) {
-  plneni_.setTimerType(Qt::PreciseTimer);
-  plneni_.setInterval(PeriodaMs);
-  connect(&plneni_, &QTimer::timeout, this, &TPrehravac::dopln);
+  setObjectName(QStringLiteral("zvuk"));
 }
 
 TPrehravac::~TPrehravac() {
-  if (vystup_)
-    vystup_->stop();
   if (predchozi)
     qInstallMessageHandler(predchozi);
 }
 
-void TPrehravac::otevri() {
-  vlaknoZvuku = thread();
+void TPrehravac::probud() {
+  if (!odpociva_.exchange(false))
+    return;
+  const std::lock_guard zamek(zamek_);
+  budik_ = true;
+  podnet_.notify_one();
+}
+
+void TPrehravac::skonci() {
+  const std::lock_guard zamek(zamek_);
+  konec_ = true;
+  podnet_.notify_one();
+}
+
+void TPrehravac::run() {
+  if (!otevri())
+    return;
+  using Hodiny = std::chrono::steady_clock;
+  const Hodiny::time_point konecZahrati = Hodiny::now() + Zahrati;
+  Hodiny::time_point pristi = Hodiny::now();
+  bool hraje = true;
+  std::unique_lock zamek(zamek_);
+  while (!konec_) {
+    if (hraje)
+      podnet_.wait_until(zamek, pristi, [this] { return konec_; });
+    else
+      podnet_.wait(zamek, [this] { return konec_ || budik_; });
+    if (konec_)
+      break;
+    budik_ = false;
+    zamek.unlock();
+    const Hodiny::time_point ted = Hodiny::now();
+    // Late by more than a period (a busy machine): from now, not catching up.
+    pristi = hraje && ted - pristi < Perioda ? pristi + Perioda : ted + Perioda;
+    // Rests as soon as what was written ends: the next tick would only
+    // find silence.
+    const bool zahriva = ted < konecZahrati;
+    hraje = dopln(zahriva) && (zahriva || michani_(blok_.data(), 0));
+    if (!hraje) {
+      odpociva_ = true;
+      // A request that came just before the flag was set found no one to
+      // wake.
+      if (michani_(blok_.data(), 0) && odpociva_.exchange(false))
+        hraje = true;
+    }
+    zamek.lock();
+  }
+  zamek.unlock();
+  vystup_->stop();
+  vystup_.reset();
+}
+
+bool TPrehravac::otevri() {
+  vlaknoZvuku = this;
   predchozi = qInstallMessageHandler(zachytavej);
   const QAudioDevice zarizeni = QMediaDevices::defaultAudioOutput();
   QAudioFormat format;
@@ -79,46 +120,31 @@ void TPrehravac::otevri() {
     vystup_->setBufferSize(vzorku(BufferMs) * 2);
     proud_ = vystup_->start();
   }
-  if (!proud_) {
-    vystup_.reset();
-    ohlas(QStringLiteral("bez zvuku, žádný zvukový výstup%1")
-              .arg(prvniZprava.isEmpty()
-                       ? QString()
-                       : QStringLiteral(" (%1)").arg(prvniZprava)));
-    return;
-  }
-  zahrati_.setRemainingTime(ZahratiMs);
-  plneni_.start();
-  dopln();
+  if (proud_)
+    return true;
+  vystup_.reset();
+  std::fprintf(
+      stderr, "cihlobij: %s\n",
+      qUtf8Printable(QStringLiteral("bez zvuku, žádný zvukový výstup%1")
+                         .arg(prvniZprava.isEmpty()
+                                  ? QString()
+                                  : QStringLiteral(" (%1)").arg(prvniZprava))));
+  return false;
 }
 
-void TPrehravac::probud() {
-  if (odpociva_.exchange(false))
-    QMetaObject::invokeMethod(this, &TPrehravac::dopln, Qt::QueuedConnection);
-}
-
-// Tops up the server's buffer. Once nothing plays (and the stream is past
-// its first moments) the timer stops and the stream runs dry: a quiet game
-// costs nothing here, and the next effect is written into an empty buffer.
-void TPrehravac::dopln() {
-  if (vystup_->state() == QAudio::StoppedState) {
-    plneni_.stop(); // the stream is lost: silent from now on
-    return;
-  }
-  if (!plneni_.isActive())
-    plneni_.start();
+// Tops up the server's buffer; false once all it had was silence, which is
+// then not written (unless `iTicho`, while the stream is new): the stream
+// runs dry and the next effect is written into an empty buffer.
+bool TPrehravac::dopln(bool iTicho) {
+  if (vystup_->state() == QAudio::StoppedState)
+    return false; // the stream is lost: silent from now on
   const int pocet = static_cast<int>(vystup_->bytesFree() / 2);
   if (pocet <= 0)
-    return;
+    return true;
   blok_.resize(static_cast<std::size_t>(pocet));
-  if (michani_(blok_.data(), pocet) || !zahrati_.hasExpired()) {
+  const bool hraje = michani_(blok_.data(), pocet);
+  if (hraje || iTicho)
     proud_->write(reinterpret_cast<const char *>(blok_.data()),
                   static_cast<qint64>(pocet) * 2);
-    return;
-  }
-  plneni_.stop();
-  odpociva_ = true;
-  // A request that came just before the flag was set found no one to wake.
-  if (michani_(blok_.data(), 0) && odpociva_.exchange(false))
-    dopln();
+  return hraje || iTicho;
 }

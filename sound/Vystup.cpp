@@ -3,8 +3,6 @@
 
 #include "sound/Prehravac.h"
 
-#include <QThread>
-
 #include <cstdio>
 #include <cstdlib>
 
@@ -21,22 +19,17 @@ void skonciHned(int navrat, void *) {
 } // namespace
 
 TVystup::TVystup(TMichani michani)
-    : vlakno_(new QThread), prehravac_(new TPrehravac(std::move(michani))) {
-  vlakno_->setObjectName(QStringLiteral("zvuk"));
-  prehravac_->moveToThread(vlakno_);
-  QObject::connect(vlakno_, &QThread::started, prehravac_, &TPrehravac::otevri);
-  QObject::connect(vlakno_, &QThread::finished, prehravac_,
-                   &QObject::deleteLater);
-  vlakno_->start();
+    : prehravac_(new TPrehravac(std::move(michani))) {
+  prehravac_->start();
 }
 
-TVystup::~TVystup() { delete vlakno_; }
+TVystup::~TVystup() { delete prehravac_; }
 
 void TVystup::probud() { prehravac_->probud(); }
 
 bool TVystup::ukonci(int ms) {
-  vlakno_->quit();
-  if (vlakno_->wait(static_cast<unsigned long>(ms)))
+  prehravac_->skonci();
+  if (prehravac_->wait(static_cast<unsigned long>(ms)))
     return true;
   ::on_exit(skonciHned, nullptr);
   return false;

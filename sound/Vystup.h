@@ -3,11 +3,10 @@
 
 #include "sound/VystupZvuku.h"
 
-class QThread;
 class TPrehravac;
 
-// The sound module's output: the player on a thread of its own, started at
-// once, and ended with a bound on the wait.
+// The sound module's output: the player's thread, started at once, and
+// ended with a bound on the wait.
 class TVystup : public TVystupZvuku {
 public:
   explicit TVystup(TMichani michani);
@@ -19,6 +18,5 @@ public:
   bool ukonci(int ms) override;
 
 private:
-  QThread *vlakno_;
   TPrehravac *prehravac_;
 };
