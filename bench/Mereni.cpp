@@ -124,7 +124,18 @@ double sekundyCpuProcesu(const QByteArray &pid) {
 } // namespace
 
 TPrubeh::TPrubeh(TKroky kroky, const TTiky &tiky)
-    : kroky_(std::move(kroky)), tiky_(tiky), sledovani_([this] { hraj(); }) {}
+    : kroky_(std::move(kroky)), tiky_(tiky),
+      sledovani_([this] { predHrou(); }) {}
+
+void TPrubeh::predHrou() {
+  const double sekund = SekundyZProstredi("CIHLOBIJ_PRED_HROU_S", 0);
+  cpu0_ = SekundyCpu();
+  QTimer::singleShot(static_cast<int>(sekund * 1000), Qt::PreciseTimer,
+                     &sledovani_, [this] {
+                       Vypis("cpu_pred_hrou_s", SekundyCpu() - cpu0_);
+                       hraj();
+                     });
+}
 
 double TPrubeh::cpuX() const {
   return sekundyCpuProcesu(qgetenv("CIHLOBIJ_XVFB_PID"));

@@ -64,7 +64,8 @@ private:
   long malovani_ = 0;
 };
 
-// The measured run both programs share: once the window is shown, play for
+// The measured run both programs share: once the window is shown, wait
+// CIHLOBIJ_PRED_HROU_S seconds (0) and tell the CPU that took, play for
 // CIHLOBIJ_HRA_S seconds (10), halt, stay at rest for CIHLOBIJ_KLID_S seconds
 // (5) after half a second to settle, run the extras, print every figure and
 // quit. Create it before show().
@@ -78,6 +79,7 @@ public:
   TPrubeh(TKroky kroky, const TTiky &tiky);
 
 private:
+  void predHrou();
   void hraj();
   void odpocivej();
   void zacniKlid();

@@ -43,19 +43,22 @@ def run(program, work, server, sound, n):
                 continue  # the last one still sounding
             onset = rec.onset(t - CLOCK, t + WINDOW)
             latencies.append(None if onset is None else onset - t)
-    return float(figures['cpu_hra']), latencies
+    return (float(figures['cpu_hra']), float(figures['cpu_pred_hrou_s']),
+            latencies)
 
 
 def main():
     program, work, rounds = sys.argv[1], sys.argv[2], int(sys.argv[3])
     server = Server(os.path.join(work, 'pulse'))
     cpu = {True: [], False: []}
+    before = {True: [], False: []}
     latencies = []
     try:
         for n in range(rounds):
             for sound in ((True, False) if n % 2 else (False, True)):
-                c, lat = run(program, work, server, sound, n)
+                c, b, lat = run(program, work, server, sound, n)
                 cpu[sound].append(c)
+                before[sound].append(b)
                 latencies += lat
                 print('round %d sound %s: cpu %.4f s/s' %
                       (n + 1, 'on' if sound else 'off', c), file=sys.stderr)
@@ -72,6 +75,9 @@ def main():
     on, off = statistics.median(cpu[True]), statistics.median(cpu[False])
     print('play CPU (s/s, medians of %d): sound on %.4f, off %.4f, '
           'difference %.2f %% of a core' % (rounds, on, off, (on - off) * 100))
+    on, off = statistics.median(before[True]), statistics.median(before[False])
+    print('CPU from the first frame to play (loading and opening the output, '
+          'medians): sound on %.1f ms, off %.1f ms' % (on * 1e3, off * 1e3))
 
 
 if __name__ == '__main__':

@@ -6,12 +6,16 @@
 # of its own with a null output (tests/e2e/pulse.py) and a private Xvfb, and
 # runs the real window playing with autopilot for PLAY_S seconds (10), ROUNDS
 # times (3) with the sound on and as many off, alternating, recording the
-# null output. Needs scripts/setup.sh --tests.
+# null output. Play starts WAIT_S seconds (2) after the first frame, when the
+# output has been loaded and opened: what that costs is told apart, and an
+# effect is not timed in a stream's first moments. Needs scripts/setup.sh
+# --tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 rounds=${ROUNDS:-3}
-export CIHLOBIJ_HRA_S=${PLAY_S:-10} CIHLOBIJ_KLID_S=${REST_S:-2}
+export CIHLOBIJ_HRA_S=${PLAY_S:-10} CIHLOBIJ_KLID_S=${REST_S:-2} \
+  CIHLOBIJ_PRED_HROU_S=${WAIT_S:-2}
 
 cmake -S . -B build-bench -G Ninja -DCIHLOBIJ_BENCH=ON >/dev/null
 cmake --build build-bench -j2 --target cihlobij_game_under_load \

@@ -6,29 +6,29 @@
 #include <QAudioDevice>
 #include <QAudioSink>
 #include <QMediaDevices>
-#include <QThread>
 
+#include <chrono>
 #include <cstdio>
 
 namespace {
 
-// The server's buffer, which the mixer keeps full while something plays: the
-// most a new effect waits behind one already playing, and the slack for a
-// late refill. Always filled whole, so it is past the amount the server waits
-// for before it starts a stream again.
-constexpr int BufferMs = 60;
-constexpr int PeriodaMs = 10;
+// The server's buffer, kept full while something plays: the most an effect
+// started during another waits, and the slack for a late refill. Each refill
+// costs this thread and the sound library's own a wake-up, so they come no
+// more often than the slack allows. An effect that starts from rest finds
+// the stream run dry and is heard at once.
+constexpr int BufferMs = 40;
+constexpr std::chrono::milliseconds Perioda{20};
 // A new stream's first second or so can be lost while the server settles its
-// latency: it is fed silence that long before anything is heard.
-constexpr int ZahratiMs = 1500;
+// latency: it is fed silence that long before it may rest.
+constexpr std::chrono::milliseconds Zahrati{1500};
 
 constexpr int vzorku(int ms) { return TZvuk::Vzorkovani * ms / 1000; }
 
-// The sound thread's own messages, and Qt Multimedia's, are kept off the
+// The output thread's own messages, and Qt Multimedia's, are kept off the
 // terminal: a game without a sound server says so once, in its own words.
 QtMessageHandler predchozi = nullptr;
 QThread *vlaknoZvuku = nullptr;
-std::atomic<bool> ohlaseno{false};
 QString prvniZprava;
 
 void zachytavej(QtMsgType druh, const QMessageLogContext &kontext,
@@ -43,39 +43,73 @@ void zachytavej(QtMsgType druh, const QMessageLogContext &kontext,
     prvniZprava = text;
 }
 
-// At most one line a run.
-void ohlas(const QString &text) {
-  if (!ohlaseno.exchange(true))
-    std::fprintf(stderr, "cihlobij: %s\n", qUtf8Printable(text));
-}
-
 } // namespace
 
-TPrehravac::TPrehravac(QStringList soubory,
-                       std::shared_ptr<TPozadavkyZvuku> pozadavky)
-    : soubory_(std::move(soubory)), pozadavky_(std::move(pozadavky)) {
-  plneni_.setTimerType(Qt::PreciseTimer);
-  plneni_.setInterval(PeriodaMs);
-  connect(&plneni_, &QTimer::timeout, this, &TPrehravac::dopln);
+TPrehravac::TPrehravac(TVystupZvuku::TMichani michani)
+    : michani_(std::move(michani)) {
+  setObjectName(QStringLiteral("zvuk"));
 }
 
 TPrehravac::~TPrehravac() {
-  if (vystup_)
-    vystup_->stop();
   if (predchozi)
     qInstallMessageHandler(predchozi);
 }
 
-void TPrehravac::otevri() {
-  vlaknoZvuku = thread();
-  predchozi = qInstallMessageHandler(zachytavej);
-  for (int i = 0; i < PocetEfektu; ++i) {
-    QString proc;
-    zvuky_[static_cast<std::size_t>(i)] =
-        TZvuk::Nacti(soubory_[i], proc).vzorky();
-    if (!proc.isEmpty())
-      ohlas(QStringLiteral("zvuk %1 nelze načíst: %2").arg(soubory_[i], proc));
+void TPrehravac::probud() {
+  if (!odpociva_.exchange(false))
+    return;
+  const std::lock_guard zamek(zamek_);
+  budik_ = true;
+  podnet_.notify_one();
+}
+
+void TPrehravac::skonci() {
+  const std::lock_guard zamek(zamek_);
+  konec_ = true;
+  podnet_.notify_one();
+}
+
+void TPrehravac::run() {
+  if (!otevri())
+    return;
+  using Hodiny = std::chrono::steady_clock;
+  const Hodiny::time_point konecZahrati = Hodiny::now() + Zahrati;
+  Hodiny::time_point pristi = Hodiny::now();
+  bool hraje = true;
+  std::unique_lock zamek(zamek_);
+  while (!konec_) {
+    if (hraje)
+      podnet_.wait_until(zamek, pristi, [this] { return konec_; });
+    else
+      podnet_.wait(zamek, [this] { return konec_ || budik_; });
+    if (konec_)
+      break;
+    budik_ = false;
+    zamek.unlock();
+    const Hodiny::time_point ted = Hodiny::now();
+    // Late by more than a period (a busy machine): from now, not catching up.
+    pristi = hraje && ted - pristi < Perioda ? pristi + Perioda : ted + Perioda;
+    // Rests as soon as what was written ends: the next tick would only
+    // find silence.
+    const bool zahriva = ted < konecZahrati;
+    hraje = dopln(zahriva) && (zahriva || michani_(blok_.data(), 0));
+    if (!hraje) {
+      odpociva_ = true;
+      // A request that came just before the flag was set found no one to
+      // wake.
+      if (michani_(blok_.data(), 0) && odpociva_.exchange(false))
+        hraje = true;
+    }
+    zamek.lock();
   }
+  zamek.unlock();
+  vystup_->stop();
+  vystup_.reset();
+}
+
+bool TPrehravac::otevri() {
+  vlaknoZvuku = this;
+  predchozi = qInstallMessageHandler(zachytavej);
   const QAudioDevice zarizeni = QMediaDevices::defaultAudioOutput();
   QAudioFormat format;
   format.setSampleRate(TZvuk::Vzorkovani);
@@ -86,46 +120,31 @@ void TPrehravac::otevri() {
     vystup_->setBufferSize(vzorku(BufferMs) * 2);
     proud_ = vystup_->start();
   }
-  zahrati_.setRemainingTime(ZahratiMs);
-  if (!proud_) {
-    vystup_.reset();
-    ohlas(QStringLiteral("bez zvuku, žádný zvukový výstup%1")
-              .arg(prvniZprava.isEmpty()
-                       ? QString()
-                       : QStringLiteral(" (%1)").arg(prvniZprava)));
-  }
-  prehraj();
   if (proud_)
-    dopln();
+    return true;
+  vystup_.reset();
+  std::fprintf(
+      stderr, "cihlobij: %s\n",
+      qUtf8Printable(QStringLiteral("bez zvuku, žádný zvukový výstup%1")
+                         .arg(prvniZprava.isEmpty()
+                                  ? QString()
+                                  : QStringLiteral(" (%1)").arg(prvniZprava))));
+  return false;
 }
 
-void TPrehravac::prehraj() {
-  const std::uint32_t cekajici = pozadavky_->cekajici.exchange(0);
-  if (!proud_)
-    return;
-  if (cekajici & TPozadavkyZvuku::Ztlum)
-    smes_.zastav();
-  for (int i = 0; i < PocetEfektu; ++i)
-    if (cekajici & (1u << i))
-      smes_.zahraj(static_cast<TEfekt>(i));
-  dopln();
-}
-
-// Fills the server's buffer; the timer runs only while the mixer has
-// something to play (or the stream is new), so a quiet game costs nothing
-// here.
-void TPrehravac::dopln() {
-  if (!smes_.hraje() && zahrati_.hasExpired()) {
-    plneni_.stop();
-    return;
-  }
+// Tops up the server's buffer; false once all it had was silence, which is
+// then not written (unless `iTicho`, while the stream is new): the stream
+// runs dry and the next effect is written into an empty buffer.
+bool TPrehravac::dopln(bool iTicho) {
+  if (vystup_->state() == QAudio::StoppedState)
+    return false; // the stream is lost: silent from now on
   const int pocet = static_cast<int>(vystup_->bytesFree() / 2);
-  if (pocet > 0) {
-    blok_.resize(static_cast<std::size_t>(pocet));
-    smes_.namichej(blok_.data(), pocet, pozadavky_->hlasitost.load());
+  if (pocet <= 0)
+    return true;
+  blok_.resize(static_cast<std::size_t>(pocet));
+  const bool hraje = michani_(blok_.data(), pocet);
+  if (hraje || iTicho)
     proud_->write(reinterpret_cast<const char *>(blok_.data()),
                   static_cast<qint64>(pocet) * 2);
-  }
-  if (!plneni_.isActive())
-    plneni_.start();
+  return hraje || iTicho;
 }

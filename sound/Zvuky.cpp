@@ -2,10 +2,12 @@
 #include "sound/Zvuky.h"
 
 #include "sound/Efekt.h"
+#include "sound/Zvuk.h"
 #include "storage/Cesty.h"
 #include "storage/ZapisSouboru.h"
 
-#include <QStringList>
+#include <QCoreApplication>
+#include <QLibrary>
 
 #include <algorithm>
 #include <chrono>
@@ -13,10 +15,42 @@
 
 namespace {
 
-// A lost sound thread is waited for this long at the end, then left behind.
-constexpr unsigned long CekaniNaKonecMs = 1000;
+// A stuck output thread is waited for this long at the end, then left behind.
+constexpr int CekaniNaKonecMs = 200;
 // The debug log keeps this many bytes at most.
 constexpr qsizetype NejvetsiLadeni = 4 * 1024 * 1024;
+
+void ohlas(const QString &text) {
+  std::fprintf(stderr, "cihlobij: %s\n", qUtf8Printable(text));
+}
+
+// Each effect's samples; one that cannot be read stays silent, and the first
+// such is told.
+std::array<std::vector<std::int16_t>, PocetEfektu> nactiZvuky() {
+  std::array<std::vector<std::int16_t>, PocetEfektu> zvuky;
+  bool ohlaseno = false;
+  for (int i = 0; i < PocetEfektu; ++i) {
+    const QString soubor =
+        Cesty::Cesta(QString::fromLatin1(SouborEfektu(static_cast<TEfekt>(i))));
+    QString proc;
+    zvuky[static_cast<std::size_t>(i)] = TZvuk::Nacti(soubor, proc).vzorky();
+    if (!proc.isEmpty() && !std::exchange(ohlaseno, true))
+      ohlas(QStringLiteral("zvuk %1 nelze načíst: %2").arg(soubor, proc));
+  }
+  return zvuky;
+}
+
+// The sound module's entry point, or null after one line saying why. The
+// library stays loaded to the end of the process.
+TVytvorVystupZvuku nactiModul() {
+  QLibrary modul(Cesty::Modul(QCoreApplication::applicationDirPath(),
+                              QStringLiteral(CIHLOBIJ_MODUL_ZVUKU)));
+  const auto vstup =
+      reinterpret_cast<TVytvorVystupZvuku>(modul.resolve(VstupModuluZvuku));
+  if (!vstup)
+    ohlas(QStringLiteral("bez zvuku: %1").arg(modul.errorString()));
+  return vstup;
+}
 
 } // namespace
 
@@ -30,13 +64,8 @@ TZvuky::~TZvuky() {
       std::fprintf(stderr, "cihlobij: %s: %s\n", qUtf8Printable(souborLadeni_),
                    qUtf8Printable(zapis.proc));
   }
-  if (!vlakno_)
-    return;
-  vlakno_->quit();
-  // A thread stuck in the sound server cannot be stopped safely: it is left
-  // to end with the process.
-  if (vlakno_->wait(CekaniNaKonecMs))
-    delete vlakno_;
+  if (vystup_ && !vystup_->ukonci(CekaniNaKonecMs))
+    (void)vystup_.release(); // its thread still uses it
 }
 
 void TZvuky::spust() {
@@ -47,22 +76,25 @@ void TZvuky::spust() {
 
 void TZvuky::setZapnuto(bool zapnuto) {
   zapnuto_ = zapnuto;
-  if (!zapnuto_)
-    pozadej(TPozadavkyZvuku::Ztlum);
-  else if (spusteno_)
+  if (!zapnuto_ && zdroj_ && zdroj_->ztlum() && vystup_)
+    vystup_->probud();
+  else if (zapnuto_ && spusteno_)
     otevri();
 }
 
 void TZvuky::setHlasitost(int procent) {
-  pozadavky_->hlasitost = std::clamp(procent, 0, 100);
+  hlasitost_ = std::clamp(procent, 0, 100);
+  if (zdroj_)
+    zdroj_->setHlasitost(hlasitost_);
 }
 
 void TZvuky::udalosti(const TUdalosti &udalosti) {
   if (!zapnuto_)
     return;
-  std::uint32_t bity = 0;
+  bool probudit = false;
   for (const TEfekt efekt : TEfektyKroku(udalosti)) {
-    bity |= 1u << static_cast<int>(efekt);
+    if (zdroj_)
+      probudit |= zdroj_->zahraj(efekt);
     if (!souborLadeni_.isEmpty() && ladeni_.size() < NejvetsiLadeni)
       ladeni_ += QByteArray::number(
                      std::chrono::duration<double>(
@@ -71,33 +103,18 @@ void TZvuky::udalosti(const TUdalosti &udalosti) {
                      'f', 6) +
                  ' ' + QByteArray::number(static_cast<int>(efekt)) + '\n';
   }
-  if (bity)
-    pozadej(bity);
+  if (probudit && vystup_)
+    vystup_->probud();
 }
 
+// Once: a module that failed to load is not tried again.
 void TZvuky::otevri() {
-  if (vlakno_)
+  if (zdroj_)
     return;
-  QStringList soubory;
-  for (int i = 0; i < PocetEfektu; ++i)
-    soubory << Cesty::Cesta(
-        QString::fromLatin1(SouborEfektu(static_cast<TEfekt>(i))));
-  vlakno_ = new QThread;
-  vlakno_->setObjectName(QStringLiteral("zvuk"));
-  prehravac_ = new TPrehravac(soubory, pozadavky_);
-  prehravac_->moveToThread(vlakno_);
-  QObject::connect(vlakno_, &QThread::started, prehravac_, &TPrehravac::otevri);
-  QObject::connect(vlakno_, &QThread::finished, prehravac_,
-                   &QObject::deleteLater);
-  vlakno_->start();
-}
-
-// Wakes the sound thread only when nothing was waiting yet: however often
-// the ball bounces, at most one wake-up is on its way.
-void TZvuky::pozadej(std::uint32_t bity) {
-  if (!prehravac_)
-    return;
-  if (pozadavky_->cekajici.fetch_or(bity) == 0)
-    QMetaObject::invokeMethod(prehravac_, &TPrehravac::prehraj,
-                              Qt::QueuedConnection);
+  zdroj_ = std::make_shared<TZdrojZvuku>(nactiZvuky());
+  zdroj_->setHlasitost(hlasitost_);
+  if (const TVytvorVystupZvuku vytvor = nactiModul())
+    vystup_.reset(vytvor([zdroj = zdroj_](std::int16_t *vzorky, int pocet) {
+      return zdroj->namichej(vzorky, pocet);
+    }));
 }

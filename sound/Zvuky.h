@@ -1,21 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "sound/Prehravac.h"
+#include "sound/VystupZvuku.h"
+#include "sound/ZdrojZvuku.h"
 
 #include "rules/Udalost.h"
 
 #include <QByteArray>
 #include <QString>
-#include <QThread>
 
 #include <memory>
 
 // The game's sound effects, as the window hears the game's events. Nothing
-// touches the audio system until spust(), and then only a thread of its own
-// does: a sound server that is missing or stalls never holds up the window.
-// With CIHLOBIJ_LADENI_ZVUKU set to a file, the time of every effect asked
-// for (steady clock, seconds) is written there at the end, for the benchmark.
+// touches the audio system until spust(): then the effects are read and the
+// sound module is loaded (CIHLOBIJ_MODUL_ZVUKU, beside the program or in the
+// installed module folder), whose output opens on a thread of its own, so a
+// sound server that is missing or stalls never holds up the window. Without
+// the module the game is silent and says so in one line on stderr. With
+// CIHLOBIJ_LADENI_ZVUKU set to a file, the time of every effect asked for
+// (steady clock, seconds) is written there at the end, for the benchmark.
 class TZvuky {
 public:
   TZvuky();
@@ -28,21 +31,20 @@ public:
 
   bool zapnuto() const { return zapnuto_; }
   void setZapnuto(bool zapnuto);
-  int hlasitost() const { return pozadavky_->hlasitost.load(); }
+  int hlasitost() const { return hlasitost_; }
   void setHlasitost(int procent);
 
   void udalosti(const TUdalosti &udalosti);
 
 private:
   void otevri();
-  void pozadej(std::uint32_t bity);
 
-  std::shared_ptr<TPozadavkyZvuku> pozadavky_ =
-      std::make_shared<TPozadavkyZvuku>();
   bool zapnuto_ = true;
   bool spusteno_ = false;
-  QThread *vlakno_ = nullptr;
-  TPrehravac *prehravac_ = nullptr;
+  int hlasitost_ = 100;
+  // Shared with the output's thread, which may outlive the window.
+  std::shared_ptr<TZdrojZvuku> zdroj_;
+  std::unique_ptr<TVystupZvuku> vystup_;
   QString souborLadeni_;
   QByteArray ladeni_;
 };

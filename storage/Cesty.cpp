@@ -11,6 +11,7 @@
 namespace Cesty {
 
 const QStringView DataZProgramu = u"" CIHLOBIJ_DATA_Z_PROGRAMU;
+const QStringView ModulyZProgramu = u"" CIHLOBIJ_MODULY_Z_PROGRAMU;
 
 namespace {
 QString &nastavenyKoren() {
@@ -24,6 +25,15 @@ QString SlozkaDat(const QString &slozkaProgramu) {
   if (QFileInfo(program.filePath(QStringLiteral("images"))).isDir())
     return slozkaProgramu;
   return QDir::cleanPath(program.filePath(DataZProgramu.toString()));
+}
+
+QString Modul(const QString &slozkaProgramu, const QString &jmeno) {
+  const QDir program(slozkaProgramu);
+  const QString vedle = program.filePath(jmeno);
+  if (QFileInfo::exists(vedle))
+    return vedle;
+  return QDir::cleanPath(
+      program.filePath(ModulyZProgramu.toString() + u'/' + jmeno));
 }
 
 QString Koren() {

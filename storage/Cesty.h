@@ -22,6 +22,14 @@ extern const QStringView DataZProgramu;
 // installed data folder relative to it.
 QString SlozkaDat(const QString &slozkaProgramu);
 
+// The installed modules' folder as seen from the installed program's folder.
+extern const QStringView ModulyZProgramu;
+
+// The module `jmeno` of a program in the given folder: the one beside the
+// program when it lies there (build tree, portable copy), otherwise the one
+// in the installed modules' folder relative to it.
+QString Modul(const QString &slozkaProgramu, const QString &jmeno);
+
 // The folder data paths start from: the data folder of this program unless
 // set.
 QString Koren();

@@ -41,14 +41,16 @@ e2e_stop_x() {
   fi
 }
 
-# Copies the program with its images/, sounds/ and maps/: e2e_copy BIN_DIR DEST.
+# Copies the program with its sound module, images/, sounds/ and maps/:
+# e2e_copy BIN_DIR DEST.
 e2e_copy() {
   local bin=$1 dest=$2
-  for f in "$bin/cihlobij" "$bin/images" "$bin/sounds" "$bin/maps"; do
+  for f in "$bin/cihlobij" "$bin/cihlobij_zvuk.so" "$bin/images" "$bin/sounds" \
+    "$bin/maps"; do
     [ -e "$f" ] || { echo "missing: $f (build the program first)" >&2; return 1; }
   done
   mkdir -p "$dest"
-  cp -L "$bin/cihlobij" "$dest/"
+  cp -L "$bin/cihlobij" "$bin/cihlobij_zvuk.so" "$dest/"
   cp -RL "$bin/images" "$bin/sounds" "$bin/maps" "$dest/"
   chmod -R u+w "$dest"
 }

@@ -4,6 +4,7 @@ output whose monitor is recorded. Run by run.sh after the other suites, on
 its X server: zvuk.py PROGRAM_DIR WORK_DIR."""
 
 import os
+import shutil
 import subprocess
 import sys
 import time
@@ -127,33 +128,49 @@ def heard(s, program, work, server):
             not r.stderr_lines(), '\n'.join(r.stderr_lines()))
 
 
-def without_server(s, program, work, server):
-    """No server at all, then one that has stopped answering."""
-    env = dict(server.env, PULSE_SERVER='unix:' + os.path.join(work, 'none'))
-    for name, ready in (('no sound server', lambda: None),
-                        ('a sound server that hangs',
-                         lambda: server.pause(True))):
-        ready()
+def without_module(program, work):
+    """A copy of the program's folder without its sound module."""
+    bare = os.path.join(work, 'bez-modulu')
+    shutil.copytree(program, bare,
+                    ignore=shutil.ignore_patterns('cihlobij_zvuk.so'))
+    return bare
+
+
+def without_sound(s, program, work, server):
+    """No server at all, one that hangs from the start or in play, and no
+    sound module: silent, and Ctrl+Q ends the program all the same."""
+    none = dict(server.env,
+                PULSE_SERVER='unix:' + os.path.join(work, 'none'))
+    bare = without_module(program, work)
+    for name, folder, env, hang_before, hang_in_play in (
+            ('no sound server', program, none, False, False),
+            ('a sound server that hangs', program, server.env, True, False),
+            ('a sound server that hangs in play', program, server.env,
+             False, True),
+            ('no sound module', bare, server.env, False, False)):
+        server.pause(hang_before)
         played = False
         boxes = []
         try:
-            r = Run(program, work, env if name == 'no sound server'
-                    else server.env, name.replace(' ', '-'))
+            r = Run(folder, work, env, name.replace(' ', '-'))
             opened = r.win is not None
             if opened:
                 time.sleep(0.5)
                 before = r.field()
                 r.start()
                 played = wait_for(lambda: r.field() != before, 5)
+                if hang_in_play:
+                    time.sleep(0.5)  # its sounds playing
+                    server.pause(True)
+                    time.sleep(0.5)
                 boxes = [w for w in windows() if w.id != r.win.id]
             ended = r.quit()
         finally:
             server.pause(False)
         s.check('%s: the window opens and the game plays' % name,
                 opened and played)
-        # A thread stuck in a hung server still holds up the very end.
-        if name == 'no sound server':
-            s.check('%s: Ctrl+Q ends the program' % name, ended)
+        s.check('%s: Ctrl+Q ends the program within %d s' % (name, QUIT),
+                ended)
         s.check('%s: at most one line on stderr, and no box' % name,
                 len(r.stderr_lines()) <= 1 and not boxes,
                 '\n'.join(r.stderr_lines()) + ' windows: %s' % boxes)
@@ -165,7 +182,7 @@ def main():
     server = Server(os.path.join(work, 'pulse'))
     try:
         heard(s, program, work, server)
-        without_server(s, program, work, server)
+        without_sound(s, program, work, server)
     except Abort as e:
         print('ABORT %s' % e)
         s.failed += 1

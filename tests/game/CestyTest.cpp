@@ -5,6 +5,7 @@
 #include "storage/UlozisteLevelu.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -50,6 +51,26 @@ TEST(SlozkaDat, BesideTheProgramFirstThenTheInstalledDataFolder) {
 
     EXPECT_EQ(Cesty::SlozkaDat(bin), p.vybranaVedle ? bin : share);
   }
+}
+
+// The sound module the same way: beside the program in the build tree and a
+// portable copy, else in the installed modules' folder of its prefix.
+TEST(SlozkaDat, TheSoundModuleBesideTheProgramFirstThenTheInstalledOne) {
+  QTemporaryDir prefix;
+  ASSERT_TRUE(prefix.isValid());
+  const QString bin = prefix.filePath(QStringLiteral("games"));
+  ASSERT_TRUE(QDir().mkpath(bin));
+  const QString jmeno = QStringLiteral("modul.so");
+  const QString instalovany = QDir::cleanPath(
+      bin + '/' + Cesty::ModulyZProgramu.toString() + '/' + jmeno);
+  EXPECT_TRUE(instalovany.startsWith(prefix.path() + '/'))
+      << "the modules' folder stays inside the prefix";
+  EXPECT_EQ(Cesty::Modul(bin, jmeno), instalovany);
+
+  QFile vedle(bin + '/' + jmeno);
+  ASSERT_TRUE(vedle.open(QIODevice::WriteOnly));
+  vedle.close();
+  EXPECT_EQ(Cesty::Modul(bin, jmeno), vedle.fileName());
 }
 
 // A user the system's user database does not know, as a container may run

@@ -43,7 +43,8 @@ check "one package, named cihlobij_${version}_amd64.deb" \
 echo "   $(stat -c %s "$deb") bytes; Depends: $(dpkg-deb -f "$deb" Depends)"
 check "its dependencies were worked out from the program" \
   grep -q 'libqt6widgets6 (>=' <(dpkg-deb -f "$deb" Depends)
-# The audio output is Qt Multimedia's, which talks to the sound server itself.
+# The audio output is Qt Multimedia's, which talks to the sound server itself;
+# only the sound module links it.
 check "the package depends on Qt Multimedia" \
   grep -q 'libqt6multimedia6 (>=' <(dpkg-deb -f "$deb" Depends)
 check "the package recommends a sound server" \
@@ -53,6 +54,7 @@ check "section games" test "$(dpkg-deb -f "$deb" Section)" = games
 # Exactly these files: nothing missing, and nothing else (no tests).
 {
   echo ./usr/games/cihlobij
+  echo "./usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cihlobij/cihlobij_zvuk.so"
   echo "./usr/share/applications/$app.desktop"
   echo "./usr/share/metainfo/$app.metainfo.xml"
   echo ./usr/share/man/man6/cihlobij.6.gz
@@ -74,8 +76,9 @@ check "section games" test "$(dpkg-deb -f "$deb" Section)" = games
   echo "./usr/share/icons/hicolor/scalable/apps/$app.svg"
 } | sort >"$work/want"
 dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sort >"$work/got"
-check "the package holds the program, its pictures, sounds and levels, the desktop \
-entry, the metainfo, the icons, the man page and the licence, and nothing else" \
+check "the package holds the program, its sound module, pictures, sounds and \
+levels, the desktop entry, the metainfo, the icons, the man page and the \
+licence, and nothing else" \
   diff -u "$work/want" "$work/got"
 check "every entry belongs to root, directories and the program are 0755, \
 other files 0644" test -z "$(dpkg-deb -c "$deb" | awk '
@@ -88,8 +91,13 @@ root=$work/root
 mkdir -p "$root"
 dpkg-deb -x "$deb" "$root"
 chmod 755 "$work" "$root"
-check "the program has no RUNPATH or RPATH" \
-  test -z "$(readelf -d "$root/usr/games/cihlobij" | grep -E 'R(UN)?PATH')"
+module=$(echo "$root"/usr/lib/*/cihlobij/cihlobij_zvuk.so)
+check "the program and its sound module have no RUNPATH or RPATH" \
+  test -z "$(readelf -d "$root/usr/games/cihlobij" "$module" | grep -E 'R(UN)?PATH')"
+# The program starts without the sound libraries: they come with the module.
+check "the program does not link Qt Multimedia, the module does" \
+  test -z "$(readelf -d "$root/usr/games/cihlobij" | grep Multimedia)" -a \
+  -n "$(readelf -d "$module" | grep 'NEEDED.*libQt6Multimedia')"
 
 # No display, no home: the record check needs neither.
 check "the unpacked program verifies a kept record without a display" \
