@@ -124,7 +124,7 @@ TEST_P(HlaseniNaPoli, SaysWhereTheGameStandsAndWhatToPress) {
 constexpr const char *PokracujNeboP =
     "Míček vypustíte klávesou P nebo tlačítkem Pokracuj";
 constexpr const char *NovaHra = "Novou hru začnete tlačítkem Start\n"
-                                 "Rychlost míčku: běžná (změníte v menu Hra)";
+                                "Rychlost míčku: běžná (změníte v menu Hra)";
 
 INSTANTIATE_TEST_SUITE_P(
     Faze, HlaseniNaPoli,

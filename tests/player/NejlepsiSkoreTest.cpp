@@ -16,8 +16,12 @@
 namespace {
 
 TZaznamSkore hra(const char *jmeno, int skore) {
-  return {QString::fromUtf8(jmeno), skore, 3,
-          QDateTime(QDate(2026, 12, 1), QTime(20, 0)), 5, {}};
+  return {QString::fromUtf8(jmeno),
+          skore,
+          3,
+          QDateTime(QDate(2026, 12, 1), QTime(20, 0)),
+          5,
+          {}};
 }
 
 std::vector<std::string> jmena(const TNejlepsiSkore &tabulka) {
@@ -103,8 +107,8 @@ TEST_F(SouborNejlepsich, AMissingFileIsAnEmptyTable) {
 
 TEST_F(SouborNejlepsich, ASavedTableReadsBackTheSameAndLeavesNothingElse) {
   TUlozisteSkore uloziste(cesta());
-  const TZaznamSkore jan{"Jan", 80, 12,
-                         QDateTime(QDate(2026, 1, 2), QTime(3, 4)), 10, {}};
+  const TZaznamSkore jan{
+      "Jan", 80, 12, QDateTime(QDate(2026, 1, 2), QTime(3, 4)), 10, {}};
   for (const TZaznamSkore &z : {hra("Žofie", 300), hra("Petr", 300), jan})
     ASSERT_EQ(uloziste.Pridej(z).chyba, QString());
 
