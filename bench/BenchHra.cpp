@@ -3,6 +3,7 @@
 // one ball step as the timer's tick takes it, one level load, and a level
 // cleared by autoplay.
 
+#include "AplikaceBezObrazovky.h"
 #include "game/Hra.h"
 #include "game/PosluchacHry.h"
 #include "storage/Cesty.h"
@@ -11,7 +12,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -21,19 +21,6 @@
 using namespace Cihlobij;
 
 namespace {
-
-// The rules need a GUI application for their pictures, but no screen. Made on
-// first need and never destroyed: after main it would outlive Qt's globals.
-void zajistiAplikaci() {
-  if (QCoreApplication::instance())
-    return;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char nazev[] = "cihlobij_bench";
-  static char *argv[] = {nazev, nullptr};
-  new QGuiApplication(argc, argv);
-}
 
 // A listener that hears the game and lets it go, as a window that shows
 // nothing would; only messages are kept, to fail the benchmark with.
@@ -50,7 +37,7 @@ public:
 // A game with the given shipped level loaded, the ball halted at its start.
 struct THraNaLevelu {
   explicit THraNaLevelu(int level) {
-    zajistiAplikaci();
+    ZajistiAplikaci();
     QString chyba;
     hra = THra::Vytvor(okno, chyba);
     if (!hra) {
@@ -202,7 +189,7 @@ private:
 
 // A whole shipped level cleared by the autopilot, steering before every step.
 void BM_DohrajLevel(benchmark::State &state) {
-  zajistiAplikaci();
+  ZajistiAplikaci();
   const int level = static_cast<int>(state.range(0));
   TJedenLevel data(level);
   double kroku = 0;

@@ -4,17 +4,17 @@
 // autopilot (steering before every step, as no person does) and by the step
 // trace's pointer stream (autopilot plus stray moves anywhere).
 
+#include "AplikaceBezObrazovky.h"
 #include "game/Hra.h"
 #include "game/PosluchacHry.h"
 #include "player/FormatZaznamu.h"
 #include "player/PrehraniZaznamu.h"
 #include "tests/autopilot/Autopilot.h"
 #include "tests/autopilot/Krokovac.h"
+#include "tests/autopilot/PohybyStopy.h"
 
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
-#include <QTextStream>
 
 #include <benchmark/benchmark.h>
 
@@ -31,21 +31,10 @@ public:
   void chyba(const QString &) override {}
 };
 
-void zajistiAplikaci() {
-  if (QCoreApplication::instance())
-    return;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char nazev[] = "cihlobij_bench_zaznamu";
-  static char *argv[] = {nazev, nullptr};
-  new QGuiApplication(argc, argv);
-}
-
 // A whole game from level 1 to the win, by autoplay.
 const TZaznam &dlouhaHra() {
   static const TZaznam zaznam = [] {
-    zajistiAplikaci();
+    ZajistiAplikaci();
     TTichy okno;
     QString chyba;
     auto hra = THra::Vytvor(okno, chyba);
@@ -66,21 +55,12 @@ const TZaznam &dlouhaHra() {
 
 // The step trace's stream of pointer moves over level 1, 6000 steps.
 TZaznam hraZeStopy() {
-  zajistiAplikaci();
+  ZajistiAplikaci();
   std::multimap<long, std::pair<int, int>> pohyby;
-  QFile soubor(QStringLiteral(CIHLOBIJ_SLOZKA_STOPY "/pohyby.txt"));
-  if (soubor.open(QIODevice::ReadOnly | QIODevice::Text)) {
-    QTextStream text(&soubor);
-    int level = 0, x = 0, y = 0;
-    long krok = 0;
-    while (!(text >> level >> krok >> x >> y).atEnd() ||
-           text.status() == QTextStream::Ok) {
-      if (text.status() != QTextStream::Ok)
-        break;
-      if (level == 1)
-        pohyby.emplace(krok, std::pair{x, y});
-    }
-  }
+  for (const TPohybStopy &p :
+       NactiPohybyStopy(QStringLiteral(CIHLOBIJ_SLOZKA_STOPY "/pohyby.txt")))
+    if (p.level == 1)
+      pohyby.emplace(p.krok, std::pair{p.x, p.y});
   TTichy okno;
   QString chyba;
   auto hra = THra::Vytvor(okno, chyba);

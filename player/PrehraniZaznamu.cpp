@@ -68,23 +68,23 @@ TKonecZaznamu KonecPartie(const TPartie &partie) {
 
 namespace {
 
-const char *nazev(TKonecZaznamu konec) {
-  switch (konec) {
-  case TKonecZaznamu::GameOver:
-    return "game over";
-  case TKonecZaznamu::Vyhra:
-    return "výhra";
-  default:
-    return "hra nedohrána";
-  }
-}
-
 // A game left before its end replays to a game still going on.
 TKonecZaznamu jakoPrehrani(TKonecZaznamu konec) {
   return konec == TKonecZaznamu::Opustena ? TKonecZaznamu::Rozehrana : konec;
 }
 
 } // namespace
+
+const char *NazevKonce(TKonecZaznamu konec) {
+  switch (konec) {
+  case TKonecZaznamu::GameOver:
+    return "game over";
+  case TKonecZaznamu::Vyhra:
+    return "výhra";
+  default:
+    return "nedohráno";
+  }
+}
 
 TOvereniZaznamu OverZaznam(const TZaznam &zaznam) {
   TPrehraniZaznamu prehrani(zaznam);
@@ -102,8 +102,8 @@ TOvereniZaznamu OverZaznam(const TZaznam &zaznam) {
   if (!prehrani.chyba().empty())
     o.duvod = prehrani.chyba();
   else if (o.konec != jakoPrehrani(h.konec))
-    o.duvod = std::string("hra skončí jinak: ") + nazev(o.konec) +
-              ", záznam tvrdí " + nazev(jakoPrehrani(h.konec));
+    o.duvod = std::string("hra skončí jinak: ") + NazevKonce(o.konec) +
+              ", záznam tvrdí " + NazevKonce(jakoPrehrani(h.konec));
   else if (o.skore != h.skore)
     o.duvod = "skóre vyjde " + std::to_string(o.skore) + ", záznam tvrdí " +
               std::to_string(h.skore);

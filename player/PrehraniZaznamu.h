@@ -57,3 +57,5 @@ struct TOvereniZaznamu {
 TOvereniZaznamu OverZaznam(const TZaznam &zaznam);
 // How a game stands, in the record's terms: ended, or still going on.
 TKonecZaznamu KonecPartie(const TPartie &partie);
+// As a verification says it: "game over", "výhra" or "nedohráno".
+const char *NazevKonce(TKonecZaznamu konec);

@@ -10,21 +10,6 @@
 
 #include <cstdio>
 
-namespace {
-
-QString konec(TKonecZaznamu konec) {
-  switch (konec) {
-  case TKonecZaznamu::GameOver:
-    return QStringLiteral("game over");
-  case TKonecZaznamu::Vyhra:
-    return QStringLiteral("výhra");
-  default:
-    return QStringLiteral("nedohráno");
-  }
-}
-
-} // namespace
-
 int PrikazovaRadka::Over(const QStringList &soubory) {
   QTextStream vystup(stdout);
   int navrat = 0;
@@ -42,7 +27,7 @@ int PrikazovaRadka::Over(const QStringList &soubory) {
                    : QStringLiteral("CHYBA ") +
                          QString::fromStdString(o.duvod) + QStringLiteral(";"))
            << " skóre " << o.skore << ", level " << o.level << ", kroků "
-           << o.kroku << ", " << konec(o.konec) << Qt::endl;
+           << o.kroku << ", " << NazevKonce(o.konec) << Qt::endl;
     if (!o.souhlasi)
       navrat = 1;
   }

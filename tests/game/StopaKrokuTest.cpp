@@ -12,6 +12,7 @@
 #include "storage/UlozisteLevelu.h"
 #include "tests/autopilot/Autopilot.h"
 #include "tests/autopilot/Krokovac.h"
+#include "tests/autopilot/PohybyStopy.h"
 #include "tests/rules/OtiskKroku.h"
 
 #include <QDir>
@@ -25,14 +26,6 @@
 #include <vector>
 
 namespace {
-
-// One pointer move before a step.
-struct TPohyb {
-  int level;
-  long krok;
-  int x;
-  int y;
-};
 
 const QString SlozkaStopy = QStringLiteral(CIHLOBIJ_SLOZKA_STOPY);
 
@@ -74,7 +67,7 @@ int pocetLevelu() {
 // Plays one level for its steps, the pointer moving before each step as
 // `pohyby` says (or as the autopilot and the stray moves decide, recording
 // them); the trace's points, one every KrokuNaBod steps and at the end.
-std::vector<std::uint64_t> hraj(int level, std::vector<TPohyb> &pohyby,
+std::vector<std::uint64_t> hraj(int level, std::vector<TPohybStopy> &pohyby,
                                 bool zapis) {
   TOknoNaZkousku okno;
   auto hra = naLevelu(okno, level);
@@ -88,7 +81,7 @@ std::vector<std::uint64_t> hraj(int level, std::vector<TPohyb> &pohyby,
   std::uint32_t nahoda = 77u + static_cast<std::uint32_t>(level);
   std::multimap<long, std::pair<int, int>> prehrat;
   if (!zapis)
-    for (const TPohyb &p : pohyby)
+    for (const TPohybStopy &p : pohyby)
       if (p.level == level)
         prehrat.emplace(p.krok, std::pair{p.x, p.y});
   const auto pohni = [&](long krok, int x, int y) {
@@ -151,28 +144,12 @@ QString cestaStopy(const QString &slozka) {
   return QDir(slozka).filePath(QStringLiteral("stopa.txt"));
 }
 
-std::vector<TPohyb> nactiPohyby(const QString &cesta) {
-  std::vector<TPohyb> pohyby;
-  QFile soubor(cesta);
-  if (!soubor.open(QIODevice::ReadOnly | QIODevice::Text))
-    return pohyby;
-  QTextStream text(&soubor);
-  TPohyb p{};
-  while (!(text >> p.level >> p.krok >> p.x >> p.y).atEnd() ||
-         text.status() == QTextStream::Ok) {
-    if (text.status() != QTextStream::Ok)
-      break;
-    pohyby.push_back(p);
-  }
-  return pohyby;
-}
-
 TEST(StopaKroku, RecordedPointerMovesReplayToTheRecordedTraceOnEveryLevel) {
   const int levelu = pocetLevelu();
   ASSERT_GE(levelu, 10);
   const QString slozkaZapisu = qEnvironmentVariable("CIHLOBIJ_ZAPIS_STOPY");
   if (!slozkaZapisu.isEmpty()) {
-    std::vector<TPohyb> pohyby;
+    std::vector<TPohybStopy> pohyby;
     QFile stopa(cestaStopy(slozkaZapisu));
     ASSERT_TRUE(stopa.open(QIODevice::WriteOnly | QIODevice::Text));
     QTextStream text(&stopa);
@@ -182,13 +159,13 @@ TEST(StopaKroku, RecordedPointerMovesReplayToTheRecordedTraceOnEveryLevel) {
     QFile soubor(cestaPohybu(slozkaZapisu));
     ASSERT_TRUE(soubor.open(QIODevice::WriteOnly | QIODevice::Text));
     QTextStream radky(&soubor);
-    for (const TPohyb &p : pohyby)
+    for (const TPohybStopy &p : pohyby)
       radky << p.level << ' ' << p.krok << ' ' << p.x << ' ' << p.y << '\n';
     GTEST_SKIP() << "recorded " << pohyby.size() << " moves into "
                  << slozkaZapisu.toStdString();
   }
 
-  std::vector<TPohyb> pohyby = nactiPohyby(cestaPohybu(SlozkaStopy));
+  std::vector<TPohybStopy> pohyby = NactiPohybyStopy(cestaPohybu(SlozkaStopy));
   ASSERT_FALSE(pohyby.empty()) << cestaPohybu(SlozkaStopy).toStdString();
   QFile stopa(cestaStopy(SlozkaStopy));
   ASSERT_TRUE(stopa.open(QIODevice::ReadOnly | QIODevice::Text));

@@ -11,10 +11,9 @@
 #include "storage/UlozisteLevelu.h"
 #include "tests/autopilot/Autopilot.h"
 #include "tests/autopilot/Krokovac.h"
+#include "tests/autopilot/PohybyStopy.h"
 
 #include <QDir>
-#include <QFile>
-#include <QTextStream>
 
 #include <gtest/gtest.h>
 
@@ -114,17 +113,9 @@ TEST(ZaznamHry, EveryShippedLevelPlayedByAutoplayReplaysToTheSameGame) {
 // top-left cell and outside the field, which the paddle must not follow.
 TEST(ZaznamHry, TheRecordedPointerStreamReplaysToTheSameGameOnEveryLevel) {
   std::multimap<std::pair<int, long>, std::pair<int, int>> pohyby;
-  QFile soubor(QDir(SlozkaStopy).filePath(QStringLiteral("pohyby.txt")));
-  ASSERT_TRUE(soubor.open(QIODevice::ReadOnly | QIODevice::Text));
-  QTextStream text(&soubor);
-  int level = 0, x = 0, y = 0;
-  long krok = 0;
-  while (!(text >> level >> krok >> x >> y).atEnd() ||
-         text.status() == QTextStream::Ok) {
-    if (text.status() != QTextStream::Ok)
-      break;
-    pohyby.emplace(std::pair{level, krok}, std::pair{x, y});
-  }
+  for (const TPohybStopy &p : NactiPohybyStopy(
+           QDir(SlozkaStopy).filePath(QStringLiteral("pohyby.txt"))))
+    pohyby.emplace(std::pair{p.level, p.krok}, std::pair{p.x, p.y});
   ASSERT_FALSE(pohyby.empty());
 
   for (int level = 1; level <= pocetLevelu(); ++level) {
