@@ -17,7 +17,7 @@ namespace {
 
 const QString Pripona = QStringLiteral(".zaznam");
 
-QByteArray data(const TZaznam &zaznam) {
+QByteArray bajtyZaznamu(const TZaznam &zaznam) {
   const std::vector<std::uint8_t> bajty = FormatZaznamu::Zapis(zaznam);
   return {reinterpret_cast<const char *>(bajty.data()),
           static_cast<qsizetype>(bajty.size())};
@@ -49,8 +49,8 @@ QString TUlozisteZaznamu::cesta(const QString &soubor) const {
 QString TUlozisteZaznamu::UlozRozehranou(const TZaznam &zaznam) {
   if (QString chyba = zalozSlozku(slozka_); !chyba.isEmpty())
     return chyba;
-  const TVysledekZapisu zapis =
-      ZapisSouboru::Nahrad(cesta(QString::fromLatin1(Rozehrana)), data(zaznam));
+  const TVysledekZapisu zapis = ZapisSouboru::Nahrad(
+      cesta(QString::fromLatin1(Rozehrana)), bajtyZaznamu(zaznam));
   return zapis.ok() ? QString() : zapis.proc;
 }
 
@@ -63,7 +63,7 @@ TUlozisteZaznamu::TUlozeno
 TUlozisteZaznamu::UlozDohranou(const TZaznam &zaznam, const QString &soubor) {
   if (QString chyba = zalozSlozku(slozka_); !chyba.isEmpty())
     return {{}, chyba};
-  const QByteArray bajty = data(zaznam);
+  const QByteArray bajty = bajtyZaznamu(zaznam);
   if (!soubor.isEmpty()) {
     const TVysledekZapisu zapis = ZapisSouboru::Nahrad(cesta(soubor), bajty);
     return {soubor, zapis.ok() ? QString() : zapis.proc};
