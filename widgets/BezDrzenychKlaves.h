@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <QSet>
 
@@ -17,5 +18,6 @@ protected:
   bool eventFilter(QObject *objekt, QEvent *udalost) override;
 
 private:
-  QSet<int> stisknute_; // pressed since it was made
+  QSet<int> stisknute_;          // pressed afresh since it was made
+  QHash<int, quint64> uvolneni_; // when each key was last let go
 };

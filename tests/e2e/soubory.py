@@ -16,6 +16,7 @@ import shutil
 import signal
 import subprocess
 import sys
+import time
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -31,6 +32,8 @@ from xkit import (cell_centre, click, client, focus, key,  # noqa: E402
 # paddle as well. (1, 17) lies on neither path.
 FIRST_HIT = (13, 13)
 OFF_PATH = (1, 17)
+# A point of the field away from every brick of these levels and the paddle.
+FIELD_CLICK = (400, 300)
 
 # The column's values (client x, y, w, h below the menu bar), and the
 # viewer's bar while a record is watched.
@@ -299,8 +302,10 @@ def quit_and_resume(s, program, work):
                 q.no_box() and wait_for(
                     lambda: client(q.win).pixel(x, y + q.menu) == CENTRE[2],
                     REACT))
-        q.click(POKRACUJ)
-        s.check('and plays on: level 2 cleared, level 3 waits',
+        # A left click on the field launches the waiting ball.
+        q.click((FIELD_CLICK))
+        s.check('a click on the field plays it on: level 2 cleared, level 3 '
+                'waits',
                 wait_for(lambda: client(q.win).pixel(x, y + q.menu) ==
                          CENTRE[3], REACT))
     finally:
@@ -393,6 +398,9 @@ def installed_as_player(s, program, build, work):
         # Each ball is lost in a second or two; "Pokracuj" does nothing
         # while one is in play, so it is simply pressed until the game ends.
         p.click(START)
+        # Held down through the end of the game (a key that does nothing in
+        # play), as a player still holding a key would.
+        run('xdotool', 'keydown', 'q')
 
         def asked():
             boxes = named('Cihlobij', exclude=(p.win.id,))
@@ -404,14 +412,20 @@ def installed_as_player(s, program, build, work):
         s.check('a game lost with 20 points asks for a name', ask,
                 'shown windows: %s' % windows())
         if not ask:
+            run('xdotool', 'keyup', 'q')
             return
+        # The key held since play repeats on into the box: none of it may
+        # land in the name.
+        time.sleep(0.5)
+        run('xdotool', 'keyup', 'q')
         key(ask, 'Return')
         table = wait_for(lambda: named('Nejlepší skóre'), REACT)
         if table:
             key(table[0], 'Escape')
         saved = read_table(p.data('nejlepsi.json'))
         s.check('the table is kept in the player\'s home with the login '
-                'name and 20 points', saved == [['nobody', 20]],
+                'name and 20 points, nothing of the key held from play in it',
+                saved == [['nobody', 20]],
                 'table: %s' % saved)
     finally:
         p.stop()
