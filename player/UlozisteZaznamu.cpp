@@ -96,8 +96,10 @@ QStringList TUlozisteZaznamu::Soubory() const {
 
 void TUlozisteZaznamu::Procisti(const std::vector<TZaznamSkore> &tabulka) {
   int dohranych = 0;
+  // Only the names this store gives finished games: a file the player put
+  // here under a name of their own is theirs to remove.
   for (const QString &soubor : Soubory()) {
-    if (soubor == QLatin1String(Rozehrana))
+    if (!soubor.startsWith(QLatin1String("hra-")))
       continue;
     const bool vTabulce =
         std::any_of(tabulka.begin(), tabulka.end(),

@@ -89,14 +89,16 @@ TEST_F(UlozisteZaznamu, KeepsTheLastTwentyTheTablesAndTheGameInProgress) {
     soubory.push_back(
         uloziste.UlozDohranou(prohranaHra(1'765'000'000 + 3600 * i)).soubor);
   ASSERT_TRUE(uloziste.UlozRozehranou(prohranaHra(1)).isEmpty());
+  ZapisSoubor(cesta("a-moje.zaznam"), "kept by the player");
   TZaznamSkore vTabulce;
   vTabulce.zaznam = soubory[2];
 
   uloziste.Procisti({vTabulce});
 
   QStringList zbyva = uloziste.Soubory();
-  EXPECT_EQ(zbyva.size(), 22);
+  EXPECT_EQ(zbyva.size(), 23);
   EXPECT_TRUE(zbyva.contains(TUlozisteZaznamu::Rozehrana));
+  EXPECT_TRUE(zbyva.contains("a-moje.zaznam")) << "not a name it gives";
   EXPECT_TRUE(zbyva.contains(soubory[2]));
   for (int i = 10; i < 30; ++i)
     EXPECT_TRUE(zbyva.contains(soubory[i])) << i;
