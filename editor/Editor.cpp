@@ -9,6 +9,7 @@
 #include "widgets/Zpravy.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFontMetrics>
 #include <QLabel>
@@ -38,7 +39,7 @@ const QImage &prazdnaBunka() {
 } // namespace
 
 Tfrmeditor::Tfrmeditor(QWidget *rodic) : QDialog(rodic) {
-  setWindowTitle(QStringLiteral("Editor"));
+  setWindowTitle(QCoreApplication::translate("Tfrmeditor", "Editor"));
   QFont pismo(QStringLiteral("MS Sans Serif"));
   pismo.setPixelSize(R.pismoOkna);
   setFont(pismo);
@@ -51,7 +52,8 @@ Tfrmeditor::Tfrmeditor(QWidget *rodic) : QDialog(rodic) {
   pole_->setGeometry(QRect(QPoint(0, 0), R.klient));
   vytvorPaletu();
   vytvorPopisky();
-  auto *ulozNovyLevel = new QPushButton(QStringLiteral("Uloz level"), this);
+  auto *ulozNovyLevel = new QPushButton(
+      QCoreApplication::translate("Tfrmeditor", "Uloz level"), this);
   ulozNovyLevel->setObjectName(QStringLiteral("btnUloz"));
   ulozNovyLevel->setGeometry(R.ulozNovy);
   // The only control that takes the focus: Enter or space saves at once.
@@ -98,11 +100,18 @@ void Tfrmeditor::vytvorPopisky() {
     QRect misto;
   };
   const std::array<TPopisek, 4> popisky = {{
-      {"popisekJednaRana", QStringLiteral("Jedna rána:"), R.popisekJednaRana},
-      {"popisekCtyriRany", QStringLiteral("Čtyři rány:"), R.popisekCtyriRany},
-      {"popisekNeznicitelne", QStringLiteral("Neznicitelne:"),
+      {"popisekJednaRana",
+       QCoreApplication::translate("Tfrmeditor", "Jedna rána:"),
+       R.popisekJednaRana},
+      {"popisekCtyriRany",
+       QCoreApplication::translate("Tfrmeditor", "Čtyři rány:"),
+       R.popisekCtyriRany},
+      {"popisekNeznicitelne",
+       QCoreApplication::translate("Tfrmeditor", "Neznicitelne:"),
        R.popisekNeznicitelne},
-      {"popisekVybrana", QStringLiteral("Vybraná cihla:"), R.popisekVybrana},
+      {"popisekVybrana",
+       QCoreApplication::translate("Tfrmeditor", "Vybraná cihla:"),
+       R.popisekVybrana},
   }};
   QFont pismo = font();
   int velikost = R.pismoPopisku;
@@ -130,20 +139,25 @@ void Tfrmeditor::vytvorPrikazy() {
     const char *tlacitko;
   };
   const std::array<TPrikaz, 4> prikazy = {{
-      {prikaz("akceOtevrit", QStringLiteral("Otevřít"),
-              QStringLiteral("Otevřít level"), "Ctrl+O", &Tfrmeditor::otevri),
+      {prikaz("akceOtevrit",
+              QCoreApplication::translate("Tfrmeditor", "Otevřít"),
+              QCoreApplication::translate("Tfrmeditor", "Otevřít level"),
+              "Ctrl+O", &Tfrmeditor::otevri),
        "btnOtevrit"},
-      {prikaz("akceUlozit", QStringLiteral("Přepsat"),
-              QStringLiteral("Uložit přes otevřený level"), "Ctrl+S",
-              &Tfrmeditor::uloz),
+      {prikaz("akceUlozit",
+              QCoreApplication::translate("Tfrmeditor", "Přepsat"),
+              QCoreApplication::translate("Tfrmeditor",
+                                          "Uložit přes otevřený level"),
+              "Ctrl+S", &Tfrmeditor::uloz),
        "btnUlozit"},
-      {prikaz("akceNova", QStringLiteral("Nová"),
-              QStringLiteral("Vyprázdnit mřížku"), "Ctrl+N",
-              &Tfrmeditor::novaMrizka),
+      {prikaz("akceNova", QCoreApplication::translate("Tfrmeditor", "Nová"),
+              QCoreApplication::translate("Tfrmeditor", "Vyprázdnit mřížku"),
+              "Ctrl+N", &Tfrmeditor::novaMrizka),
        "btnNova"},
-      {akceZkusit_ = prikaz("akceZkusit", QStringLiteral("Zkusit"),
-                            QStringLiteral("Zahrát si mřížku"), "Ctrl+T",
-                            &Tfrmeditor::zkus),
+      {akceZkusit_ = prikaz(
+           "akceZkusit", QCoreApplication::translate("Tfrmeditor", "Zkusit"),
+           QCoreApplication::translate("Tfrmeditor", "Zahrát si mřížku"),
+           "Ctrl+T", &Tfrmeditor::zkus),
        "btnZkusit"},
   }};
   // Enabled once there is a game to try the grid in.
@@ -251,15 +265,18 @@ void Tfrmeditor::nastavMapu(const TMapa &kody, std::optional<int> level) {
     }
   ulozena_ = kody;
   otevreny_ = level;
-  setWindowTitle(level ? QStringLiteral("Editor – level %1").arg(*level)
-                       : QStringLiteral("Editor"));
+  setWindowTitle(
+      level ? QCoreApplication::translate("Tfrmeditor", "Editor – level %1")
+                  .arg(*level)
+            : QCoreApplication::translate("Tfrmeditor", "Editor"));
 }
 
 bool Tfrmeditor::SmiOpustitMrizku() {
   if (!NeulozeneZmeny())
     return true;
   switch (Zpravy::ZeptejNaZmeny(
-      this, QStringLiteral("Mřížka má neuložené změny. Zahodit je?"))) {
+      this, QCoreApplication::translate(
+                "Tfrmeditor", "Mřížka má neuložené změny. Zahodit je?"))) {
   case Zpravy::Naloz::Ulozit:
     // A refused or failed save has said why and keeps the changes.
     uloz();
@@ -275,9 +292,9 @@ bool Tfrmeditor::SmiOpustitMrizku() {
 // The level is read only once its number is given, and the grid replaced
 // only once it has been read whole.
 void Tfrmeditor::otevri() {
-  const std::optional<int> cislo =
-      Zpravy::ZeptejCislo(this, QStringLiteral("Otevřít level číslo:"),
-                          otevreny_.value_or(1), 1, NejvyssiCisloLevelu);
+  const std::optional<int> cislo = Zpravy::ZeptejCislo(
+      this, QCoreApplication::translate("Tfrmeditor", "Otevřít level číslo:"),
+      otevreny_.value_or(1), 1, NejvyssiCisloLevelu);
   if (!cislo)
     return;
   const TNactenyLevel level = TUlozisteLevelu::Cti(*cislo);
@@ -301,9 +318,10 @@ void Tfrmeditor::uloz() {
   const QString vlastni = TUlozisteLevelu::SouborHrace(*otevreny_);
   const QString otazka =
       TUlozisteLevelu::JeHrace(*otevreny_)
-          ? QStringLiteral("Přepsat level %1?\n%2")
-          : QStringLiteral("Uložit level %1 jako vlastní kopii?\n%2\n"
-                           "Hra pak bude hrát ji místo dodaného levelu.");
+          ? QCoreApplication::translate("Tfrmeditor", "Přepsat level %1?\n%2")
+          : QCoreApplication::translate(
+                "Tfrmeditor", "Uložit level %1 jako vlastní kopii?\n%2\n"
+                              "Hra pak bude hrát ji místo dodaného levelu.");
   if (!Zpravy::Potvrd(
           this, otazka.arg(*otevreny_).arg(QDir::toNativeSeparators(vlastni))))
     return;
@@ -344,8 +362,10 @@ void Tfrmeditor::ulozNovy() {
   }
   nastavMapu(TMapa{}, std::nullopt);
   Zpravy::Ukaz(this, Zpravy::Druh::Zprava,
-               QStringLiteral("Level uspesne ulozen pod nazvem level_%1.map\n"
-                              "Složka: %2")
+               QCoreApplication::translate(
+                   "Tfrmeditor",
+                   "Level uspesne ulozen pod nazvem level_%1.map\n"
+                   "Složka: %2")
                    .arg(novy.cislo)
                    .arg(QDir::toNativeSeparators(novy.slozka)));
 }

@@ -3,6 +3,8 @@
 
 #include "game/Hra.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 bool hraje(const THra &hra) {
@@ -85,5 +87,7 @@ QString TUkladaniZaznamu::ohlas(const QString &chyba) {
   if (chyba.isEmpty() || chybaHlasena_)
     return {};
   chybaHlasena_ = true;
-  return QStringLiteral("Záznam hry nelze uložit: %1").arg(chyba);
+  return QCoreApplication::translate("TUkladaniZaznamu",
+                                     "Záznam hry nelze uložit: %1")
+      .arg(chyba);
 }

@@ -6,6 +6,8 @@
 #include "storage/ObrazkyHry.h"
 #include "storage/UlozisteLevelu.h"
 
+#include <QCoreApplication>
+
 bool TZdrojLeveluHry::Existuje(int level) const {
   return zeZaznamu(level) || TUlozisteLevelu::Existuje(level);
 }
@@ -34,7 +36,9 @@ std::optional<TMapa> TZdrojLeveluHry::nacti(int level) {
   soubor_ = TUlozisteLevelu::Soubor(level);
   const TNactenyLevel nacteny = LevelSoubor::Cti(soubor_);
   if (nacteny.chyba == TChybaLevelu::NelzeOtevrit) {
-    chyba_ = {QStringLiteral("Soubor se nepodarilo otevrit\n") + nacteny.popis,
+    chyba_ = {QCoreApplication::translate("TZdrojLeveluHry",
+                                          "Soubor se nepodarilo otevrit\n") +
+                  nacteny.popis,
               true};
     return std::nullopt;
   }

@@ -1,17 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/ZobrazeniHry.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // Hints name only what works at that moment: a waiting ball goes with P or
 // "Pokracuj", which then has the focus, so Enter and the space bar press it
 // too.
 QString radaPokracuj() {
-  return QStringLiteral("Míček vypustíte klávesou P nebo tlačítkem Pokracuj");
+  return QCoreApplication::translate(
+      "TZobrazeniHry", "Míček vypustíte klávesou P nebo tlačítkem Pokracuj");
 }
 
 QString nadpisLevelu(int level) {
-  return QStringLiteral("Level %1").arg(level);
+  return QCoreApplication::translate("TZobrazeniHry", "Level %1").arg(level);
 }
 
 } // namespace
@@ -20,12 +23,15 @@ QString nadpisLevelu(int level) {
 // how to begin, and the speed it will be played at.
 TZpravaNaPoli TZobrazeniHry::uvod() const {
   return {QStringLiteral("Cihlobij"),
-          QStringLiteral("Hru začnete tlačítkem Start nebo klávesou Enter\n") +
+          QCoreApplication::translate(
+              "TZobrazeniHry",
+              "Hru začnete tlačítkem Start nebo klávesou Enter\n") +
               rychlostMicku()};
 }
 
 QString TZobrazeniHry::rychlostMicku() const {
-  return QStringLiteral("Rychlost míčku: %1 (změníte v menu Hra)")
+  return QCoreApplication::translate("TZobrazeniHry",
+                                     "Rychlost míčku: %1 (změníte v menu Hra)")
       .arg(rychlost_);
 }
 
@@ -55,20 +61,23 @@ TZobrazeniHry::TReakce TZobrazeniHry::obnov(const TPartie &partie) {
     naPoli_ = {};
     break;
   case TStavHry::Pozastavena:
-    naPoli_ = {QStringLiteral("Pauza"),
-               QStringLiteral("Pokračujte klávesou P")};
+    naPoli_ = {
+        QCoreApplication::translate("TZobrazeniHry", "Pauza"),
+        QCoreApplication::translate("TZobrazeniHry", "Pokračujte klávesou P")};
     break;
   case TStavHry::Ceka:
     if (bylo(TDruhUdalosti::MicekZtracen))
-      naPoli_ = {QStringLiteral("Míček ztracen"), radaPokracuj()};
+      naPoli_ = {QCoreApplication::translate("TZobrazeniHry", "Míček ztracen"),
+                 radaPokracuj()};
     else if (bylo(TDruhUdalosti::NovyLevel))
       naPoli_ = {nadpisLevelu(partie.level()), radaPokracuj()};
     break;
   case TStavHry::Konec:
     if (bylo(TDruhUdalosti::GameOver)) {
       konec_ = TKonecHry::GameOver;
-      naPoli_ = {QStringLiteral("Game Over"),
-                 QStringLiteral("Novou hru začnete tlačítkem Start\n") +
+      naPoli_ = {QCoreApplication::translate("TZobrazeniHry", "Game Over"),
+                 QCoreApplication::translate(
+                     "TZobrazeniHry", "Novou hru začnete tlačítkem Start\n") +
                      rychlostMicku()};
     } else if (jinyStav) {
       konec_ = TKonecHry::Zadny;
@@ -77,8 +86,9 @@ TZobrazeniHry::TReakce TZobrazeniHry::obnov(const TPartie &partie) {
     break;
   case TStavHry::Vyhra:
     konec_ = TKonecHry::Vyhra;
-    naPoli_ = {QStringLiteral("Vítězství!"),
-               QStringLiteral("Novou hru začnete tlačítkem Start\n") +
+    naPoli_ = {QCoreApplication::translate("TZobrazeniHry", "Vítězství!"),
+               QCoreApplication::translate(
+                   "TZobrazeniHry", "Novou hru začnete tlačítkem Start\n") +
                    rychlostMicku()};
     break;
   }
@@ -89,7 +99,9 @@ TZobrazeniHry::TReakce TZobrazeniHry::obnov(const TPartie &partie) {
       (bylo(TDruhUdalosti::GameOver) && bylo(TDruhUdalosti::MicekZtracen));
   if (bylo(TDruhUdalosti::Vyhra) && !partie.zkouska())
     reakce.gratulace =
-        QStringLiteral("Gratulujeme! Dohráli jste všechny levely se skóre %1.")
+        QCoreApplication::translate(
+            "TZobrazeniHry",
+            "Gratulujeme! Dohráli jste všechny levely se skóre %1.")
             .arg(partie.skore());
   stav_ = stav;
   druhy_ = 0;

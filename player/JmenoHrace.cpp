@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "player/JmenoHrace.h"
 
+#include <QCoreApplication>
 #include <QTextBoundaryFinder>
 
 namespace JmenoHrace {
@@ -8,7 +9,7 @@ namespace JmenoHrace {
 QString Ocisti(const QString &zadane) {
   const QString jmeno = zadane.trimmed();
   if (jmeno.isEmpty())
-    return QStringLiteral("Hráč");
+    return QCoreApplication::translate("JmenoHrace", "Hráč");
   QTextBoundaryFinder hranice(QTextBoundaryFinder::Grapheme, jmeno);
   int znaku = 0;
   while (hranice.toNextBoundary() >= 0)

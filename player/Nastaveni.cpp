@@ -4,6 +4,7 @@
 #include "storage/BeznySoubor.h"
 #include "storage/ZapisSouboru.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -40,11 +41,14 @@ TNastaveni::TNastaveni(const QString &cesta) : cesta_(cesta) {
     if (soubor.error() != QFileDevice::NoError)
       proc = soubor.errorString();
     else if (data.size() > NejvetsiSoubor)
-      proc = QStringLiteral("soubor je příliš velký");
+      proc =
+          QCoreApplication::translate("TNastaveni", "soubor je příliš velký");
   }
   if (!proc.isEmpty()) {
-    hlaseni_ = QStringLiteral("Nastavení %1 nelze načíst (%2), platí výchozí.")
-                   .arg(QDir::toNativeSeparators(cesta_), proc);
+    hlaseni_ =
+        QCoreApplication::translate(
+            "TNastaveni", "Nastavení %1 nelze načíst (%2), platí výchozí.")
+            .arg(QDir::toNativeSeparators(cesta_), proc);
     return;
   }
   text_ = TTextNastaveni(data);
@@ -81,7 +85,8 @@ int TNastaveni::Hlasitost() const {
 
 QString TNastaveni::setHlasitost(int procent) {
   if (procent < NejmensiHlasitost || procent > NejvetsiHlasitost)
-    return QStringLiteral("Hlasitost %1 % není mezi %2 a %3 %.")
+    return QCoreApplication::translate("TNastaveni",
+                                       "Hlasitost %1 % není mezi %2 a %3 %.")
         .arg(procent)
         .arg(NejmensiHlasitost)
         .arg(NejvetsiHlasitost);
@@ -142,15 +147,18 @@ QString TNastaveni::nastav(QByteArrayView sekce, QByteArrayView klic,
                            const QByteArray &hodnota) {
   text_.setHodnota(sekce, klic, hodnota);
   if (cesta_.isEmpty())
-    return QStringLiteral("Nastavení nelze uložit: složku pro ně nelze určit.");
+    return QCoreApplication::translate(
+        "TNastaveni", "Nastavení nelze uložit: složku pro ně nelze určit.");
   const QString slozka = QFileInfo(cesta_).path();
   const auto selhalo = [this](const QString &proc) {
-    return QStringLiteral("Nastavení nelze uložit do %1: %2")
+    return QCoreApplication::translate("TNastaveni",
+                                       "Nastavení nelze uložit do %1: %2")
         .arg(QDir::toNativeSeparators(cesta_), proc);
   };
   if (!QDir().mkpath(slozka))
-    return selhalo(QStringLiteral("složku %1 nelze vytvořit")
-                       .arg(QDir::toNativeSeparators(slozka)));
+    return selhalo(
+        QCoreApplication::translate("TNastaveni", "složku %1 nelze vytvořit")
+            .arg(QDir::toNativeSeparators(slozka)));
   const TVysledekZapisu vysledek = ZapisSouboru::Nahrad(cesta_, text_.Data());
   return vysledek.ok() ? QString() : selhalo(vysledek.proc);
 }

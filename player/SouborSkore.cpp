@@ -3,6 +3,7 @@
 
 #include "storage/BeznySoubor.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,15 +22,17 @@ TNacteneSkore odloz(const QString &cesta, const QDateTime &ted,
                           ted.toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
   if (QFile::rename(cesta, stranou)) {
     vysledek.hlaseni =
-        QStringLiteral("Tabulku nejlepších skóre %1 nelze použít (%2). Je "
-                       "uschována jako %3 a začíná se s prázdnou.")
+        QCoreApplication::translate(
+            "SouborSkore", "Tabulku nejlepších skóre %1 nelze použít (%2). Je "
+                           "uschována jako %3 a začíná se s prázdnou.")
             .arg(QDir::toNativeSeparators(cesta), proc,
                  QDir::toNativeSeparators(stranou));
     return vysledek;
   }
   vysledek.hlaseni =
-      QStringLiteral("Tabulku nejlepších skóre %1 nelze použít (%2) ani "
-                     "odložit stranou. Do konce hry se nebude ukládat.")
+      QCoreApplication::translate(
+          "SouborSkore", "Tabulku nejlepších skóre %1 nelze použít (%2) ani "
+                         "odložit stranou. Do konce hry se nebude ukládat.")
           .arg(QDir::toNativeSeparators(cesta), proc);
   vysledek.lzeUlozit = false;
   return vysledek;
@@ -42,9 +45,11 @@ TNacteneSkore Nacti(const QString &cesta, const QDateTime &ted) {
   if (!info.exists() && !info.isSymLink())
     return {};
   if (!info.isFile())
-    return odloz(cesta, ted, QStringLiteral("není to soubor"));
+    return odloz(cesta, ted,
+                 QCoreApplication::translate("SouborSkore", "není to soubor"));
   if (info.size() > NejvetsiSoubor)
-    return odloz(cesta, ted, QStringLiteral("je příliš velká"));
+    return odloz(cesta, ted,
+                 QCoreApplication::translate("SouborSkore", "je příliš velká"));
   QFile soubor(cesta);
   QString proc;
   if (!OtevriBeznySoubor(soubor, proc))
@@ -53,10 +58,12 @@ TNacteneSkore Nacti(const QString &cesta, const QDateTime &ted) {
   if (soubor.error() != QFileDevice::NoError)
     return odloz(cesta, ted, soubor.errorString());
   if (data.size() > NejvetsiSoubor) // grown since it was looked at
-    return odloz(cesta, ted, QStringLiteral("je příliš velká"));
+    return odloz(cesta, ted,
+                 QCoreApplication::translate("SouborSkore", "je příliš velká"));
   std::optional<TNejlepsiSkore> tabulka = TNejlepsiSkore::ZJson(data);
   if (!tabulka)
-    return odloz(cesta, ted, QStringLiteral("nečitelný obsah"));
+    return odloz(cesta, ted,
+                 QCoreApplication::translate("SouborSkore", "nečitelný obsah"));
   TNacteneSkore vysledek;
   vysledek.tabulka = std::move(*tabulka);
   return vysledek;

@@ -10,6 +10,7 @@
 #include <QLockFile>
 #include <QThread>
 
+#include <QCoreApplication>
 #include <utility>
 
 namespace {
@@ -29,12 +30,15 @@ QString zamkni(QLockFile &zamek, std::chrono::milliseconds cekani) {
     case QLockFile::LockFailedError:
       break;
     case QLockFile::PermissionError:
-      return QStringLiteral("zámek nelze vytvořit, chybí práva");
+      return QCoreApplication::translate("TUlozisteSkore",
+                                         "zámek nelze vytvořit, chybí práva");
     default:
-      return QStringLiteral("zámek nelze vytvořit");
+      return QCoreApplication::translate("TUlozisteSkore",
+                                         "zámek nelze vytvořit");
     }
     if (konec.hasExpired())
-      return QStringLiteral("tabulku zamkla jiná spuštěná hra");
+      return QCoreApplication::translate("TUlozisteSkore",
+                                         "tabulku zamkla jiná spuštěná hra");
     QThread::msleep(ZnovuZaMs);
   }
 }
@@ -89,7 +93,8 @@ QString TUlozisteSkore::uloz(TNejlepsiSkore &tabulka,
     tabulka.PosledniJmeno = posledniJmeno_;
   };
   const auto selhalo = [&](const QString &proc) {
-    return QStringLiteral("Nejlepší skóre nelze uložit: %1 (%2)")
+    return QCoreApplication::translate("TUlozisteSkore",
+                                       "Nejlepší skóre nelze uložit: %1 (%2)")
         .arg(proc, QDir::toNativeSeparators(cesta_));
   };
   if (!ukladat_) {
@@ -100,7 +105,8 @@ QString TUlozisteSkore::uloz(TNejlepsiSkore &tabulka,
   if (!QDir().mkpath(QFileInfo(cesta_).path())) {
     tabulka = nacti();
     spoj();
-    return selhalo(QStringLiteral("složku nelze vytvořit"));
+    return selhalo(
+        QCoreApplication::translate("TUlozisteSkore", "složku nelze vytvořit"));
   }
   QLockFile zamek(cesta_ + QStringLiteral(".lock"));
   zamek.setStaleLockTime(ZastaralyZamekMs);

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace {
@@ -25,9 +26,12 @@ QByteArray bajtyZaznamu(const TZaznam &zaznam) {
 
 QString zalozSlozku(const QString &slozka) {
   if (slozka.isEmpty())
-    return QStringLiteral("složka pro záznamy není známa");
+    return QCoreApplication::translate("TUlozisteZaznamu",
+                                       "složka pro záznamy není známa");
   if (!QDir().mkpath(slozka))
-    return QStringLiteral("složku %1 nelze založit").arg(slozka);
+    return QCoreApplication::translate("TUlozisteZaznamu",
+                                       "složku %1 nelze založit")
+        .arg(slozka);
   return {};
 }
 
@@ -82,7 +86,9 @@ TUlozisteZaznamu::UlozDohranou(const TZaznam &zaznam, const QString &soubor) {
     if (zapis.stav != TVysledekZapisu::TStav::Obsazeno)
       return {jmeno, zapis.ok() ? QString() : zapis.proc};
   }
-  return {{}, QStringLiteral("všechna jména pro záznam jsou obsazena")};
+  return {{},
+          QCoreApplication::translate(
+              "TUlozisteZaznamu", "všechna jména pro záznam jsou obsazena")};
 }
 
 QStringList TUlozisteZaznamu::Soubory() const {

@@ -9,6 +9,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libgl-dev libfontconfig-dev
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   zlib1g-dev
   fonts-dejavu-core python3
 )

@@ -7,6 +7,7 @@
 #include <QAudioSink>
 #include <QMediaDevices>
 
+#include <QCoreApplication>
 #include <chrono>
 #include <cstdio>
 
@@ -125,7 +126,8 @@ bool TPrehravac::otevri() {
   vystup_.reset();
   std::fprintf(
       stderr, "cihlobij: %s\n",
-      qUtf8Printable(QStringLiteral("bez zvuku, žádný zvukový výstup%1")
+      qUtf8Printable(QCoreApplication::translate(
+                         "TPrehravac", "bez zvuku, žádný zvukový výstup%1")
                          .arg(prvniZprava.isEmpty()
                                   ? QString()
                                   : QStringLiteral(" (%1)").arg(prvniZprava))));

@@ -3,6 +3,7 @@
 
 #include "storage/BeznySoubor.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QtEndian>
 
@@ -37,12 +38,12 @@ TZvuk TZvuk::Nacti(const QString &cesta, QString &proc) {
 TZvuk TZvuk::ZDat(const QByteArray &data, QString &proc) {
   TZvuk zvuk;
   if (data.size() > NejvetsiSoubor) {
-    proc = QStringLiteral("soubor je příliš velký");
+    proc = QCoreApplication::translate("TZvuk", "soubor je příliš velký");
     return zvuk;
   }
   if (data.size() < 12 || !data.startsWith("RIFF") ||
       data.mid(8, 4) != "WAVE") {
-    proc = QStringLiteral("není to soubor WAV");
+    proc = QCoreApplication::translate("TZvuk", "není to soubor WAV");
     return zvuk;
   }
   bool formatOk = false;
@@ -57,12 +58,13 @@ TZvuk TZvuk::ZDat(const QByteArray &data, QString &proc) {
                  slovo32(data, obsah + 4) == Vzorkovani &&
                  slovo16(data, obsah + 14) == 16;
       if (!formatOk) {
-        proc = QStringLiteral("jen 16bitové PCM, mono, 44100 Hz");
+        proc = QCoreApplication::translate("TZvuk",
+                                           "jen 16bitové PCM, mono, 44100 Hz");
         return zvuk;
       }
     } else if (druh == "data" && formatOk) {
       if (delka == 0 || delka % 2 != 0) {
-        proc = QStringLiteral("nesprávná délka dat");
+        proc = QCoreApplication::translate("TZvuk", "nesprávná délka dat");
         return zvuk;
       }
       zvuk.vzorky_.resize(static_cast<std::size_t>(delka / 2));
@@ -73,6 +75,6 @@ TZvuk TZvuk::ZDat(const QByteArray &data, QString &proc) {
     }
     kde = obsah + delka + (delka & 1); // chunks are padded to even sizes
   }
-  proc = QStringLiteral("chybí formát nebo data");
+  proc = QCoreApplication::translate("TZvuk", "chybí formát nebo data");
   return zvuk;
 }

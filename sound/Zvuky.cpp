@@ -35,7 +35,8 @@ std::array<std::vector<std::int16_t>, PocetEfektu> nactiZvuky() {
     QString proc;
     zvuky[static_cast<std::size_t>(i)] = TZvuk::Nacti(soubor, proc).vzorky();
     if (!proc.isEmpty() && !std::exchange(ohlaseno, true))
-      ohlas(QStringLiteral("zvuk %1 nelze načíst: %2").arg(soubor, proc));
+      ohlas(QCoreApplication::translate("TZvuky", "zvuk %1 nelze načíst: %2")
+                .arg(soubor, proc));
   }
   return zvuky;
 }
@@ -48,7 +49,8 @@ TVytvorVystupZvuku nactiModul() {
   const auto vstup =
       reinterpret_cast<TVytvorVystupZvuku>(modul.resolve(VstupModuluZvuku));
   if (!vstup)
-    ohlas(QStringLiteral("bez zvuku: %1").arg(modul.errorString()));
+    ohlas(QCoreApplication::translate("TZvuky", "bez zvuku: %1")
+              .arg(modul.errorString()));
   return vstup;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "storage/BeznySoubor.h"
 
+#include <QCoreApplication>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -13,7 +14,9 @@ QString systemovaChyba() {
   return QString::fromLocal8Bit(std::strerror(errno));
 }
 
-QString neniBezny() { return QStringLiteral("neni to bezny soubor"); }
+QString neniBezny() {
+  return QCoreApplication::translate("BeznySoubor", "neni to bezny soubor");
+}
 
 } // namespace
 

@@ -9,6 +9,7 @@
 #include <QImageReader>
 #include <QtEndian>
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 #include <limits>
@@ -105,22 +106,27 @@ TPopis popis(const THlavicky &h, qint64 velikostInfa) {
 QString nepodporovane(const TPopis &p) {
   if (p.bitu != 1 && p.bitu != 4 && p.bitu != 8 && p.bitu != 16 &&
       p.bitu != 24 && p.bitu != 32)
-    return QStringLiteral("%1 bitu na pixel").arg(p.bitu);
+    return QCoreApplication::translate("Bitmapa", "%1 bitu na pixel")
+        .arg(p.bitu);
   if (p.rovin != 1)
-    return QStringLiteral("%1 barevnych rovin").arg(p.rovin);
+    return QCoreApplication::translate("Bitmapa", "%1 barevnych rovin")
+        .arg(p.rovin);
   const bool sedi = p.komprese == BezKomprese ||
                     (p.komprese == Rle8 && p.bitu == 8) ||
                     (p.komprese == Rle4 && p.bitu == 4) ||
                     (p.komprese == BitovaPole &&
                      (p.bitu == 16 || p.bitu == 32) && p.hlavicka != Os2V2);
   if (!sedi)
-    return QStringLiteral("komprese %1 pri %2 bitech na pixel")
+    return QCoreApplication::translate("Bitmapa",
+                                       "komprese %1 pri %2 bitech na pixel")
         .arg(p.komprese)
         .arg(p.bitu);
   if (p.komprimovany() && p.vyska < 0)
-    return QStringLiteral("komprimovane radky shora dolu");
+    return QCoreApplication::translate("Bitmapa",
+                                       "komprimovane radky shora dolu");
   if (p.barev() > NejvicBarev)
-    return QStringLiteral("paleta %1 barev").arg(p.barev());
+    return QCoreApplication::translate("Bitmapa", "paleta %1 barev")
+        .arg(p.barev());
   return {};
 }
 
@@ -128,13 +134,16 @@ QString nepodporovane(const TPopis &p) {
 // file; empty if it can.
 QString vadaPopisu(const TPopis &p, const QString &cesta) {
   if (const QString co = nepodporovane(p); !co.isEmpty())
-    return QStringLiteral("Obrazek %1 ma nepodporovany format: %2.")
+    return QCoreApplication::translate(
+               "Bitmapa", "Obrazek %1 ma nepodporovany format: %2.")
         .arg(cesta, co);
   if (p.sirka <= 0 || p.vyska == 0 || (p.os2() && p.vyska < 0))
-    return QStringLiteral("Obrazek %1 ma neplatne rozmery %2 x %3 px.")
+    return QCoreApplication::translate(
+               "Bitmapa", "Obrazek %1 ma neplatne rozmery %2 x %3 px.")
         .arg(cesta, QString::number(p.sirka), QString::number(p.vyska));
   if (p.sirka > NejvetsiRozmerBitmapy || p.radku() > NejvetsiRozmerBitmapy)
-    return QStringLiteral("Obrazek %1 je prilis velky: %2 x %3 px (nejvyse "
+    return QCoreApplication::translate(
+               "Bitmapa", "Obrazek %1 je prilis velky: %2 x %3 px (nejvyse "
                           "%4 x %4 px).")
         .arg(cesta, QString::number(p.sirka), QString::number(p.radku()),
              QString::number(NejvetsiRozmerBitmapy));
@@ -204,11 +213,14 @@ QImage NactiBitmapu(const QString &cesta, QString &chyba,
   QFile soubor(cesta);
   QString proc;
   if (!OtevriBeznySoubor(soubor, proc)) {
-    chyba = QStringLiteral("Obrazek %1 nelze otevrit: %2").arg(cesta, proc);
+    chyba =
+        QCoreApplication::translate("Bitmapa", "Obrazek %1 nelze otevrit: %2")
+            .arg(cesta, proc);
     return {};
   }
   const auto zkraceny = [&] {
-    chyba = QStringLiteral("Obrazek %1 je zkraceny.").arg(cesta);
+    chyba = QCoreApplication::translate("Bitmapa", "Obrazek %1 je zkraceny.")
+                .arg(cesta);
     return QImage();
   };
   const qint64 velikostSouboru = soubor.size();
@@ -217,7 +229,9 @@ QImage NactiBitmapu(const QString &cesta, QString &chyba,
   constexpr qint64 PoVelikostInfa = HlavickaSouboru + PoleVelikosti;
   if (soubor.read(hlavicky.data(), PoVelikostInfa) != PoVelikostInfa ||
       hlavicky[0] != 'B' || hlavicky[1] != 'M') {
-    chyba = QStringLiteral("Obrazek %1 neni bitmapa BMP.").arg(cesta);
+    chyba =
+        QCoreApplication::translate("Bitmapa", "Obrazek %1 neni bitmapa BMP.")
+            .arg(cesta);
     return {};
   }
   const qint64 velikostInfa = cislo<quint32>(hlavicky, HlavickaSouboru);
@@ -225,7 +239,8 @@ QImage NactiBitmapu(const QString &cesta, QString &chyba,
       velikostInfa != WindowsV2 && velikostInfa != WindowsV3 &&
       velikostInfa != Os2V2 && velikostInfa != WindowsV4 &&
       velikostInfa != WindowsV5) {
-    chyba = QStringLiteral("Obrazek %1 ma nepodporovanou hlavicku (%2 bajtu).")
+    chyba = QCoreApplication::translate(
+                "Bitmapa", "Obrazek %1 ma nepodporovanou hlavicku (%2 bajtu).")
                 .arg(cesta, QString::number(velikostInfa));
     return {};
   }
@@ -274,7 +289,8 @@ QImage NactiBitmapu(const QString &cesta, QString &chyba,
     return zkraceny();
 
   const auto necitelny = [&] {
-    chyba = QStringLiteral("Obrazek %1 nelze precist.").arg(cesta);
+    chyba = QCoreApplication::translate("Bitmapa", "Obrazek %1 nelze precist.")
+                .arg(cesta);
     return QImage();
   };
   if (p.komprimovany()) {

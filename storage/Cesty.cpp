@@ -83,10 +83,13 @@ QString domov(QString *proc) {
   }
   if (proc)
     *proc = (promenna.isEmpty()
-                 ? QStringLiteral("proměnná HOME není nastavena")
-                 : QStringLiteral("proměnná HOME „%1“ není použitelná")
+                 ? QCoreApplication::translate("Cesty",
+                                               "proměnná HOME není nastavena")
+                 : QCoreApplication::translate(
+                       "Cesty", "proměnná HOME „%1“ není použitelná")
                        .arg(promenna)) +
-            QStringLiteral(" a systém pro uživatele %1 domovskou složku nezná")
+            QCoreApplication::translate(
+                "Cesty", " a systém pro uživatele %1 domovskou složku nezná")
                 .arg(::geteuid());
   return {};
 }

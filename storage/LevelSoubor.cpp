@@ -3,6 +3,7 @@
 
 #include "storage/BeznySoubor.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QtEndian>
 
@@ -22,13 +23,16 @@ TNactenyLevel Cti(const QString &cesta) {
   QFile soubor(cesta);
   QString proc;
   if (!OtevriBeznySoubor(soubor, proc))
-    return chyba(TChybaLevelu::NelzeOtevrit,
-                 QStringLiteral("Level %1 nelze otevrit: %2").arg(cesta, proc));
+    return chyba(
+        TChybaLevelu::NelzeOtevrit,
+        QCoreApplication::translate("LevelSoubor", "Level %1 nelze otevrit: %2")
+            .arg(cesta, proc));
   const QByteArray data = soubor.read(Cihlobij::VelikostLevelu);
   if (soubor.error() != QFileDevice::NoError)
-    return chyba(TChybaLevelu::NelzeCist,
-                 QStringLiteral("Level %1 nelze precist: %2")
-                     .arg(cesta, soubor.errorString()));
+    return chyba(
+        TChybaLevelu::NelzeCist,
+        QCoreApplication::translate("LevelSoubor", "Level %1 nelze precist: %2")
+            .arg(cesta, soubor.errorString()));
   return CtiZDat(data, cesta);
 }
 
@@ -36,7 +40,8 @@ TNactenyLevel CtiZDat(QByteArrayView data, const QString &jmeno) {
   using namespace Cihlobij;
   if (data.size() < VelikostLevelu)
     return chyba(TChybaLevelu::Kratky,
-                 QStringLiteral("Level %1 je kratsi nez %2 bajtu (ma %3).")
+                 QCoreApplication::translate(
+                     "LevelSoubor", "Level %1 je kratsi nez %2 bajtu (ma %3).")
                      .arg(jmeno)
                      .arg(VelikostLevelu)
                      .arg(data.size()));
@@ -47,8 +52,9 @@ TNactenyLevel CtiZDat(QByteArrayView data, const QString &jmeno) {
         qFromLittleEndian<qint32>(bajty + k * VelikostZaznamu);
     if (kod < KodPrazdna || kod > KodMax)
       return chyba(TChybaLevelu::SpatnyKod,
-                   QStringLiteral("Level %1: zaznam %2 ma neplatny kod %3 "
-                                  "(platne jsou 0 az 5).")
+                   QCoreApplication::translate(
+                       "LevelSoubor", "Level %1: zaznam %2 ma neplatny kod %3 "
+                                      "(platne jsou 0 az 5).")
                        .arg(jmeno)
                        .arg(k + 1)
                        .arg(kod));

@@ -4,6 +4,7 @@
 #include "storage/Bitmapa.h"
 #include "storage/Cesty.h"
 
+#include <QCoreApplication>
 #include <QSize>
 
 using namespace Cihlobij;
@@ -22,8 +23,10 @@ QString nesediPlosina(QSize velikost) {
       velikost.width() <= NejsirsiPlosina &&
       velikost.height() <= NejvyssiPlosina)
     return {};
-  return QStringLiteral("Obrazek %1 ma %2; plosina musi byt siroka %3 az %4 px "
-                        "a vysoka nejvyse %5 px.")
+  return QCoreApplication::translate(
+             "TObrazkyHry",
+             "Obrazek %1 ma %2; plosina musi byt siroka %3 az %4 px "
+             "a vysoka nejvyse %5 px.")
       .arg(Cesty::ObrazekPlosiny(), rozmery(velikost),
            QString::number(NejuzsiPlosina), QString::number(NejsirsiPlosina),
            QString::number(NejvyssiPlosina));
@@ -33,7 +36,9 @@ QString nesediKulicka(QSize velikost) {
   if (velikost.width() <= NejsirsiKulicka &&
       velikost.height() <= NejvyssiKulicka)
     return {};
-  return QStringLiteral("Obrazek %1 ma %2; micek smi mit nejvyse %3 x %4 px.")
+  return QCoreApplication::translate(
+             "TObrazkyHry",
+             "Obrazek %1 ma %2; micek smi mit nejvyse %3 x %4 px.")
       .arg(Cesty::ObrazekKulicky(), rozmery(velikost),
            QString::number(NejsirsiKulicka), QString::number(NejvyssiKulicka));
 }

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <set>
 
@@ -26,11 +27,14 @@ int cisloZeJmena(const QString &nazev) {
 }
 
 QString slozkaHraceNeznama(const QString &proc) {
-  return QStringLiteral("složku pro data hráče nelze určit (%1)").arg(proc);
+  return QCoreApplication::translate("TUlozisteLevelu",
+                                     "složku pro data hráče nelze určit (%1)")
+      .arg(proc);
 }
 
 QString nelzeUlozitDo(const QString &cesta, const QString &proc) {
-  return QStringLiteral("Level nelze ulozit do %1: %2")
+  return QCoreApplication::translate("TUlozisteLevelu",
+                                     "Level nelze ulozit do %1: %2")
       .arg(QDir::toNativeSeparators(cesta), proc);
 }
 
@@ -46,7 +50,8 @@ QString cilovaSlozka(QString &proc) {
   }
   const QString vlastni = TUlozisteLevelu::SlozkaHrace();
   if (!QDir().mkpath(vlastni))
-    proc = QStringLiteral("slozku nelze vytvorit");
+    proc =
+        QCoreApplication::translate("TUlozisteLevelu", "slozku nelze vytvorit");
   return vlastni;
 }
 
@@ -114,8 +119,9 @@ TNactenyLevel TUlozisteLevelu::Cti(int cislo) {
 
 QString TUlozisteLevelu::Odmitnuti(const TMapa &kody) {
   if (std::none_of(kody.begin(), kody.end(), Cihlobij::Rozbitelna))
-    return QStringLiteral("Level nelze uložit: nemá žádnou cihlu, "
-                          "kterou by šlo rozbít, takže by nešel dohrát.");
+    return QCoreApplication::translate(
+        "TUlozisteLevelu", "Level nelze uložit: nemá žádnou cihlu, "
+                           "kterou by šlo rozbít, takže by nešel dohrát.");
   return {};
 }
 
@@ -128,7 +134,9 @@ TUlozenyLevel TUlozisteLevelu::UlozNovy(const TMapa &kody) {
   QString proc;
   novy.slozka = cilovaSlozka(proc);
   if (novy.slozka.isEmpty()) {
-    novy.chyba = QStringLiteral("Level nelze ulozit: %1").arg(proc);
+    novy.chyba =
+        QCoreApplication::translate("TUlozisteLevelu", "Level nelze ulozit: %1")
+            .arg(proc);
     return novy;
   }
   // Another program may save a level between the look and the rename; the
@@ -159,13 +167,15 @@ TUlozenyLevel TUlozisteLevelu::Prepis(int cislo, const TMapa &kody) {
     return prepsany;
   QString proc;
   if (Cesty::SlozkaHrace(&proc).isEmpty()) {
-    prepsany.chyba =
-        QStringLiteral("Level nelze ulozit: %1.").arg(slozkaHraceNeznama(proc));
+    prepsany.chyba = QCoreApplication::translate("TUlozisteLevelu",
+                                                 "Level nelze ulozit: %1.")
+                         .arg(slozkaHraceNeznama(proc));
     return prepsany;
   }
   if (!QDir().mkpath(prepsany.slozka)) {
-    prepsany.chyba =
-        nelzeUlozitDo(prepsany.cesta, QStringLiteral("slozku nelze vytvorit"));
+    prepsany.chyba = nelzeUlozitDo(
+        prepsany.cesta, QCoreApplication::translate("TUlozisteLevelu",
+                                                    "slozku nelze vytvorit"));
     return prepsany;
   }
   const TVysledekZapisu vysledek =

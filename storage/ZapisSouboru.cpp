@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <QCoreApplication>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -110,9 +111,10 @@ TVysledekZapisu zapis(const QString &cesta, const QByteArray &data,
   if (::fstat(docasny.fd(), &stav) != 0)
     return selhaloSystemu();
   if (stav.st_size != data.size())
-    return selhalo(QStringLiteral("zapsáno %1 z %2 bajtů")
-                       .arg(stav.st_size)
-                       .arg(data.size()));
+    return selhalo(
+        QCoreApplication::translate("ZapisSouboru", "zapsáno %1 z %2 bajtů")
+            .arg(stav.st_size)
+            .arg(data.size()));
   if (!docasny.zavri())
     return selhaloSystemu();
   const TVysledekZapisu vysledek = zverejni(docasny.cesta(), cil);
@@ -130,7 +132,8 @@ TVysledekZapisu Nahrad(const QString &cesta, const QByteArray &data) {
     struct stat stav {};
     if (::lstat(cil.constData(), &stav) == 0 && !S_ISREG(stav.st_mode) &&
         !S_ISLNK(stav.st_mode))
-      return selhalo(QStringLiteral("není to běžný soubor"));
+      return selhalo(
+          QCoreApplication::translate("ZapisSouboru", "není to běžný soubor"));
     // rename() replaces the entry itself, a symlink included, not its target.
     if (::rename(docasny, cil.constData()) != 0)
       return selhaloSystemu();

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/About.h"
 
+#include <QCoreApplication>
 #include <QTextEdit>
 
 TfrmAbout::TfrmAbout(QWidget *rodic) : QDialog(rodic) {
-  setWindowTitle(QStringLiteral("O programu"));
+  setWindowTitle(QCoreApplication::translate("TfrmAbout", "O programu"));
   QFont pismo(QStringLiteral("MS Sans Serif"));
   pismo.setPixelSize(13);
   setFont(pismo);
@@ -23,10 +24,11 @@ TfrmAbout::TfrmAbout(QWidget *rodic) : QDialog(rodic) {
   QPalette tvar = text->palette();
   tvar.setColor(QPalette::Base, tvar.color(QPalette::Button));
   text->setPalette(tvar);
-  text->setPlainText(
-      QStringLiteral("Cihlobij\nVerze %1\n\n"
-                     "Odrazejte micek palkou a rozbijte vsechny cihly.\n"
-                     "Nove levely si nakreslite v editoru.")
-          .arg(QStringLiteral(CIHLOBIJ_VERZE)));
+  text->setPlainText(QCoreApplication::translate(
+                         "TfrmAbout",
+                         "Cihlobij\nVerze %1\n\n"
+                         "Odrazejte micek palkou a rozbijte vsechny cihly.\n"
+                         "Nove levely si nakreslite v editoru.")
+                         .arg(QStringLiteral(CIHLOBIJ_VERZE)));
   setFocusProxy(text);
 }

@@ -3,6 +3,7 @@
 // until it closes. What its first frame does not show comes just after it.
 
 #include "ui/IkonaOkna.h"
+#include "ui/Jazyk.h"
 #include "ui/KonecNaSignal.h"
 #include "ui/Main.h"
 #include "ui/PismaPredem.h"
@@ -10,6 +11,9 @@
 #include "ui/PrvniSnimek.h"
 
 #include <QApplication>
+#include <QLocale>
+
+#include <cstdio>
 
 int main(int argc, char *argv[]) {
   const PrikazovaRadka::TVolby volby = PrikazovaRadka::Zpracuj(argc, argv);
@@ -22,6 +26,12 @@ int main(int argc, char *argv[]) {
   QCoreApplication::setApplicationName(QStringLiteral("cihlobij"));
   // Desktops match the window to its desktop entry, and so to its icon.
   QGuiApplication::setDesktopFileName(QStringLiteral(CIHLOBIJ_APP_ID));
+  // Before the window is built: its texts are taken as it is made.
+  const Jazyk::TJazyk jazyk = volby.jazyk.value_or(
+      Jazyk::PodleSystemu(QLocale::system().uiLanguages()));
+  if (!Jazyk::Nacti(jazyk, Jazyk::SlozkaPrekladu()))
+    std::fputs("cihlobij: překlad nelze načíst, texty zůstanou původní\n",
+               stderr);
   pisma.pockej();
   TfrmMain frmMain;
   // No part of the window's first frame: the window system gets it just after.

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QRadioButton>
@@ -20,24 +21,33 @@ template <class T> T *pojmenuj(T *objekt, const char *jmeno) {
 } // namespace
 
 TfrmNastaveni::TfrmNastaveni(QWidget *rodic) : QDialog(rodic) {
-  setWindowTitle(QStringLiteral("Nastavení"));
+  setWindowTitle(QCoreApplication::translate("TfrmNastaveni", "Nastavení"));
 
   auto *rychlost = pojmenuj(
-      new QGroupBox(QStringLiteral("Rychlost míčku"), this), "grpRychlost");
+      new QGroupBox(
+          QCoreApplication::translate("TfrmNastaveni", "Rychlost míčku"), this),
+      "grpRychlost");
   rozlozeniRychlosti = new QVBoxLayout(rychlost);
   skupinaRychlosti = pojmenuj(new QButtonGroup(this), "skupinaRychlosti");
 
   auto *ovladani =
-      pojmenuj(new QGroupBox(QStringLiteral("Ovládání pálky myší"), this),
+      pojmenuj(new QGroupBox(QCoreApplication::translate("TfrmNastaveni",
+                                                         "Ovládání pálky myší"),
+                             this),
                "grpOvladani");
-  rbKlasicke = pojmenuj(new QRadioButton(QStringLiteral("&Klasické"), ovladani),
-                        "rbKlasicke");
-  rbKlasicke->setToolTip(
-      QStringLiteral("Levý okraj pálky jde za ukazatelem, jen nad pozadím a "
-                     "cihlami."));
-  rbPlynule = pojmenuj(new QRadioButton(QStringLiteral("P&lynulé"), ovladani),
-                       "rbPlynule");
-  rbPlynule->setToolTip(QStringLiteral(
+  rbKlasicke = pojmenuj(
+      new QRadioButton(
+          QCoreApplication::translate("TfrmNastaveni", "&Klasické"), ovladani),
+      "rbKlasicke");
+  rbKlasicke->setToolTip(QCoreApplication::translate(
+      "TfrmNastaveni", "Levý okraj pálky jde za ukazatelem, jen nad pozadím a "
+                       "cihlami."));
+  rbPlynule = pojmenuj(
+      new QRadioButton(QCoreApplication::translate("TfrmNastaveni", "P&lynulé"),
+                       ovladani),
+      "rbPlynule");
+  rbPlynule->setToolTip(QCoreApplication::translate(
+      "TfrmNastaveni",
       "Střed pálky jde za ukazatelem kdekoli nad polem, až ke stěnám."));
   auto *rozlozeniOvladani = new QVBoxLayout(ovladani);
   rozlozeniOvladani->addWidget(rbKlasicke);
@@ -45,19 +55,23 @@ TfrmNastaveni::TfrmNastaveni(QWidget *rodic) : QDialog(rodic) {
 
   chkDrzetUkazatel = pojmenuj(
       new QCheckBox(
-          QStringLiteral("&Držet ukazatel myši v poli, dokud míček běží"),
+          QCoreApplication::translate(
+              "TfrmNastaveni", "&Držet ukazatel myši v poli, dokud míček běží"),
           this),
       "chkDrzetUkazatel");
   chkPauzaPriOdchodu = pojmenuj(
-      new QCheckBox(
-          QStringLiteral("Pozastavit míček při přepnutí do &jiné aplikace"),
-          this),
-      "chkPauzaPriOdchodu");
-  chkPauzaProVlastniOkna = pojmenuj(
-      new QCheckBox(QStringLiteral("Pozastavit jej i pod &vlastními okny hry "
-                                   "(editor, tabulka, zprávy)"),
+      new QCheckBox(QCoreApplication::translate(
+                        "TfrmNastaveni",
+                        "Pozastavit míček při přepnutí do &jiné aplikace"),
                     this),
-      "chkPauzaProVlastniOkna");
+      "chkPauzaPriOdchodu");
+  chkPauzaProVlastniOkna =
+      pojmenuj(new QCheckBox(QCoreApplication::translate(
+                                 "TfrmNastaveni",
+                                 "Pozastavit jej i pod &vlastními okny hry "
+                                 "(editor, tabulka, zprávy)"),
+                             this),
+               "chkPauzaProVlastniOkna");
   // Only a further case of the choice above it.
   connect(chkPauzaPriOdchodu, &QCheckBox::toggled, chkPauzaProVlastniOkna,
           &QCheckBox::setEnabled);

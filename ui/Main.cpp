@@ -38,6 +38,7 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -103,12 +104,14 @@ TZpravaNaPoli naPoliPrehravani(const TZobrazeniHry &zobrazeni,
                                TPrehravani prehravani) {
   switch (prehravani) {
   case TPrehravani::Stoji:
-    return {QStringLiteral("Pauza"), QStringLiteral("Pokračujte klávesou P")};
+    return {QCoreApplication::translate("TfrmMain", "Pauza"),
+            QCoreApplication::translate("TfrmMain", "Pokračujte klávesou P")};
   case TPrehravani::Dohrano:
     return {zobrazeni.konec() != TKonecHry::Zadny
                 ? zobrazeni.naPoli().nadpis
-                : QStringLiteral("Konec záznamu"),
-            QStringLiteral("Přehrávání ukončíte klávesou Esc")};
+                : QCoreApplication::translate("TfrmMain", "Konec záznamu"),
+            QCoreApplication::translate("TfrmMain",
+                                        "Přehrávání ukončíte klávesou Esc")};
   default:
     return {};
   }
@@ -154,53 +157,64 @@ TfrmMain::~TfrmMain() = default;
 Tfrmeditor &TfrmMain::Editor() const { return *frmeditor.get(); }
 
 void TfrmMain::vytvorMenu() {
-  menuHra = pojmenuj(menuBar()->addMenu(QStringLiteral("&Hra")), "menuHra");
+  menuHra = pojmenuj(
+      menuBar()->addMenu(QCoreApplication::translate("TfrmMain", "&Hra")),
+      "menuHra");
   akceNovaHra = pojmenuj(
-      menuHra->addAction(QStringLiteral("&Nová hra"), this, &TfrmMain::novaHra),
+      menuHra->addAction(QCoreApplication::translate("TfrmMain", "&Nová hra"),
+                         this, &TfrmMain::novaHra),
       "akceNovaHra");
   akceNovaHra->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
-  akceHratLevel = pojmenuj(menuHra->addAction(QStringLiteral("Hrát &level…"),
+  akceHratLevel = pojmenuj(menuHra->addAction(QCoreApplication::translate(
+                                                  "TfrmMain", "Hrát &level…"),
                                               this, &TfrmMain::hratLevel),
                            "akceHratLevel");
   akceHratLevel->setShortcut(QKeySequence(QStringLiteral("Ctrl+L")));
-  akceEditor = pojmenuj(menuHra->addAction(QStringLiteral("&Editor"), this,
-                                           &TfrmMain::otevriEditor),
-                        "akceEditor");
+  akceEditor = pojmenuj(
+      menuHra->addAction(QCoreApplication::translate("TfrmMain", "&Editor"),
+                         this, &TfrmMain::otevriEditor),
+      "akceEditor");
   akceEditor->setShortcut(QKeySequence(QStringLiteral("Ctrl+E")));
-  akcePauza = pojmenuj(menuHra->addAction(QStringLiteral("&Pause"), this,
-                                          &TfrmMain::prepniPauzu),
-                       "akcePauza");
+  akcePauza = pojmenuj(
+      menuHra->addAction(QCoreApplication::translate("TfrmMain", "&Pause"),
+                         this, &TfrmMain::prepniPauzu),
+      "akcePauza");
   // P alone too, for a hand on the arrows; held down it toggles only once.
   akcePauza->setShortcuts(
       {QKeySequence(QStringLiteral("Ctrl+P")), QKeySequence(Qt::Key_P)});
   akcePauza->setAutoRepeat(false);
   vytvorRychlosti();
   akceNejlepsi =
-      pojmenuj(menuHra->addAction(QStringLiteral("Nejlepší &skóre"), this,
-                                  &TfrmMain::ukazTabulkuNejlepsich),
+      pojmenuj(menuHra->addAction(
+                   QCoreApplication::translate("TfrmMain", "Nejlepší &skóre"),
+                   this, &TfrmMain::ukazTabulkuNejlepsich),
                "akceNejlepsi");
   akceNejlepsi->setShortcut(QKeySequence(QStringLiteral("Ctrl+H")));
-  akceZaznamy = pojmenuj(menuHra->addAction(QStringLiteral("&Záznamy…"), this,
-                                            &TfrmMain::ukazZaznamy),
-                         "akceZaznamy");
-  akceCelaObrazovka =
-      pojmenuj(menuHra->addAction(QStringLiteral("Celá obrazovka")),
-               "akceCelaObrazovka");
+  akceZaznamy = pojmenuj(
+      menuHra->addAction(QCoreApplication::translate("TfrmMain", "&Záznamy…"),
+                         this, &TfrmMain::ukazZaznamy),
+      "akceZaznamy");
+  akceCelaObrazovka = pojmenuj(menuHra->addAction(QCoreApplication::translate(
+                                   "TfrmMain", "Celá obrazovka")),
+                               "akceCelaObrazovka");
   akceCelaObrazovka->setCheckable(true);
   akceCelaObrazovka->setShortcut(QKeySequence(Qt::Key_F11));
   connect(akceCelaObrazovka, &QAction::toggled, this,
           &TfrmMain::prepniCelouObrazovku);
   akceKonec = pojmenuj(
-      menuHra->addAction(QStringLiteral("Konec"), this, &TfrmMain::skonci),
+      menuHra->addAction(QCoreApplication::translate("TfrmMain", "Konec"), this,
+                         &TfrmMain::skonci),
       "akceKonec");
   // F10 first, as the menu shows it; Ctrl+Q as on the rest of the desktop.
   akceKonec->setShortcuts(
       {QKeySequence(Qt::Key_F10), QKeySequence(QStringLiteral("Ctrl+Q"))});
-  menuNapoveda =
-      pojmenuj(menuBar()->addMenu(QStringLiteral("Nápo&věda")), "menuNapoveda");
+  menuNapoveda = pojmenuj(
+      menuBar()->addMenu(QCoreApplication::translate("TfrmMain", "Nápo&věda")),
+      "menuNapoveda");
   akceOProgramu =
-      pojmenuj(menuNapoveda->addAction(QStringLiteral("O programu"), this,
-                                       &TfrmMain::ukazOProgramu),
+      pojmenuj(menuNapoveda->addAction(
+                   QCoreApplication::translate("TfrmMain", "O programu"), this,
+                   &TfrmMain::ukazOProgramu),
                "akceOProgramu");
   akceOProgramu->setShortcut(QKeySequence(Qt::Key_F1));
   akceZpetDoEditoru = pojmenuj(new QAction(this), "akceZpetDoEditoru");
@@ -224,7 +238,8 @@ void TfrmMain::vytvorMenu() {
 }
 
 void TfrmMain::vytvorRychlosti() {
-  menuRychlost = pojmenuj(menuHra->addMenu(QStringLiteral("&Rychlost míčku")),
+  menuRychlost = pojmenuj(menuHra->addMenu(QCoreApplication::translate(
+                              "TfrmMain", "&Rychlost míčku")),
                           "menuRychlost");
   skupinaRychlosti = pojmenuj(new QActionGroup(this), "skupinaRychlosti");
   const auto volba = [this](const QString &text, int ms, const char *jmeno) {
@@ -234,14 +249,16 @@ void TfrmMain::vytvorRychlosti() {
     skupinaRychlosti->addAction(akce);
     return akce;
   };
-  akceRychlostBezna = volba(QStringLiteral("&Běžná"), Cihlobij::IntervalKroku,
-                            "akceRychlostBezna");
+  akceRychlostBezna = volba(QCoreApplication::translate("TfrmMain", "&Běžná"),
+                            Cihlobij::IntervalKroku, "akceRychlostBezna");
   akceRychlostPomalejsi =
-      volba(QStringLiteral("P&omalejší"), 7, "akceRychlostPomalejsi");
-  akceRychlostPomala =
-      volba(QStringLiteral("&Pomalá"), 10, "akceRychlostPomala");
-  akceRychlostZrychlujici = volba(QStringLiteral("&Zrychlující"),
-                                  Zrychleni::Volba, "akceRychlostZrychlujici");
+      volba(QCoreApplication::translate("TfrmMain", "P&omalejší"), 7,
+            "akceRychlostPomalejsi");
+  akceRychlostPomala = volba(QCoreApplication::translate("TfrmMain", "&Pomalá"),
+                             10, "akceRychlostPomala");
+  akceRychlostZrychlujici =
+      volba(QCoreApplication::translate("TfrmMain", "&Zrychlující"),
+            Zrychleni::Volba, "akceRychlostZrychlujici");
   connect(skupinaRychlosti, &QActionGroup::triggered, this,
           &TfrmMain::zvolRychlost);
 }
@@ -260,22 +277,28 @@ void TfrmMain::vytvorOvladani() {
     hodnota = popisek(klient, jmenoHodnoty, QString(),
                       vedle(popis, r.sirkaPopisu, r.leftHodnoty), r.top);
   };
-  radek(R.level, "lblTextLevel", QStringLiteral("Level: "), "lblLevel",
+  radek(R.level, "lblTextLevel",
+        QCoreApplication::translate("TfrmMain", "Level: "), "lblLevel",
         lblTextLevel, lblLevel);
-  radek(R.skore, "lblTextSkore", QStringLiteral("Score: "), "lblSkore",
+  radek(R.skore, "lblTextSkore",
+        QCoreApplication::translate("TfrmMain", "Score: "), "lblSkore",
         lblTextSkore, lblSkore);
   lblGameOver =
       popisek(klient, "lblGameOver", QString(), R.leftSloupce, R.topKonce);
   napisKonec(TKonecHry::GameOver);
   lblGameOver->hide();
-  radek(R.zivoty, "lblTextZivoty", QStringLiteral("Zivoty:"), "lblZivoty",
+  radek(R.zivoty, "lblTextZivoty",
+        QCoreApplication::translate("TfrmMain", "Zivoty:"), "lblZivoty",
         lblTextZivoty, lblZivoty);
 
   btnStart =
-      ::tlacitko(klient, "btnStart", QStringLiteral("Start"), R.topStart);
+      ::tlacitko(klient, "btnStart",
+                 QCoreApplication::translate("TfrmMain", "Start"), R.topStart);
   btnPauza =
-      ::tlacitko(klient, "btnPauza", QStringLiteral("Pauza"), R.topPauza);
-  btnPokracuj = ::tlacitko(klient, "btnPokracuj", QStringLiteral("Pokracuj"),
+      ::tlacitko(klient, "btnPauza",
+                 QCoreApplication::translate("TfrmMain", "Pauza"), R.topPauza);
+  btnPokracuj = ::tlacitko(klient, "btnPokracuj",
+                           QCoreApplication::translate("TfrmMain", "Pokracuj"),
                            R.topPokracuj);
   setTabOrder(btnStart, btnPauza);
   setTabOrder(btnPauza, btnPokracuj);
@@ -352,16 +375,18 @@ void TfrmMain::ohlasSlozkyHrace() {
   QString proc;
   QStringList neulozi;
   if (Cesty::SlozkaHrace(&proc).isEmpty())
-    neulozi << QStringLiteral("nejlepší skóre");
+    neulozi << QCoreApplication::translate("TfrmMain", "nejlepší skóre");
   if (Cesty::SouborNastaveni(&proc).isEmpty()) {
-    neulozi << QStringLiteral("nastavení");
+    neulozi << QCoreApplication::translate("TfrmMain", "nastavení");
     chybaNastaveniHlasena_ = true;
   }
   if (neulozi.isEmpty())
     return;
-  chyba(QStringLiteral("Složku pro data hráče nelze určit: %1. Hrát lze, ale "
-                       "%2 se neuloží.")
-            .arg(proc, neulozi.join(QStringLiteral(" ani "))));
+  chyba(QCoreApplication::translate(
+            "TfrmMain", "Složku pro data hráče nelze určit: %1. Hrát lze, ale "
+                        "%2 se neuloží.")
+            .arg(proc, neulozi.join(
+                           QCoreApplication::translate("TfrmMain", " ani "))));
 }
 
 void TfrmMain::zacniHru() {
@@ -402,7 +427,8 @@ void TfrmMain::hratLevel() {
   if (!cislo)
     return;
   if (!TUlozisteLevelu::Existuje(*cislo)) {
-    chyba(QStringLiteral("Level %1 neexistuje.").arg(*cislo));
+    chyba(QCoreApplication::translate("TfrmMain", "Level %1 neexistuje.")
+              .arg(*cislo));
     return;
   }
   novaHraOd(*cislo);
@@ -480,14 +506,17 @@ void TfrmMain::nabidniPokracovani() {
     return;
   if (!Zpravy::Potvrd(
           this,
-          QStringLiteral("Pokračovat v rozehrané hře (level %1, skóre %2)?")
+          QCoreApplication::translate(
+              "TfrmMain", "Pokračovat v rozehrané hře (level %1, skóre %2)?")
               .arg(overeni.level)
               .arg(overeni.skore)))
     return ohlasJeLi(
         ukladaniZaznamu_.OdlozRozehranou(std::move(*nacteny.zaznam)));
   QString proc;
   if (!hra_->PokracujZeZaznamu(std::move(*nacteny.zaznam), proc))
-    chyba(QStringLiteral("Rozehranou hru nelze obnovit: %1").arg(proc));
+    chyba(QCoreApplication::translate("TfrmMain",
+                                      "Rozehranou hru nelze obnovit: %1")
+              .arg(proc));
 }
 
 void TfrmMain::PrehrajSoubor(const QString &soubor) {
@@ -501,7 +530,8 @@ void TfrmMain::PrehrajSoubor(const QString &soubor) {
     if (hra_->Prehraj(std::move(*nacteny.zaznam), proc))
       return;
   }
-  chyba(QStringLiteral("Záznam %1 nelze přehrát: %2").arg(soubor, proc));
+  chyba(QCoreApplication::translate("TfrmMain", "Záznam %1 nelze přehrát: %2")
+            .arg(soubor, proc));
 }
 
 void TfrmMain::ukazOProgramu() { frmAbout->exec(); }
@@ -565,9 +595,11 @@ void TfrmMain::dohrano() {
                                                          : jmenoPrihlaseni();
   const std::optional<QString> jmeno = Zpravy::Zeptej(
       this,
-      QStringLiteral("Skóre %1 patří mezi nejlepší. Vaše jméno:")
+      QCoreApplication::translate("TfrmMain",
+                                  "Skóre %1 patří mezi nejlepší. Vaše jméno:")
           .arg(partie.skore()),
-      navrh, QStringLiteral("Zapsat"), QStringLiteral("Nezapisovat"));
+      navrh, QCoreApplication::translate("TfrmMain", "Zapsat"),
+      QCoreApplication::translate("TfrmMain", "Nezapisovat"));
   if (!jmeno)
     return;
   const QString ocistene = JmenoHrace::Ocisti(*jmeno);
@@ -731,8 +763,9 @@ void TfrmMain::vejdiSe(QLabel *label, int nejvetsi) const {
 
 void TfrmMain::napisKonec(TKonecHry konec) {
   const bool vyhra = konec == TKonecHry::Vyhra;
-  lblGameOver->setText(vyhra ? QStringLiteral("Vítězství!")
-                             : QStringLiteral("Game Over"));
+  lblGameOver->setText(
+      vyhra ? QCoreApplication::translate("TfrmMain", "Vítězství!")
+            : QCoreApplication::translate("TfrmMain", "Game Over"));
   QPalette barvy = lblGameOver->palette();
   barvy.setColor(QPalette::WindowText, vyhra ? Qt::darkGreen : Qt::red);
   lblGameOver->setPalette(barvy);

@@ -5,6 +5,7 @@
 #include "player/UlozisteZaznamu.h"
 #include "rules/Zrychleni.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLocale>
@@ -18,23 +19,27 @@ constexpr int SloupecOvereni = 6;
 
 QString rychlost(int krokMs) {
   if (krokMs == NormalniKrokMs)
-    return QStringLiteral("normální");
+    return QCoreApplication::translate("TfrmNejlepsi", "normální");
   if (krokMs == Zrychleni::Volba)
-    return QStringLiteral("zrychlující");
-  return QStringLiteral("%1 ms na krok").arg(krokMs);
+    return QCoreApplication::translate("TfrmNejlepsi", "zrychlující");
+  return QCoreApplication::translate("TfrmNejlepsi", "%1 ms na krok")
+      .arg(krokMs);
 }
 
 } // namespace
 
 TfrmNejlepsi::TfrmNejlepsi(QWidget *rodic) : QDialog(rodic) {
-  setWindowTitle(QStringLiteral("Nejlepší skóre"));
+  setWindowTitle(QCoreApplication::translate("TfrmNejlepsi", "Nejlepší skóre"));
   tabulka_ = new QTableWidget(0, 7, this);
   tabulka_->setObjectName(QStringLiteral("tabulka"));
   tabulka_->setHorizontalHeaderLabels(
-      {QStringLiteral("Pořadí"), QStringLiteral("Jméno"),
-       QStringLiteral("Skóre"), QStringLiteral("Level"),
-       QStringLiteral("Datum"), QStringLiteral("Rychlost"),
-       QStringLiteral("Ověřeno")});
+      {QCoreApplication::translate("TfrmNejlepsi", "Pořadí"),
+       QCoreApplication::translate("TfrmNejlepsi", "Jméno"),
+       QCoreApplication::translate("TfrmNejlepsi", "Skóre"),
+       QCoreApplication::translate("TfrmNejlepsi", "Level"),
+       QCoreApplication::translate("TfrmNejlepsi", "Datum"),
+       QCoreApplication::translate("TfrmNejlepsi", "Rychlost"),
+       QCoreApplication::translate("TfrmNejlepsi", "Ověřeno")});
   tabulka_->verticalHeader()->hide();
   tabulka_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   tabulka_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -78,7 +83,8 @@ void TfrmNejlepsi::Napln(const TNejlepsiSkore &tabulka, std::optional<int> nove,
       if (maZaznam)
         bunka->setData(Qt::UserRole, zaznamy.cesta(z.zaznam));
       if (sloupec == SloupecOvereni && !overeno)
-        bunka->setToolTip(QStringLiteral("bez ověřeného záznamu"));
+        bunka->setToolTip(QCoreApplication::translate("TfrmNejlepsi",
+                                                      "bez ověřeného záznamu"));
       if (nove == radek) {
         QFont tucne = bunka->font();
         tucne.setBold(true);

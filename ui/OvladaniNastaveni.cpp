@@ -7,6 +7,7 @@
 #include "ui/PauzaPriOdchodu.h"
 
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QMenu>
 
 TOvladaniNastaveni::TOvladaniNastaveni(
@@ -18,7 +19,8 @@ TOvladaniNastaveni::TOvladaniNastaveni(
       dialog_(&okno, [rychlosti](TfrmNastaveni &dialog) {
         dialog.setRychlosti(rychlosti->actions());
       }) {
-  akceNastaveni = new QAction(QStringLiteral("Nas&tavení…"), menu);
+  akceNastaveni = new QAction(
+      QCoreApplication::translate("TOvladaniNastaveni", "Nas&tavení…"), menu);
   akceNastaveni->setObjectName(QStringLiteral("akceNastaveni"));
   menu->insertAction(pred, akceNastaveni);
   connect(akceNastaveni, &QAction::triggered, this,

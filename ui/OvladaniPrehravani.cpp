@@ -5,6 +5,7 @@
 #include "ui/RozvrzeniOkna.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPushButton>
 #include <QStyle>
@@ -42,14 +43,20 @@ TOvladaniPrehravani::TOvladaniPrehravani(THra &hra, QWidget *rodic)
   }
   connect(skupinaNasobku, &QButtonGroup::idClicked, this,
           [this](int nasobek) { hra_.setNasobekPrehravani(nasobek); });
-  btnDalsiLevel = pridej("btnDalsiLevel", QStringLiteral("Další level"), 3);
+  btnDalsiLevel = pridej(
+      "btnDalsiLevel",
+      QCoreApplication::translate("TOvladaniPrehravani", "Další level"), 3);
   connect(btnDalsiLevel, &QPushButton::clicked, this,
           [this] { hra_.PrehrajDalsiLevel(); });
-  btnNaKonec = pridej("btnNaKonec", QStringLiteral("Na konec"), 4);
+  btnNaKonec =
+      pridej("btnNaKonec",
+             QCoreApplication::translate("TOvladaniPrehravani", "Na konec"), 4);
   connect(btnNaKonec, &QPushButton::clicked, this,
           [this] { hra_.PrehrajNaKonec(); });
-  btnUkoncitPrehravani =
-      pridej("btnUkoncitPrehravani", QStringLiteral("Ukončit přehrávání"), 5);
+  btnUkoncitPrehravani = pridej(
+      "btnUkoncitPrehravani",
+      QCoreApplication::translate("TOvladaniPrehravani", "Ukončit přehrávání"),
+      5);
   connect(btnUkoncitPrehravani, &QPushButton::clicked, this,
           [this] { hra_.UkonciPrehravani(); });
   setGeometry(R.leftSloupce, R.topPrehravace, R.sirkaPrehravace,
@@ -72,8 +79,10 @@ QPushButton *TOvladaniPrehravani::pridej(const char *jmeno, const QString &text,
 }
 
 void TOvladaniPrehravani::ukaz(const TStavOvladani &ovladani) {
-  const QString text = ovladani.prehravat ? QStringLiteral("Přehrávat")
-                                          : QStringLiteral("Pauza");
+  const QString text =
+      ovladani.prehravat
+          ? QCoreApplication::translate("TOvladaniPrehravani", "Přehrávat")
+          : QCoreApplication::translate("TOvladaniPrehravani", "Pauza");
   if (btnPrepniPrehravani->text() != text) {
     btnPrepniPrehravani->setText(text);
     vejdiSe(btnPrepniPrehravani);

@@ -4,13 +4,15 @@
 #include "player/Nastaveni.h"
 
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QMenu>
 
 TOvladaniZvuku::TOvladaniZvuku(QMenu *menu, QAction *pred,
                                TNastaveni &nastaveni,
                                std::function<void(const QString &)> ohlas)
     : QObject(menu), nastaveni_(nastaveni), ohlas_(std::move(ohlas)) {
-  akceZvuk = new QAction(QStringLiteral("Zv&uk"), menu);
+  akceZvuk =
+      new QAction(QCoreApplication::translate("TOvladaniZvuku", "Zv&uk"), menu);
   menu->insertAction(pred, akceZvuk);
   akceZvuk->setObjectName(QStringLiteral("akceZvuk"));
   akceZvuk->setCheckable(true);
@@ -20,7 +22,8 @@ TOvladaniZvuku::TOvladaniZvuku(QMenu *menu, QAction *pred,
   zvuky_.setZapnuto(akceZvuk->isChecked());
   connect(akceZvuk, &QAction::toggled, this, &TOvladaniZvuku::prepni);
 
-  menuHlasitost = new QMenu(QStringLiteral("&Hlasitost"), menu);
+  menuHlasitost = new QMenu(
+      QCoreApplication::translate("TOvladaniZvuku", "&Hlasitost"), menu);
   menu->insertMenu(pred, menuHlasitost);
   menuHlasitost->setObjectName(QStringLiteral("menuHlasitost"));
   skupinaHlasitosti = new QActionGroup(this);

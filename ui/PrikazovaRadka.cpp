@@ -54,8 +54,14 @@ PrikazovaRadka::TVolby PrikazovaRadka::Zpracuj(int argc, char *argv[]) {
       QStringLiteral("prehraj"),
       QStringLiteral("Otevře okno a přehraje v něm záznam hry."),
       QStringLiteral("soubor"));
+  const QCommandLineOption jazyk(
+      QStringLiteral("lang"),
+      QStringLiteral("Jazyk textů: cs, en, nebo original (texty programu "
+                     "bez překladu). Jinak podle jazyka systému."),
+      QStringLiteral("jazyk"));
   parser.addOption(overit);
   parser.addOption(prehraj);
+  parser.addOption(jazyk);
   parser.addPositionalArgument(QStringLiteral("soubory"),
                                QStringLiteral("Záznamy k ověření (--overit)."),
                                QStringLiteral("[soubor...]"));
@@ -65,14 +71,23 @@ PrikazovaRadka::TVolby PrikazovaRadka::Zpracuj(int argc, char *argv[]) {
   if (parser.isSet(overit)) {
     if (soubory.isEmpty()) {
       std::fputs("cihlobij: --overit potřebuje aspoň jeden soubor\n", stderr);
-      return {2, {}};
+      return {2, {}, {}};
     }
-    return {Over(soubory), {}};
+    return {Over(soubory), {}, {}};
   }
   if (!soubory.isEmpty()) {
     std::fprintf(stderr, "cihlobij: nečekaný argument: %s\n",
                  qPrintable(soubory.first()));
-    return {2, {}};
+    return {2, {}, {}};
   }
-  return {std::nullopt, parser.value(prehraj)};
+  std::optional<Jazyk::TJazyk> zvoleny;
+  if (parser.isSet(jazyk)) {
+    zvoleny = Jazyk::ZeJmena(parser.value(jazyk));
+    if (!zvoleny) {
+      std::fprintf(stderr, "cihlobij: --lang zná cs, en a original, ne %s\n",
+                   qPrintable(parser.value(jazyk)));
+      return {2, {}, {}};
+    }
+  }
+  return {std::nullopt, parser.value(prehraj), zvoleny};
 }

@@ -4,6 +4,7 @@
 #include "storage/UlozisteLevelu.h"
 #include "ui/NahledLevelu.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -12,7 +13,7 @@
 #include <QVBoxLayout>
 
 TfrmVyberLevelu::TfrmVyberLevelu(QWidget *rodic) : QDialog(rodic) {
-  setWindowTitle(QStringLiteral("Hrát level"));
+  setWindowTitle(QCoreApplication::translate("TfrmVyberLevelu", "Hrát level"));
   seznam_ = new QListWidget(this);
   seznam_->setObjectName(QStringLiteral("seznamLevelu"));
   seznam_->setIconSize(QSize(Cihlobij::Sloupcu * NahledLevelu::SirkaBunky,
@@ -20,9 +21,11 @@ TfrmVyberLevelu::TfrmVyberLevelu(QWidget *rodic) : QDialog(rodic) {
   seznam_->setSpacing(2);
   seznam_->installEventFilter(this);
 
-  hrat_ = new QPushButton(QStringLiteral("Hrát"), this);
+  hrat_ = new QPushButton(
+      QCoreApplication::translate("TfrmVyberLevelu", "Hrát"), this);
   hrat_->setObjectName(QStringLiteral("btnHrat"));
-  auto *zrusit = new QPushButton(QStringLiteral("Zrušit"), this);
+  auto *zrusit = new QPushButton(
+      QCoreApplication::translate("TfrmVyberLevelu", "Zrušit"), this);
   zrusit->setObjectName(QStringLiteral("btnZrusit"));
   // The list keeps the keyboard, so digits always reach it; Enter still
   // plays through the default button.
@@ -65,14 +68,17 @@ void TfrmVyberLevelu::naplnSeznam() {
   seznam_->clear();
   for (const int cislo : TUlozisteLevelu::Cisla()) {
     const TNactenyLevel level = TUlozisteLevelu::Cti(cislo);
-    QString druh = TUlozisteLevelu::JeHrace(cislo) ? QStringLiteral("vlastní")
-                                                   : QStringLiteral("dodaný");
+    QString druh =
+        TUlozisteLevelu::JeHrace(cislo)
+            ? QCoreApplication::translate("TfrmVyberLevelu", "vlastní")
+            : QCoreApplication::translate("TfrmVyberLevelu", "dodaný");
     // Shown as an empty grid, which keeps the rows' texts aligned.
     if (level.chyba != TChybaLevelu::Zadna)
-      druh += QStringLiteral(", nelze přečíst");
+      druh += QCoreApplication::translate("TfrmVyberLevelu", ", nelze přečíst");
     auto *polozka = new QListWidgetItem(
         QIcon(QPixmap::fromImage(NahledLevelu::Nakresli(level.kody))),
-        QStringLiteral("Level %1 (%2)").arg(QString::number(cislo), druh),
+        QCoreApplication::translate("TfrmVyberLevelu", "Level %1 (%2)")
+            .arg(QString::number(cislo), druh),
         seznam_);
     polozka->setData(Qt::UserRole, cislo);
   }

@@ -4,6 +4,7 @@
 #include "player/PrehraniZaznamu.h"
 #include "player/UlozisteZaznamu.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -34,7 +35,12 @@ struct TRadek {
 TRadek radek(const QString &soubor, const QString &cesta) {
   const TNactenyZaznam nacteny = TUlozisteZaznamu::Nacti(cesta);
   if (!nacteny.zaznam)
-    return {{soubor, {}, {}, {}, {}, QStringLiteral("nečitelný")},
+    return {{soubor,
+             {},
+             {},
+             {},
+             {},
+             QCoreApplication::translate("TfrmZaznamy", "nečitelný")},
             nacteny.chyba};
   const TZaznam &z = *nacteny.zaznam;
   const THlavickaZaznamu &h = z.hlavicka();
@@ -44,31 +50,37 @@ TRadek radek(const QString &soubor, const QString &cesta) {
                          QLocale::ShortFormat),
            QString::fromStdString(h.jmeno), QString::number(h.skore),
            QString::number(h.level), delka(z),
-           overeni.souhlasi ? QStringLiteral("ověřeno")
-                            : QStringLiteral("neověřeno")},
+           overeni.souhlasi
+               ? QCoreApplication::translate("TfrmZaznamy", "ověřeno")
+               : QCoreApplication::translate("TfrmZaznamy", "neověřeno")},
           QString::fromStdString(overeni.duvod)};
 }
 
 } // namespace
 
 TfrmZaznamy::TfrmZaznamy(QWidget *rodic) : QDialog(rodic) {
-  setWindowTitle(QStringLiteral("Záznamy"));
+  setWindowTitle(QCoreApplication::translate("TfrmZaznamy", "Záznamy"));
   tabulka = new QTableWidget(0, Sloupcu, this);
   tabulka->setObjectName(QStringLiteral("tabulka"));
   tabulka->setHorizontalHeaderLabels(
-      {QStringLiteral("Datum"), QStringLiteral("Jméno"),
-       QStringLiteral("Skóre"), QStringLiteral("Level"),
-       QStringLiteral("Délka"), QStringLiteral("Ověřeno")});
+      {QCoreApplication::translate("TfrmZaznamy", "Datum"),
+       QCoreApplication::translate("TfrmZaznamy", "Jméno"),
+       QCoreApplication::translate("TfrmZaznamy", "Skóre"),
+       QCoreApplication::translate("TfrmZaznamy", "Level"),
+       QCoreApplication::translate("TfrmZaznamy", "Délka"),
+       QCoreApplication::translate("TfrmZaznamy", "Ověřeno")});
   tabulka->verticalHeader()->hide();
   tabulka->setEditTriggers(QAbstractItemView::NoEditTriggers);
   tabulka->setSelectionBehavior(QAbstractItemView::SelectRows);
   tabulka->setSelectionMode(QAbstractItemView::SingleSelection);
   auto *tlacitka = new QDialogButtonBox(this);
-  btnPrehrat = tlacitka->addButton(QStringLiteral("Přehrát"),
-                                   QDialogButtonBox::AcceptRole);
+  btnPrehrat =
+      tlacitka->addButton(QCoreApplication::translate("TfrmZaznamy", "Přehrát"),
+                          QDialogButtonBox::AcceptRole);
   btnPrehrat->setObjectName(QStringLiteral("btnPrehrat"));
-  btnZavrit = tlacitka->addButton(QStringLiteral("Zavřít"),
-                                  QDialogButtonBox::RejectRole);
+  btnZavrit =
+      tlacitka->addButton(QCoreApplication::translate("TfrmZaznamy", "Zavřít"),
+                          QDialogButtonBox::RejectRole);
   btnZavrit->setObjectName(QStringLiteral("btnZavrit"));
   btnPrehrat->setDefault(true);
   connect(tlacitka, &QDialogButtonBox::accepted, this, &QDialog::accept);

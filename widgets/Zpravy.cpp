@@ -3,6 +3,7 @@
 
 #include "widgets/BezDrzenychKlaves.h"
 
+#include <QCoreApplication>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -96,9 +97,12 @@ Naloz ZeptejNaZmeny(QWidget *rodic, const QString &otazka) {
   QMessageBox box(
       QMessageBox::Question, QStringLiteral("Cihlobij"), otazka,
       QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, rodic);
-  box.button(QMessageBox::Save)->setText(QStringLiteral("&Uložit"));
-  box.button(QMessageBox::Discard)->setText(QStringLiteral("&Zahodit"));
-  box.button(QMessageBox::Cancel)->setText(QStringLiteral("Zr&ušit"));
+  box.button(QMessageBox::Save)
+      ->setText(QCoreApplication::translate("Zpravy", "&Uložit"));
+  box.button(QMessageBox::Discard)
+      ->setText(QCoreApplication::translate("Zpravy", "&Zahodit"));
+  box.button(QMessageBox::Cancel)
+      ->setText(QCoreApplication::translate("Zpravy", "Zr&ušit"));
   box.setDefaultButton(QMessageBox::Save);
   box.setEscapeButton(QMessageBox::Cancel);
   switch (box.exec()) {

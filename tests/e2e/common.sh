@@ -63,6 +63,8 @@ e2e_env() {
     QT_STYLE_OVERRIDE QT_QPA_PLATFORMTHEME WAYLAND_DISPLAY
   export XDG_RUNTIME_DIR=$1/runtime XDG_CONFIG_HOME=$1/config \
     XDG_DATA_HOME=$1/data
+  # The suites read the original texts, whatever the machine's locale.
+  export LANGUAGE= LC_ALL=C.UTF-8
   mkdir -p "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME"
   chmod 700 "$XDG_RUNTIME_DIR"
 }

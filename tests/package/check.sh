@@ -70,6 +70,10 @@ check "section games" test "$(dpkg-deb -f "$deb" Section)" = games
     name=${f##*/}
     echo "./usr/share/games/cihlobij/maps/${name%.txt}.map"
   done
+  for f in translations/cihlobij_*.ts; do
+    name=${f##*/}
+    echo "./usr/share/games/cihlobij/translations/${name%.ts}.qm"
+  done
   for size in 16 22 32 48 64 128 256; do
     echo "./usr/share/icons/hicolor/${size}x${size}/apps/$app.png"
   done
@@ -77,7 +81,7 @@ check "section games" test "$(dpkg-deb -f "$deb" Section)" = games
 } | sort >"$work/want"
 dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sort >"$work/got"
 check "the package holds the program, its sound module, pictures, sounds and \
-levels, the desktop entry, the metainfo, the icons, the man page and the \
+levels, the translations, the desktop entry, the metainfo, the icons, the man page and the \
 licence, and nothing else" \
   diff -u "$work/want" "$work/got"
 check "every entry belongs to root, directories and the program are 0755, \

@@ -11,6 +11,7 @@
 #include "storage/UlozisteLevelu.h"
 #include "ui/About.h"
 #include "ui/DialogNastaveni.h"
+#include "ui/Jazyk.h"
 #include "ui/Main.h"
 #include "ui/Nejlepsi.h"
 #include "ui/VyberLevelu.h"
@@ -36,6 +37,7 @@
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QTimer>
+#include <QTranslator>
 #include <QWindow>
 #include <QtTest/QTest>
 
@@ -978,70 +980,118 @@ TEST_F(HlavniOkno,
   EXPECT_EQ(zavriModalni([&] { klavesa(Qt::Key_F1); }), "O programu");
 }
 
+// A translation installed for one test, as start-up installs it; the
+// window built after it shows its texts.
+class TPreklad {
+public:
+  explicit TPreklad(Jazyk::TJazyk jazyk) {
+    EXPECT_TRUE(Jazyk::Nacti(jazyk, Jazyk::SlozkaPrekladu()));
+  }
+  ~TPreklad() {
+    for (QTranslator *t : qApp->findChildren<QTranslator *>()) {
+      QCoreApplication::removeTranslator(t);
+      delete t;
+    }
+  }
+  TPreklad(const TPreklad &) = delete;
+  TPreklad &operator=(const TPreklad &) = delete;
+};
+
+// The window's texts in each language: the original ones as written, proper
+// Czech, English.
+TEST_F(HlavniOkno, ShowsItsTextsInEachLanguage) {
+  const struct {
+    Jazyk::TJazyk jazyk;
+    const char *zivoty, *skore, *pokracuj, *hra, *pauza;
+  } pripady[] = {
+      {Jazyk::TJazyk::Puvodni, "Zivoty:", "Score: ", "Pokracuj", "&Hra",
+       "&Pause"},
+      {Jazyk::TJazyk::Cestina, "Životy:", "Skóre: ", "Pokračuj", "&Hra",
+       "&Pauza"},
+      {Jazyk::TJazyk::Anglictina, "Lives:", "Score: ", "Continue", "&Game",
+       "&Pause"},
+  };
+  for (const auto &p : pripady) {
+    const TPreklad preklad(p.jazyk);
+    otevri();
+    EXPECT_EQ(lbl("lblTextZivoty")->text(), QString::fromUtf8(p.zivoty));
+    EXPECT_EQ(lbl("lblTextSkore")->text(), QString::fromUtf8(p.skore));
+    EXPECT_EQ(btn("btnPokracuj")->text(), QString::fromUtf8(p.pokracuj));
+    EXPECT_EQ(najdi<QMenu>("menuHra")->title(), QString::fromUtf8(p.hra));
+    EXPECT_EQ(najdi<QAction>("akcePauza")->text(), QString::fromUtf8(p.pauza));
+  }
+}
+
 // Whatever font stands in for the window's, no text runs past the window's
 // edge or under the field, the end of a game included.
 TEST_F(HlavniOkno, EveryLabelAndButtonLiesInsideTheWindow) {
   // The widest values a game reaches: the last level there can be, a
   // five-digit score.
   data.zapisLevel(Cihlobij::NejvyssiCisloLevelu, Mapa({"1"}));
-  otevri();
-  QWidget *klient = okno->centralWidget();
-  for (TKonecHry konec : {TKonecHry::GameOver, TKonecHry::Vyhra}) {
-    hratLevel(QString::number(Cihlobij::NejvyssiCisloLevelu));
-    btn("btnPokracuj")->click();
-    hra().partieKUprave().PolozSkoreAZivoty(99999, 0);
-    // Lost past the paddle, or the one brick broken from below.
-    if (konec == TKonecHry::GameOver)
-      hra().poleKUprave().PolozMicek(10, 588, 4, 4);
-    else
-      hra().poleKUprave().PolozMicek(10, 27, 4, -4);
-    krok();
-    ASSERT_FALSE(partie().levelVeHre());
-    EXPECT_EQ(lbl("lblLevel")->text(),
-              QString::number(Cihlobij::NejvyssiCisloLevelu));
-    for (const QWidget *w : klient->findChildren<QWidget *>()) {
-      if (w == pole() || !w->isVisible())
-        continue;
-      EXPECT_TRUE(QRect(800, 0, 107, 600)
-                      .contains(QRect(w->mapTo(klient, QPoint()), w->size())))
-          << w->metaObject()->className() << " '"
-          << (qobject_cast<const QLabel *>(w)
-                  ? qobject_cast<const QLabel *>(w)->text().toStdString()
-                  : std::string())
-          << "' at " << w->x() << "+" << w->width();
+  for (Jazyk::TJazyk jazyk : {Jazyk::TJazyk::Puvodni, Jazyk::TJazyk::Cestina,
+                              Jazyk::TJazyk::Anglictina}) {
+    SCOPED_TRACE(static_cast<int>(jazyk));
+    const TPreklad preklad(jazyk);
+    otevri();
+    QWidget *klient = okno->centralWidget();
+    for (TKonecHry konec : {TKonecHry::GameOver, TKonecHry::Vyhra}) {
+      hratLevel(QString::number(Cihlobij::NejvyssiCisloLevelu));
+      btn("btnPokracuj")->click();
+      hra().partieKUprave().PolozSkoreAZivoty(99999, 0);
+      // Lost past the paddle, or the one brick broken from below.
+      if (konec == TKonecHry::GameOver)
+        hra().poleKUprave().PolozMicek(10, 588, 4, 4);
+      else
+        hra().poleKUprave().PolozMicek(10, 27, 4, -4);
+      krok();
+      ASSERT_FALSE(partie().levelVeHre());
+      EXPECT_EQ(lbl("lblLevel")->text(),
+                QString::number(Cihlobij::NejvyssiCisloLevelu));
+      for (const QWidget *w : klient->findChildren<QWidget *>()) {
+        if (w == pole() || !w->isVisible())
+          continue;
+        EXPECT_TRUE(QRect(800, 0, 107, 600)
+                        .contains(QRect(w->mapTo(klient, QPoint()), w->size())))
+            << w->metaObject()->className() << " '"
+            << (qobject_cast<const QLabel *>(w)
+                    ? qobject_cast<const QLabel *>(w)->text().toStdString()
+                    : std::string())
+            << "' at " << w->x() << "+" << w->width();
+      }
     }
+    EXPECT_EQ(lbl("lblGameOver")->text(), QStringLiteral("Vítězství!"));
+    EXPECT_NE(lbl("lblGameOver")->palette().color(QPalette::WindowText),
+              QColor(Qt::red))
+        << "a win is not shown as a loss";
   }
-  EXPECT_EQ(lbl("lblGameOver")->text(), QStringLiteral("Vítězství!"));
-  EXPECT_NE(lbl("lblGameOver")->palette().color(QPalette::WindowText),
-            QColor(Qt::red))
-      << "a win is not shown as a loss";
-}
 
-TEST_F(HlavniOkno, F11AndTheMenuCommandToggleFullScreen) {
-  otevri();
-  ASSERT_TRUE(akce("akceCelaObrazovka")->isCheckable());
-  EXPECT_FALSE(okno->isFullScreen());
-  for (const bool cela : {true, false}) {
-    QTest::keyClick(okno.get(), Qt::Key_F11);
-    EXPECT_EQ(okno->isFullScreen(), cela) << "F11";
-    EXPECT_EQ(akce("akceCelaObrazovka")->isChecked(), cela);
+  TEST_F(HlavniOkno, F11AndTheMenuCommandToggleFullScreen) {
+    otevri();
+    ASSERT_TRUE(akce("akceCelaObrazovka")->isCheckable());
+    EXPECT_FALSE(okno->isFullScreen());
+    for (const bool cela : {true, false}) {
+      QTest::keyClick(okno.get(), Qt::Key_F11);
+      EXPECT_EQ(okno->isFullScreen(), cela) << "F11";
+      EXPECT_EQ(akce("akceCelaObrazovka")->isChecked(), cela);
+    }
+    akce("akceCelaObrazovka")->trigger();
+    EXPECT_TRUE(okno->isFullScreen()) << "the menu command";
+    akce("akceCelaObrazovka")->trigger();
+    EXPECT_FALSE(okno->isFullScreen());
   }
-  akce("akceCelaObrazovka")->trigger();
-  EXPECT_TRUE(okno->isFullScreen()) << "the menu command";
-  akce("akceCelaObrazovka")->trigger();
-  EXPECT_FALSE(okno->isFullScreen());
-}
 
-// With a button held too: a drag is also a move.
-TEST_F(HlavniOkno, PointerMovesOverTheFieldSteerThePaddle) {
-  otevri();
-  btn("btnPokracuj")->click();
-  for (auto [x, drzena] : {std::pair{123, Qt::MouseButtons()},
-                           std::pair{234, Qt::MouseButtons(Qt::LeftButton)}}) {
-    QMouseEvent pohyb(QEvent::MouseMove, QPointF(x, 500), QPointF(x, 500),
-                      Qt::NoButton, drzena, Qt::NoModifier);
-    QApplication::sendEvent(pole(), &pohyb);
-    EXPECT_EQ(plosina(), x);
+  // With a button held too: a drag is also a move.
+  TEST_F(HlavniOkno, PointerMovesOverTheFieldSteerThePaddle) {
+    otevri();
+    btn("btnPokracuj")->click();
+    for (auto [x, drzena] :
+         {std::pair{123, Qt::MouseButtons()},
+          std::pair{234, Qt::MouseButtons(Qt::LeftButton)}}) {
+      QMouseEvent pohyb(QEvent::MouseMove, QPointF(x, 500), QPointF(x, 500),
+                        Qt::NoButton, drzena, Qt::NoModifier);
+      QApplication::sendEvent(pole(), &pohyb);
+      EXPECT_EQ(plosina(), x);
+    }
   }
 }
 

@@ -1,0 +1,129 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/Jazyk.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QLocale>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <set>
+
+namespace {
+
+using Jazyk::TJazyk;
+
+// %1…%99 and %n, each once, in order of number: what .arg() and plural
+// forms fill in must be there in every language.
+std::multiset<QString> zastupci(const QString &text) {
+  std::multiset<QString> nalezene;
+  static const QRegularExpression vzor(QStringLiteral("%(\\d+|n)"));
+  for (const auto &shoda : vzor.globalMatch(text))
+    nalezene.insert(shoda.captured());
+  return nalezene;
+}
+
+class Preklady : public ::testing::TestWithParam<const char *> {};
+
+TEST_P(Preklady, EveryTextIsTranslatedWithTheSamePlaceholders) {
+  QFile soubor(QStringLiteral(CIHLOBIJ_SLOZKA_PREKLADU "/cihlobij_%1.ts")
+                   .arg(QLatin1String(GetParam())));
+  ASSERT_TRUE(soubor.open(QIODevice::ReadOnly));
+  QXmlStreamReader xml(&soubor);
+  QString zdroj;
+  int zprav = 0;
+  while (!xml.atEnd()) {
+    if (!xml.readNextStartElement())
+      continue;
+    if (xml.name() == u"source") {
+      zdroj = xml.readElementText();
+    } else if (xml.name() == u"translation") {
+      ++zprav;
+      const QString druh = xml.attributes().value(u"type").toString();
+      EXPECT_TRUE(druh.isEmpty())
+          << druh.toStdString() << ": " << zdroj.toStdString();
+      // Plural forms each stand for the whole text.
+      QStringList tvary;
+      while (xml.readNext() != QXmlStreamReader::EndElement ||
+             xml.name() != u"translation") {
+        if (xml.isStartElement() && xml.name() == u"numerusform")
+          tvary << xml.readElementText();
+        else if (xml.isCharacters())
+          tvary << xml.text().toString();
+      }
+      tvary.removeIf([](const QString &t) { return t.trimmed().isEmpty(); });
+      ASSERT_FALSE(tvary.isEmpty()) << zdroj.toStdString();
+      for (const QString &tvar : tvary)
+        EXPECT_EQ(zastupci(tvar), zastupci(zdroj))
+            << zdroj.toStdString() << " -> " << tvar.toStdString();
+    }
+  }
+  ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+  EXPECT_GT(zprav, 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(Jazyky, Preklady, ::testing::Values("cs", "en"));
+
+const char *nazev(TJazyk jazyk) {
+  switch (jazyk) {
+  case TJazyk::Cestina:
+    return "cs";
+  case TJazyk::Anglictina:
+    return "en";
+  default:
+    return "original";
+  }
+}
+
+// Run in a child with the environment under test: what Qt reports there.
+TEST(VolbaJazyka, DISABLED_PrintsTheSystemsChoice) {
+  std::printf("jazyk=%s\n",
+              nazev(Jazyk::PodleSystemu(QLocale::system().uiLanguages())));
+}
+
+TEST(VolbaJazyka, FollowsTheSystemsLanguagesAndTheCommandLine) {
+  const struct {
+    const char *language, *lcAll, *lang, *cekany;
+  } pripady[] = {
+      {"", "", "cs_CZ.UTF-8", "cs"},
+      {"", "", "en_US.UTF-8", "en"},
+      {"", "", "de_DE.UTF-8", "en"},
+      {"", "", "C", "original"},
+      {"", "", "POSIX", "original"},
+      {"", "C.UTF-8", "cs_CZ.UTF-8", "original"},
+      {"", "cs_CZ.UTF-8", "en_US.UTF-8", "cs"},
+      {"cs", "", "en_US.UTF-8", "cs"},
+      {"de:cs", "", "en_US.UTF-8", "cs"},
+      {"fr", "", "cs_CZ.UTF-8", "en"},
+  };
+  for (const auto &p : pripady) {
+    QProcessEnvironment prostredi;
+    prostredi.insert(QStringLiteral("QT_QPA_PLATFORM"),
+                     QStringLiteral("offscreen"));
+    const std::pair<const char *, const char *> promenne[] = {
+        {"LANGUAGE", p.language}, {"LC_ALL", p.lcAll}, {"LANG", p.lang}};
+    for (const auto &[jmeno, hodnota] : promenne)
+      if (*hodnota)
+        prostredi.insert(QLatin1String(jmeno), QLatin1String(hodnota));
+    QProcess potomek;
+    potomek.setProcessEnvironment(prostredi);
+    potomek.start(QCoreApplication::applicationFilePath(),
+                  {QStringLiteral("--gtest_also_run_disabled_tests"),
+                   QStringLiteral("--gtest_filter=VolbaJazyka.DISABLED_*")});
+    ASSERT_TRUE(potomek.waitForFinished(30000));
+    EXPECT_TRUE(potomek.readAllStandardOutput().contains(QByteArray("jazyk=") +
+                                                         p.cekany))
+        << p.language << "/" << p.lcAll << "/" << p.lang;
+  }
+  for (const char *jmeno : {"cs", "en", "original"})
+    EXPECT_STREQ(nazev(*Jazyk::ZeJmena(QLatin1String(jmeno))), jmeno);
+  EXPECT_FALSE(Jazyk::ZeJmena(QStringLiteral("de")));
+  EXPECT_FALSE(Jazyk::ZeJmena(QString()));
+}
+
+} // namespace
