@@ -44,7 +44,8 @@ TEST_P(Preklady, EveryTextIsTranslatedWithTheSamePlaceholders) {
       zdroj = xml.readElementText();
     } else if (xml.name() == u"translation") {
       ++zprav;
-      const QString druh = xml.attributes().value(u"type").toString();
+      const QString druh =
+          xml.attributes().value(QStringLiteral("type")).toString();
       EXPECT_TRUE(druh.isEmpty())
           << druh.toStdString() << ": " << zdroj.toStdString();
       // Plural forms each stand for the whole text.

@@ -1028,8 +1028,9 @@ TEST_F(HlavniOkno, EveryLabelAndButtonLiesInsideTheWindow) {
   // The widest values a game reaches: the last level there can be, a
   // five-digit score.
   data.zapisLevel(Cihlobij::NejvyssiCisloLevelu, Mapa({"1"}));
-  for (Jazyk::TJazyk jazyk : {Jazyk::TJazyk::Puvodni, Jazyk::TJazyk::Cestina,
-                              Jazyk::TJazyk::Anglictina}) {
+  // The original texts last: the end below is checked in them.
+  for (Jazyk::TJazyk jazyk : {Jazyk::TJazyk::Cestina, Jazyk::TJazyk::Anglictina,
+                              Jazyk::TJazyk::Puvodni}) {
     SCOPED_TRACE(static_cast<int>(jazyk));
     const TPreklad preklad(jazyk);
     otevri();
@@ -1059,39 +1060,38 @@ TEST_F(HlavniOkno, EveryLabelAndButtonLiesInsideTheWindow) {
             << "' at " << w->x() << "+" << w->width();
       }
     }
-    EXPECT_EQ(lbl("lblGameOver")->text(), QStringLiteral("Vítězství!"));
-    EXPECT_NE(lbl("lblGameOver")->palette().color(QPalette::WindowText),
-              QColor(Qt::red))
-        << "a win is not shown as a loss";
   }
+  EXPECT_EQ(lbl("lblGameOver")->text(), QStringLiteral("Vítězství!"));
+  EXPECT_NE(lbl("lblGameOver")->palette().color(QPalette::WindowText),
+            QColor(Qt::red))
+      << "a win is not shown as a loss";
+}
 
-  TEST_F(HlavniOkno, F11AndTheMenuCommandToggleFullScreen) {
-    otevri();
-    ASSERT_TRUE(akce("akceCelaObrazovka")->isCheckable());
-    EXPECT_FALSE(okno->isFullScreen());
-    for (const bool cela : {true, false}) {
-      QTest::keyClick(okno.get(), Qt::Key_F11);
-      EXPECT_EQ(okno->isFullScreen(), cela) << "F11";
-      EXPECT_EQ(akce("akceCelaObrazovka")->isChecked(), cela);
-    }
-    akce("akceCelaObrazovka")->trigger();
-    EXPECT_TRUE(okno->isFullScreen()) << "the menu command";
-    akce("akceCelaObrazovka")->trigger();
-    EXPECT_FALSE(okno->isFullScreen());
+TEST_F(HlavniOkno, F11AndTheMenuCommandToggleFullScreen) {
+  otevri();
+  ASSERT_TRUE(akce("akceCelaObrazovka")->isCheckable());
+  EXPECT_FALSE(okno->isFullScreen());
+  for (const bool cela : {true, false}) {
+    QTest::keyClick(okno.get(), Qt::Key_F11);
+    EXPECT_EQ(okno->isFullScreen(), cela) << "F11";
+    EXPECT_EQ(akce("akceCelaObrazovka")->isChecked(), cela);
   }
+  akce("akceCelaObrazovka")->trigger();
+  EXPECT_TRUE(okno->isFullScreen()) << "the menu command";
+  akce("akceCelaObrazovka")->trigger();
+  EXPECT_FALSE(okno->isFullScreen());
+}
 
-  // With a button held too: a drag is also a move.
-  TEST_F(HlavniOkno, PointerMovesOverTheFieldSteerThePaddle) {
-    otevri();
-    btn("btnPokracuj")->click();
-    for (auto [x, drzena] :
-         {std::pair{123, Qt::MouseButtons()},
-          std::pair{234, Qt::MouseButtons(Qt::LeftButton)}}) {
-      QMouseEvent pohyb(QEvent::MouseMove, QPointF(x, 500), QPointF(x, 500),
-                        Qt::NoButton, drzena, Qt::NoModifier);
-      QApplication::sendEvent(pole(), &pohyb);
-      EXPECT_EQ(plosina(), x);
-    }
+// With a button held too: a drag is also a move.
+TEST_F(HlavniOkno, PointerMovesOverTheFieldSteerThePaddle) {
+  otevri();
+  btn("btnPokracuj")->click();
+  for (auto [x, drzena] : {std::pair{123, Qt::MouseButtons()},
+                           std::pair{234, Qt::MouseButtons(Qt::LeftButton)}}) {
+    QMouseEvent pohyb(QEvent::MouseMove, QPointF(x, 500), QPointF(x, 500),
+                      Qt::NoButton, drzena, Qt::NoModifier);
+    QApplication::sendEvent(pole(), &pohyb);
+    EXPECT_EQ(plosina(), x);
   }
 }
 
