@@ -38,7 +38,7 @@ TEST_P(Preklady, EveryTextIsTranslatedWithTheSamePlaceholders) {
   QString zdroj;
   int zprav = 0;
   while (!xml.atEnd()) {
-    if (!xml.readNextStartElement())
+    if (xml.readNext() != QXmlStreamReader::StartElement)
       continue;
     if (xml.name() == u"source") {
       zdroj = xml.readElementText();
