@@ -41,9 +41,9 @@ TNactenyLevel CtiZDat(QByteArrayView data, const QString &jmeno) {
   if (data.size() < VelikostLevelu)
     return chyba(TChybaLevelu::Kratky,
                  QCoreApplication::translate(
-                     "LevelSoubor", "Level %1 je kratsi nez %2 bajtu (ma %3).")
+                     "LevelSoubor", "Level %1 je kratsi nez %n bajtu (ma %2).",
+                     nullptr, VelikostLevelu)
                      .arg(jmeno)
-                     .arg(VelikostLevelu)
                      .arg(data.size()));
   TNactenyLevel vysledek;
   const auto *bajty = reinterpret_cast<const uchar *>(data.data());

@@ -110,11 +110,12 @@ TVysledekZapisu zapis(const QString &cesta, const QByteArray &data,
   struct stat stav {};
   if (::fstat(docasny.fd(), &stav) != 0)
     return selhaloSystemu();
+  // The files written are far below 2 GiB: the count fits the plural's int.
+  const int bajtu = static_cast<int>(data.size());
   if (stav.st_size != data.size())
-    return selhalo(
-        QCoreApplication::translate("ZapisSouboru", "zapsáno %1 z %2 bajtů")
-            .arg(stav.st_size)
-            .arg(data.size()));
+    return selhalo(QCoreApplication::translate(
+                       "ZapisSouboru", "zapsáno %1 z %n bajtů", nullptr, bajtu)
+                       .arg(stav.st_size));
   if (!docasny.zavri())
     return selhaloSystemu();
   const TVysledekZapisu vysledek = zverejni(docasny.cesta(), cil);

@@ -96,12 +96,16 @@
         <translation>Level %1 nelze přečíst: %2</translation>
     </message>
     <message>
-        <source>Level %1 je kratsi nez %2 bajtu (ma %3).</source>
-        <translation>Level %1 je kratší než %2 bajtů (má %3).</translation>
-    </message>
-    <message>
         <source>Level %1: zaznam %2 ma neplatny kod %3 (platne jsou 0 az 5).</source>
         <translation>Level %1: záznam %2 má neplatný kód %3 (platné jsou 0 až 5).</translation>
+    </message>
+    <message numerus="yes">
+        <source>Level %1 je kratsi nez %n bajtu (ma %2).</source>
+        <translation>
+            <numerusform>Level %1 je kratší než %n bajt (má %2).</numerusform>
+            <numerusform>Level %1 je kratší než %n bajty (má %2).</numerusform>
+            <numerusform>Level %1 je kratší než %n bajtů (má %2).</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -823,12 +827,16 @@ Složka: %2</translation>
 <context>
     <name>ZapisSouboru</name>
     <message>
-        <source>zapsáno %1 z %2 bajtů</source>
-        <translation>zapsáno %1 z %2 bajtů</translation>
-    </message>
-    <message>
         <source>není to běžný soubor</source>
         <translation>není to běžný soubor</translation>
+    </message>
+    <message numerus="yes">
+        <source>zapsáno %1 z %n bajtů</source>
+        <translation>
+            <numerusform>zapsáno %1 z %n bajtu</numerusform>
+            <numerusform>zapsáno %1 z %n bajtů</numerusform>
+            <numerusform>zapsáno %1 z %n bajtů</numerusform>
+        </translation>
     </message>
 </context>
 <context>

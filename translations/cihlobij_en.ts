@@ -96,12 +96,15 @@
         <translation>Level %1 cannot be read: %2</translation>
     </message>
     <message>
-        <source>Level %1 je kratsi nez %2 bajtu (ma %3).</source>
-        <translation>Level %1 is shorter than %2 bytes (it has %3).</translation>
-    </message>
-    <message>
         <source>Level %1: zaznam %2 ma neplatny kod %3 (platne jsou 0 az 5).</source>
         <translation>Level %1: entry %2 has an invalid code %3 (valid are 0 to 5).</translation>
+    </message>
+    <message numerus="yes">
+        <source>Level %1 je kratsi nez %n bajtu (ma %2).</source>
+        <translation>
+            <numerusform>Level %1 is shorter than %n byte (it has %2).</numerusform>
+            <numerusform>Level %1 is shorter than %n bytes (it has %2).</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -823,12 +826,15 @@ Folder: %2</translation>
 <context>
     <name>ZapisSouboru</name>
     <message>
-        <source>zapsáno %1 z %2 bajtů</source>
-        <translation>%1 of %2 bytes written</translation>
-    </message>
-    <message>
         <source>není to běžný soubor</source>
         <translation>not a regular file</translation>
+    </message>
+    <message numerus="yes">
+        <source>zapsáno %1 z %n bajtů</source>
+        <translation>
+            <numerusform>%1 of %n byte written</numerusform>
+            <numerusform>%1 of %n bytes written</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -46,12 +46,12 @@ e2e_stop_x() {
 e2e_copy() {
   local bin=$1 dest=$2
   for f in "$bin/cihlobij" "$bin/cihlobij_zvuk.so" "$bin/images" "$bin/sounds" \
-    "$bin/maps"; do
+    "$bin/maps" "$bin/translations"; do
     [ -e "$f" ] || { echo "missing: $f (build the program first)" >&2; return 1; }
   done
   mkdir -p "$dest"
   cp -L "$bin/cihlobij" "$bin/cihlobij_zvuk.so" "$dest/"
-  cp -RL "$bin/images" "$bin/sounds" "$bin/maps" "$dest/"
+  cp -RL "$bin/images" "$bin/sounds" "$bin/maps" "$bin/translations" "$dest/"
   chmod -R u+w "$dest"
 }
 

@@ -3,9 +3,10 @@
 # End-to-end suite: runs the built program in a private X server on a copy
 # of its folder, drives it with the pointer and keys, and checks the screen
 # and the files it writes; then how games end and where the player's files
-# go, an installed copy run by an ordinary user among them.
+# go, an installed copy run by an ordinary user among them; last the
+# language the system asks for.
 # Usage: tests/e2e/run.sh BIN_DIR [BUILD_DIR]
-#   BIN_DIR: the folder holding cihlobij, images/, maps/
+#   BIN_DIR: the folder holding cihlobij, images/, maps/, translations/
 #   BUILD_DIR: the build to install from (BIN_DIR/.. unless given)
 set -uo pipefail
 
@@ -39,7 +40,8 @@ echo "== end-to-end tests on display $DISPLAY"
 
 status=0
 for suite in "suite.py $work/program $work" \
-  "soubory.py $work/program $build $work" "zvuk.py $work/program $work"; do
+  "soubory.py $work/program $build $work" "zvuk.py $work/program $work" \
+  "jazyky.py $work/program $work"; do
   # shellcheck disable=SC2086  # the words are the command
   timeout 300 python3 -B "$e2e_dir"/$suite
   code=$?

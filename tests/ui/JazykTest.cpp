@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Jazyk.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QLocale>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <QTranslator>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
@@ -69,6 +71,46 @@ TEST_P(Preklady, EveryTextIsTranslatedWithTheSamePlaceholders) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Jazyky, Preklady, ::testing::Values("cs", "en"));
+
+// Back to the original texts for the tests that follow.
+void zrusPreklady() {
+  for (QTranslator *t : qApp->findChildren<QTranslator *>()) {
+    QCoreApplication::removeTranslator(t);
+    delete t;
+  }
+}
+
+// Czech counts take three forms, English two; the original text keeps its one.
+TEST(Preklady, CountsTakeTheLanguagesPluralForms) {
+  const struct {
+    TJazyk jazyk;
+    int pocet;
+    const char *cekany;
+  } pripady[] = {
+      {TJazyk::Cestina, 1, "zapsáno 0 z 1 bajtu"},
+      {TJazyk::Cestina, 3, "zapsáno 0 z 3 bajtů"},
+      {TJazyk::Cestina, 5, "zapsáno 0 z 5 bajtů"},
+      {TJazyk::Anglictina, 1, "0 of 1 byte written"},
+      {TJazyk::Anglictina, 5, "0 of 5 bytes written"},
+      {TJazyk::Puvodni, 1, "zapsáno 0 z 1 bajtů"},
+  };
+  for (const auto &p : pripady) {
+    ASSERT_TRUE(Jazyk::Nacti(p.jazyk, Jazyk::SlozkaPrekladu()));
+    EXPECT_EQ(QCoreApplication::translate(
+                  "ZapisSouboru", "zapsáno %1 z %n bajtů", nullptr, p.pocet)
+                  .arg(0),
+              QString::fromUtf8(p.cekany));
+    zrusPreklady();
+  }
+  ASSERT_TRUE(Jazyk::Nacti(TJazyk::Cestina, Jazyk::SlozkaPrekladu()));
+  EXPECT_EQ(
+      QCoreApplication::translate(
+          "LevelSoubor", "Level %1 je kratsi nez %n bajtu (ma %2).", nullptr, 3)
+          .arg(QStringLiteral("level_1.map"))
+          .arg(2),
+      QStringLiteral("Level level_1.map je kratší než 3 bajty (má 2)."));
+  zrusPreklady();
+}
 
 const char *nazev(TJazyk jazyk) {
   switch (jazyk) {
