@@ -109,6 +109,53 @@
     </message>
 </context>
 <context>
+    <name>PrikazovaRadka</name>
+    <message>
+        <source>Rozbíjení cihel míčkem, s editorem levelů.</source>
+        <translation>Rozbíjení cihel míčkem, s editorem levelů.</translation>
+    </message>
+    <message>
+        <source>Ověří záznamy her bez okna: ke každému souboru vypíše OK nebo důvod, skóre, level a počet kroků. Vrací 0, jen když souhlasí všechny.</source>
+        <translation>Ověří záznamy her bez okna: ke každému souboru vypíše OK nebo důvod, skóre, level a počet kroků. Vrací 0, jen když souhlasí všechny.</translation>
+    </message>
+    <message>
+        <source>Otevře okno a přehraje v něm záznam hry.</source>
+        <translation>Otevře okno a přehraje v něm záznam hry.</translation>
+    </message>
+    <message>
+        <source>soubor</source>
+        <translation>soubor</translation>
+    </message>
+    <message>
+        <source>Jazyk textů: cs, en, nebo original (texty programu bez překladu). Jinak podle jazyka systému.</source>
+        <translation>Jazyk textů: cs, en, nebo original (texty programu bez překladu). Jinak podle jazyka systému.</translation>
+    </message>
+    <message>
+        <source>jazyk</source>
+        <translation>jazyk</translation>
+    </message>
+    <message>
+        <source>Záznamy k ověření (--overit).</source>
+        <translation>Záznamy k ověření (--overit).</translation>
+    </message>
+    <message>
+        <source>[soubor...]</source>
+        <translation>[soubor...]</translation>
+    </message>
+    <message>
+        <source>--overit potřebuje aspoň jeden soubor</source>
+        <translation>--overit potřebuje aspoň jeden soubor</translation>
+    </message>
+    <message>
+        <source>nečekaný argument: %1</source>
+        <translation>nečekaný argument: %1</translation>
+    </message>
+    <message>
+        <source>--lang zná cs, en a original, ne %1</source>
+        <translation>--lang zná cs, en a original, ne %1</translation>
+    </message>
+</context>
+<context>
     <name>SouborSkore</name>
     <message>
         <source>Tabulku nejlepších skóre %1 nelze použít (%2). Je uschována jako %3 a začíná se s prázdnou.</source>

@@ -108,6 +108,53 @@
     </message>
 </context>
 <context>
+    <name>PrikazovaRadka</name>
+    <message>
+        <source>Rozbíjení cihel míčkem, s editorem levelů.</source>
+        <translation>Breaking bricks with a ball, with a level editor.</translation>
+    </message>
+    <message>
+        <source>Ověří záznamy her bez okna: ke každému souboru vypíše OK nebo důvod, skóre, level a počet kroků. Vrací 0, jen když souhlasí všechny.</source>
+        <translation>Verifies game records without a window: prints OK or the reason, the score, the level and the number of steps for each file. Returns 0 only when all of them agree.</translation>
+    </message>
+    <message>
+        <source>Otevře okno a přehraje v něm záznam hry.</source>
+        <translation>Opens the window and replays a game record in it.</translation>
+    </message>
+    <message>
+        <source>soubor</source>
+        <translation>file</translation>
+    </message>
+    <message>
+        <source>Jazyk textů: cs, en, nebo original (texty programu bez překladu). Jinak podle jazyka systému.</source>
+        <translation>Language of the texts: cs, en, or original (the program's texts untranslated). Otherwise the system's language.</translation>
+    </message>
+    <message>
+        <source>jazyk</source>
+        <translation>language</translation>
+    </message>
+    <message>
+        <source>Záznamy k ověření (--overit).</source>
+        <translation>Records to verify (--overit).</translation>
+    </message>
+    <message>
+        <source>[soubor...]</source>
+        <translation>[file...]</translation>
+    </message>
+    <message>
+        <source>--overit potřebuje aspoň jeden soubor</source>
+        <translation>--overit needs at least one file</translation>
+    </message>
+    <message>
+        <source>nečekaný argument: %1</source>
+        <translation>unexpected argument: %1</translation>
+    </message>
+    <message>
+        <source>--lang zná cs, en a original, ne %1</source>
+        <translation>--lang takes cs, en or original, not %1</translation>
+    </message>
+</context>
+<context>
     <name>SouborSkore</name>
     <message>
         <source>Tabulku nejlepších skóre %1 nelze použít (%2). Je uschována jako %3 a začíná se s prázdnou.</source>

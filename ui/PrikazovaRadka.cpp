@@ -6,6 +6,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QLocale>
 #include <QTextStream>
 
 #include <cstdio>
@@ -34,58 +35,96 @@ int PrikazovaRadka::Over(const QStringList &soubory) {
   return navrat;
 }
 
+namespace {
+
+// The help and the command line's errors in the language the window would
+// have. Not for --overit: its lines stay as they are, whatever the language.
+void prelozNapovedu(const QStringList &argumenty) {
+  QCommandLineParser predem;
+  const QCommandLineOption jazyk(QStringLiteral("lang"), QString(),
+                                 QStringLiteral("jazyk"));
+  const QCommandLineOption overit(QStringLiteral("overit"));
+  predem.addOptions({jazyk, overit});
+  // Options only the full parser knows are its to report.
+  predem.parse(argumenty);
+  if (predem.isSet(overit))
+    return;
+  Jazyk::Nacti(
+      Jazyk::ZeJmena(predem.value(jazyk))
+          .value_or(Jazyk::PodleSystemu(QLocale::system().uiLanguages())),
+      Jazyk::SlozkaPrekladu());
+}
+
+} // namespace
+
 PrikazovaRadka::TVolby PrikazovaRadka::Zpracuj(int argc, char *argv[]) {
   if (argc <= 1)
     return {};
   QCoreApplication aplikace(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("cihlobij"));
   QCoreApplication::setApplicationVersion(QStringLiteral(CIHLOBIJ_VERZE));
+  prelozNapovedu(QCoreApplication::arguments());
   QCommandLineParser parser;
-  parser.setApplicationDescription(
-      QStringLiteral("Rozbíjení cihel míčkem, s editorem levelů."));
+  parser.setApplicationDescription(QCoreApplication::translate(
+      "PrikazovaRadka", "Rozbíjení cihel míčkem, s editorem levelů."));
   parser.addHelpOption();
   parser.addVersionOption();
   const QCommandLineOption overit(
       QStringLiteral("overit"),
-      QStringLiteral("Ověří záznamy her bez okna: ke každému souboru vypíše "
-                     "OK nebo důvod, skóre, level a počet kroků. Vrací 0, "
-                     "jen když souhlasí všechny."));
+      QCoreApplication::translate(
+          "PrikazovaRadka",
+          "Ověří záznamy her bez okna: ke každému souboru vypíše "
+          "OK nebo důvod, skóre, level a počet kroků. Vrací 0, "
+          "jen když souhlasí všechny."));
   const QCommandLineOption prehraj(
       QStringLiteral("prehraj"),
-      QStringLiteral("Otevře okno a přehraje v něm záznam hry."),
-      QStringLiteral("soubor"));
+      QCoreApplication::translate("PrikazovaRadka",
+                                  "Otevře okno a přehraje v něm záznam hry."),
+      QCoreApplication::translate("PrikazovaRadka", "soubor"));
   const QCommandLineOption jazyk(
       QStringLiteral("lang"),
-      QStringLiteral("Jazyk textů: cs, en, nebo original (texty programu "
-                     "bez překladu). Jinak podle jazyka systému."),
-      QStringLiteral("jazyk"));
+      QCoreApplication::translate(
+          "PrikazovaRadka",
+          "Jazyk textů: cs, en, nebo original (texty programu "
+          "bez překladu). Jinak podle jazyka systému."),
+      QCoreApplication::translate("PrikazovaRadka", "jazyk"));
   parser.addOption(overit);
   parser.addOption(prehraj);
   parser.addOption(jazyk);
-  parser.addPositionalArgument(QStringLiteral("soubory"),
-                               QStringLiteral("Záznamy k ověření (--overit)."),
-                               QStringLiteral("[soubor...]"));
+  parser.addPositionalArgument(
+      QStringLiteral("soubory"),
+      QCoreApplication::translate("PrikazovaRadka",
+                                  "Záznamy k ověření (--overit)."),
+      QCoreApplication::translate("PrikazovaRadka", "[soubor...]"));
   parser.process(aplikace);
 
   const QStringList soubory = parser.positionalArguments();
   if (parser.isSet(overit)) {
     if (soubory.isEmpty()) {
-      std::fputs("cihlobij: --overit potřebuje aspoň jeden soubor\n", stderr);
+      std::fprintf(
+          stderr, "cihlobij: %s\n",
+          qPrintable(QCoreApplication::translate(
+              "PrikazovaRadka", "--overit potřebuje aspoň jeden soubor")));
       return {2, {}, {}};
     }
     return {Over(soubory), {}, {}};
   }
   if (!soubory.isEmpty()) {
-    std::fprintf(stderr, "cihlobij: nečekaný argument: %s\n",
-                 qPrintable(soubory.first()));
+    std::fprintf(stderr, "cihlobij: %s\n",
+                 qPrintable(QCoreApplication::translate("PrikazovaRadka",
+                                                        "nečekaný argument: %1")
+                                .arg(soubory.first())));
     return {2, {}, {}};
   }
   std::optional<Jazyk::TJazyk> zvoleny;
   if (parser.isSet(jazyk)) {
     zvoleny = Jazyk::ZeJmena(parser.value(jazyk));
     if (!zvoleny) {
-      std::fprintf(stderr, "cihlobij: --lang zná cs, en a original, ne %s\n",
-                   qPrintable(parser.value(jazyk)));
+      std::fprintf(stderr, "cihlobij: %s\n",
+                   qPrintable(QCoreApplication::translate(
+                                  "PrikazovaRadka",
+                                  "--lang zná cs, en a original, ne %1")
+                                  .arg(parser.value(jazyk))));
       return {2, {}, {}};
     }
   }

@@ -15,6 +15,7 @@
 
 #include <cstdio>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -129,7 +130,7 @@ TEST(VolbaJazyka, DISABLED_PrintsTheSystemsChoice) {
               nazev(Jazyk::PodleSystemu(QLocale::system().uiLanguages())));
 }
 
-TEST(VolbaJazyka, FollowsTheSystemsLanguagesAndTheCommandLine) {
+TEST(VolbaJazyka, FollowsTheSystemsLanguages) {
   const struct {
     const char *language, *lcAll, *lang, *cekany;
   } pripady[] = {
@@ -162,6 +163,46 @@ TEST(VolbaJazyka, FollowsTheSystemsLanguagesAndTheCommandLine) {
     EXPECT_TRUE(potomek.readAllStandardOutput().contains(QByteArray("jazyk=") +
                                                          p.cekany))
         << p.language << "/" << p.lcAll << "/" << p.lang;
+  }
+}
+
+// The program itself, its help being the cheapest text it shows: --lang wins
+// over the system's language, and a language it does not know is refused.
+TEST(VolbaJazyka, TheCommandLineOverridesTheSystem) {
+  const struct {
+    const char *lang, *volba;
+    int navrat;
+    std::vector<const char *> vypis;
+  } pripady[] = {
+      {"cs_CZ.UTF-8", nullptr, 0, {"Použití:", "Rozbíjení cihel"}},
+      {"cs_CZ.UTF-8", "en", 0, {"Usage:", "Breaking bricks"}},
+      {"cs_CZ.UTF-8", "original", 0, {"Usage:", "Rozbíjení cihel"}},
+      {"en_US.UTF-8", "cs", 0, {"Použití:", "Rozbíjení cihel"}},
+      {"C", "en", 0, {"Usage:", "Breaking bricks"}},
+      {"en_US.UTF-8", "de", 2, {"--lang takes cs, en or original, not de"}},
+  };
+  for (const auto &p : pripady) {
+    QProcessEnvironment prostredi;
+    prostredi.insert(QStringLiteral("LANG"), QLatin1String(p.lang));
+    // Refused before any help is shown: no window either way.
+    QStringList argumenty;
+    if (p.navrat == 0)
+      argumenty << QStringLiteral("--help");
+    if (p.volba)
+      argumenty << QStringLiteral("--lang") << QLatin1String(p.volba);
+    QProcess program;
+    program.setProcessEnvironment(prostredi);
+    program.start(QCoreApplication::applicationDirPath() +
+                      QStringLiteral("/cihlobij"),
+                  argumenty);
+    ASSERT_TRUE(program.waitForFinished(30000));
+    EXPECT_EQ(program.exitCode(), p.navrat) << p.lang << " " << p.volba;
+    const QString vypis = QString::fromUtf8(program.readAllStandardOutput() +
+                                            program.readAllStandardError());
+    for (const char *text : p.vypis)
+      EXPECT_TRUE(vypis.contains(QString::fromUtf8(text)))
+          << p.lang << " --lang " << (p.volba ? p.volba : "-") << ": "
+          << vypis.toStdString();
   }
   for (const char *jmeno : {"cs", "en", "original"})
     EXPECT_STREQ(nazev(*Jazyk::ZeJmena(QLatin1String(jmeno))), jmeno);
