@@ -4,13 +4,13 @@
 #include "player/SouborSkore.h"
 #include "storage/ZapisSouboru.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QThread>
 
-#include <QCoreApplication>
 #include <utility>
 
 namespace {

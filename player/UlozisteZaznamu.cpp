@@ -7,11 +7,11 @@
 #include "storage/Cesty.h"
 #include "storage/ZapisSouboru.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 
-#include <QCoreApplication>
 #include <algorithm>
 
 namespace {

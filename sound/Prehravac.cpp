@@ -5,9 +5,9 @@
 
 #include <QAudioDevice>
 #include <QAudioSink>
+#include <QCoreApplication>
 #include <QMediaDevices>
 
-#include <QCoreApplication>
 #include <chrono>
 #include <cstdio>
 

@@ -2,6 +2,7 @@
 #include "storage/BeznySoubor.h"
 
 #include <QCoreApplication>
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>

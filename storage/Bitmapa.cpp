@@ -5,11 +5,11 @@
 #include "storage/Rle.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QImageReader>
 #include <QtEndian>
 
-#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 #include <limits>

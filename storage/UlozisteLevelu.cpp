@@ -4,10 +4,10 @@
 #include "storage/Cesty.h"
 #include "storage/ZapisSouboru.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
-#include <QCoreApplication>
 #include <algorithm>
 #include <set>
 

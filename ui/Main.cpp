@@ -27,6 +27,7 @@
 
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
@@ -38,7 +39,6 @@
 
 #include <algorithm>
 
-#include <QCoreApplication>
 #include <pwd.h>
 #include <unistd.h>
 

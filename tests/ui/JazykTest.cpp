@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Jazyk.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QLocale>
