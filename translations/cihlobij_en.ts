@@ -127,7 +127,7 @@
     </message>
     <message>
         <source>Jazyk textů: cs, en, nebo original (texty programu bez překladu). Jinak podle jazyka systému.</source>
-        <translation>Language of the texts: cs, en, or original (the program's texts untranslated). Otherwise the system's language.</translation>
+        <translation>Language of the texts: cs, en, or original (the program&apos;s texts untranslated). Otherwise the system&apos;s language.</translation>
     </message>
     <message>
         <source>jazyk</source>
