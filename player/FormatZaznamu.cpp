@@ -263,7 +263,8 @@ FormatZaznamu::TPrecteno FormatZaznamu::Precti(const std::uint8_t *data,
   TCteniKroku cteni(kroky);
   const int nejvic = SirkaPole - h.sirkaPlosiny - 1;
   std::uint32_t precteno = 0;
-  for (std::optional<int> x; (x = cteni.Dalsi()); ++precteno)
+  int posledni = 0;
+  for (std::optional<int> x; (x = cteni.Dalsi()); ++precteno, posledni = *x)
     if (precteno == kroku || *x < 1 || *x > nejvic)
       return chyba(precteno == kroku
                        ? "kroků je víc, než hlavička hlásí"
@@ -274,6 +275,7 @@ FormatZaznamu::TPrecteno FormatZaznamu::Precti(const std::uint8_t *data,
   if (precteno != kroku)
     return chyba("kroků je " + std::to_string(precteno) + ", hlavička hlásí " +
                  std::to_string(kroku));
-  return {TZaznam(std::move(h), std::move(levely), std::move(kroky), kroku),
+  return {TZaznam(std::move(h), std::move(levely), std::move(kroky), kroku,
+                  posledni),
           {}};
 }

@@ -6,13 +6,11 @@ TZaznam::TZaznam(THlavickaZaznamu hlavicka) : hlavicka_(std::move(hlavicka)) {}
 // A record read back may be played on: the next step's change is counted
 // from the last edge it holds.
 TZaznam::TZaznam(THlavickaZaznamu hlavicka, std::vector<TLevelZaznamu> levely,
-                 std::vector<std::uint8_t> kroky, std::uint32_t pocetKroku)
+                 std::vector<std::uint8_t> kroky, std::uint32_t pocetKroku,
+                 int posledniKraj)
     : hlavicka_(std::move(hlavicka)), levely_(std::move(levely)),
-      kroky_(std::move(kroky)), pocetKroku_(pocetKroku) {
-  TCteniKroku cteni(kroky_);
-  while (const std::optional<int> x = cteni.Dalsi())
-    posledni_ = *x;
-}
+      kroky_(std::move(kroky)), pocetKroku_(pocetKroku),
+      posledni_(posledniKraj) {}
 
 void TZaznam::PridejLevel(int cislo, const std::optional<TMapa> &mapa) {
   levely_.push_back({cislo, mapa});

@@ -51,9 +51,11 @@ struct TLevelZaznamu {
 class TZaznam {
 public:
   explicit TZaznam(THlavickaZaznamu hlavicka = {});
-  // As a reader found it; the steps already coded (Kroky).
+  // As a reader found it; the steps already coded (Kroky), the last of
+  // them with the paddle's edge `posledniKraj`, from which more may follow.
   TZaznam(THlavickaZaznamu hlavicka, std::vector<TLevelZaznamu> levely,
-          std::vector<std::uint8_t> kroky, std::uint32_t pocetKroku);
+          std::vector<std::uint8_t> kroky, std::uint32_t pocetKroku,
+          int posledniKraj);
 
   void PridejLevel(int cislo, const std::optional<TMapa> &mapa);
   void PridejKrok(int levyOkrajPlosiny);
