@@ -4,10 +4,10 @@
 #include "player/NejlepsiSkore.h"
 #include "player/UlozisteZaznamu.h"
 #include "rules/Zrychleni.h"
+#include "widgets/TabulkaRadku.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
-#include <QHeaderView>
 #include <QLocale>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -30,20 +30,15 @@ QString rychlost(int krokMs) {
 
 TfrmNejlepsi::TfrmNejlepsi(QWidget *rodic) : QDialog(rodic) {
   setWindowTitle(QCoreApplication::translate("TfrmNejlepsi", "Nejlepší skóre"));
-  tabulka_ = new QTableWidget(0, 7, this);
-  tabulka_->setObjectName(QStringLiteral("tabulka"));
-  tabulka_->setHorizontalHeaderLabels(
-      {QCoreApplication::translate("TfrmNejlepsi", "Pořadí"),
-       QCoreApplication::translate("TfrmNejlepsi", "Jméno"),
-       QCoreApplication::translate("TfrmNejlepsi", "Skóre"),
-       QCoreApplication::translate("TfrmNejlepsi", "Level"),
-       QCoreApplication::translate("TfrmNejlepsi", "Datum"),
-       QCoreApplication::translate("TfrmNejlepsi", "Rychlost"),
-       QCoreApplication::translate("TfrmNejlepsi", "Ověřeno")});
-  tabulka_->verticalHeader()->hide();
-  tabulka_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  tabulka_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  tabulka_->setSelectionMode(QAbstractItemView::SingleSelection);
+  tabulka_ =
+      TabulkaRadku({QCoreApplication::translate("TfrmNejlepsi", "Pořadí"),
+                    QCoreApplication::translate("TfrmNejlepsi", "Jméno"),
+                    QCoreApplication::translate("TfrmNejlepsi", "Skóre"),
+                    QCoreApplication::translate("TfrmNejlepsi", "Level"),
+                    QCoreApplication::translate("TfrmNejlepsi", "Datum"),
+                    QCoreApplication::translate("TfrmNejlepsi", "Rychlost"),
+                    QCoreApplication::translate("TfrmNejlepsi", "Ověřeno")},
+                   this);
   auto *tlacitka = new QDialogButtonBox(QDialogButtonBox::Close, this);
   connect(tlacitka, &QDialogButtonBox::rejected, this, &QDialog::reject);
   // Only an entry that names its record has one to play.

@@ -3,11 +3,11 @@
 
 #include "player/PrehraniZaznamu.h"
 #include "player/UlozisteZaznamu.h"
+#include "widgets/TabulkaRadku.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDialogButtonBox>
-#include <QHeaderView>
 #include <QLocale>
 #include <QPushButton>
 #include <QTableWidget>
@@ -60,19 +60,14 @@ TRadek radek(const QString &soubor, const QString &cesta) {
 
 TfrmZaznamy::TfrmZaznamy(QWidget *rodic) : QDialog(rodic) {
   setWindowTitle(QCoreApplication::translate("TfrmZaznamy", "Záznamy"));
-  tabulka = new QTableWidget(0, Sloupcu, this);
-  tabulka->setObjectName(QStringLiteral("tabulka"));
-  tabulka->setHorizontalHeaderLabels(
-      {QCoreApplication::translate("TfrmZaznamy", "Datum"),
-       QCoreApplication::translate("TfrmZaznamy", "Jméno"),
-       QCoreApplication::translate("TfrmZaznamy", "Skóre"),
-       QCoreApplication::translate("TfrmZaznamy", "Level"),
-       QCoreApplication::translate("TfrmZaznamy", "Délka"),
-       QCoreApplication::translate("TfrmZaznamy", "Ověřeno")});
-  tabulka->verticalHeader()->hide();
-  tabulka->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  tabulka->setSelectionBehavior(QAbstractItemView::SelectRows);
-  tabulka->setSelectionMode(QAbstractItemView::SingleSelection);
+  tabulka =
+      TabulkaRadku({QCoreApplication::translate("TfrmZaznamy", "Datum"),
+                    QCoreApplication::translate("TfrmZaznamy", "Jméno"),
+                    QCoreApplication::translate("TfrmZaznamy", "Skóre"),
+                    QCoreApplication::translate("TfrmZaznamy", "Level"),
+                    QCoreApplication::translate("TfrmZaznamy", "Délka"),
+                    QCoreApplication::translate("TfrmZaznamy", "Ověřeno")},
+                   this);
   auto *tlacitka = new QDialogButtonBox(this);
   btnPrehrat =
       tlacitka->addButton(QCoreApplication::translate("TfrmZaznamy", "Přehrát"),
