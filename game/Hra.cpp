@@ -3,7 +3,6 @@
 
 #include "game/PosluchacHry.h"
 #include "rules/Cihlobij.h"
-#include "rules/Zrychleni.h"
 
 #include <QDateTime>
 
@@ -18,7 +17,7 @@ THra::THra(TPosluchacHry &posluchac, TObrazkyHry obrazky)
     : posluchac_(posluchac), obrazky_(std::move(obrazky)),
       partie_(levely_, obrazky_.micek().width(), obrazky_.micek().height(),
               obrazky_.plosina().width(), obrazky_.plosina().height()) {
-  casovac_.setInterval(Cihlobij::IntervalKroku);
+  tempo_.setInterval(rychlost_.interval(0));
   casovac_.setTimerType(Qt::PreciseTimer);
   QObject::connect(&casovac_, &QTimer::timeout, [this] { Tik(); });
 }
@@ -34,10 +33,7 @@ void THra::NovaHra(int odLevelu) {
 void THra::zacniZaznam(int odLevelu) {
   THlavickaZaznamu hlavicka;
   hlavicka.datum = QDateTime::currentSecsSinceEpoch();
-  // A record keeps one interval; a game that speeds up keeps the one it
-  // starts each level at. The steps replay the same whatever it is.
-  hlavicka.intervalKroku =
-      zrychlujici_ ? Zrychleni::Pocatek : casovac_.interval();
+  hlavicka.rychlost = rychlost_;
   hlavicka.sirkaMicku = obrazky_.micek().width();
   hlavicka.vyskaMicku = obrazky_.micek().height();
   hlavicka.sirkaPlosiny = obrazky_.plosina().width();
@@ -120,6 +116,7 @@ int THra::Tik() {
   kroku_ += kroku;
   zapisVysledek();
   casovacPodleStavu();
+  naplanuj();
   if (kroku > 0)
     posluchac_.zmena();
   ohlasChybu();
@@ -199,9 +196,10 @@ void THra::PrehravejDal(bool dal) {
     return;
   tempo_.Zacni();
   if (dal && !prehrani_->naKonci())
-    casovac_.start();
+    casovac_.start(0);
   else
     casovac_.stop();
+  naplanuj();
   posluchac_.zmena();
 }
 
@@ -236,6 +234,7 @@ int THra::tikPrehravani() {
       posluchac_.udalosti(udalosti);
   if (prehrani_->naKonci())
     casovac_.stop();
+  naplanuj();
   if (kroku > 0)
     posluchac_.zmena();
   ohlasChybu();
@@ -276,28 +275,26 @@ void THra::PrehrajNaKonec() {
   pretoc([](const TUdalosti &) { return false; });
 }
 
-void THra::setIntervalKroku(int ms) {
-  zrychlujici_ = ms == Zrychleni::Volba;
-  if (zrychlujici_)
-    ms = Zrychleni::Interval(partie().krokuVLevelu());
-  casovac_.setInterval(ms);
-  tempo_.setInterval(std::chrono::milliseconds(ms));
-}
-
-int THra::Rychlost() const {
-  return zrychlujici_ ? Zrychleni::Volba : casovac_.interval();
+void THra::setRychlost(TRychlost rychlost) {
+  rychlost_ = rychlost;
+  tempo_.setInterval(rychlost_.interval(partie().krokuVLevelu()));
+  naplanuj();
 }
 
 // The interval for the steps taken on the level shown so far; the time
 // towards the next step is kept, so the pace changes without a jolt.
 void THra::zrychli() {
-  if (!zrychlujici_)
+  tempo_.zmenInterval(rychlost_.interval(partie().krokuVLevelu()));
+}
+
+// Qt's timers count whole milliseconds: rounded up, a tick never comes
+// before its step is due, and comes at most a millisecond after.
+void THra::naplanuj() {
+  if (!casovac_.isActive())
     return;
-  const int ms = Zrychleni::Interval(partie().krokuVLevelu());
-  if (ms == casovac_.interval())
-    return;
-  casovac_.setInterval(ms);
-  tempo_.zmenInterval(std::chrono::milliseconds(ms));
+  const auto doDalsiho =
+      std::chrono::ceil<std::chrono::milliseconds>(tempo_.DoDalsiho());
+  casovac_.start(static_cast<int>(doDalsiho.count()));
 }
 
 void THra::hotovo(const TUdalosti &udalosti) {
@@ -317,9 +314,10 @@ void THra::casovacPodleStavu() {
     return;
   tempo_.Zacni();
   if (partie_.bezi())
-    casovac_.start();
+    casovac_.start(0);
   else
     casovac_.stop();
+  naplanuj();
 }
 
 void THra::ohlasChybu() {

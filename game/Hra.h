@@ -6,6 +6,7 @@
 #include "player/Zaznam.h"
 #include "rules/OvladaniPlosiny.h"
 #include "rules/Partie.h"
+#include "rules/Rychlost.h"
 #include "rules/StavOvladani.h"
 #include "rules/Tempo.h"
 #include "storage/ObrazkyHry.h"
@@ -50,13 +51,11 @@ public:
   // stops. The steps taken.
   int Tik();
 
-  // Milliseconds between ball steps: the chosen speed; Zrychleni::Volba for
-  // the one that starts each level slow and picks up during it.
-  void setIntervalKroku(int ms);
-  // The speed as chosen: milliseconds, or Zrychleni::Volba.
-  int Rychlost() const;
+  // The ball's speed, as chosen.
+  void setRychlost(TRychlost rychlost);
+  TRychlost rychlost() const { return rychlost_; }
   // The interval the next step is due after.
-  int IntervalKroku() const { return casovac_.interval(); }
+  TRychlost::Interval IntervalKroku() const { return tempo_.interval(); }
   // The clock the pace is counted on; tests move it by hand.
   void setHodiny(TTempo::Hodiny hodiny) { tempo_.setHodiny(std::move(hodiny)); }
   // The timer runs exactly while the ball is in play.
@@ -114,6 +113,9 @@ private:
   // the change told, then any level that failed.
   void hotovo(const TUdalosti &udalosti);
   void casovacPodleStavu();
+  // The timer set for the next step due, so steps come on time at any
+  // interval, not only at whole milliseconds.
+  void naplanuj();
   void zrychli();
   void ohlasChybu();
   void zacniZaznam(int odLevelu);
@@ -131,7 +133,7 @@ private:
   QTimer casovac_;
   TTempo tempo_;
   long kroku_ = 0;
-  bool zrychlujici_ = false;
+  TRychlost rychlost_ = Rychlosti::Vychozi;
   TOvladaniPlosiny ovladani_ = TOvladaniPlosiny::Klasicke;
   std::optional<TZaznam> zaznam_;
   long poradiZaznamu_ = 0;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/ZobrazeniHry.h"
 
+#include "game/NazvyVoleb.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -20,19 +22,28 @@ QString nadpisLevelu(int level) {
 } // namespace
 
 // Before the first game and after one the player left: what the game is,
-// how to begin, and the speed it will be played at.
+// how to begin, and the choices it will be played with.
 TZpravaNaPoli TZobrazeniHry::uvod() const {
   return {QStringLiteral("Cihlobij"),
           QCoreApplication::translate(
               "TZobrazeniHry",
               "Hru začnete tlačítkem Start nebo klávesou Enter\n") +
-              rychlostMicku()};
+              volby()};
 }
 
-QString TZobrazeniHry::rychlostMicku() const {
-  return QCoreApplication::translate("TZobrazeniHry",
-                                     "Rychlost míčku: %1 (změníte v menu Hra)")
-      .arg(rychlost_);
+// Each a key away, and in the menu Hra.
+QString TZobrazeniHry::volby() const {
+  return QCoreApplication::translate(
+             "TZobrazeniHry", "Rychlost míčku: %1 (R) · Ovládání pálky: %2 (O)")
+      .arg(NazevRychlosti(rychlost_), NazevOvladani(ovladani_));
+}
+
+Qt::CursorShape TZobrazeniHry::Kurzor(const TPartie &partie, bool prehrava,
+                                      TOvladaniPlosiny ovladani) {
+  if (!partie.bezi() || prehrava)
+    return Qt::ArrowCursor;
+  return ovladani == TOvladaniPlosiny::Plynule ? Qt::BlankCursor
+                                               : Qt::CrossCursor;
 }
 
 void TZobrazeniHry::udalosti(const TUdalosti &udalosti) {
@@ -78,7 +89,7 @@ TZobrazeniHry::TReakce TZobrazeniHry::obnov(const TPartie &partie) {
       naPoli_ = {QCoreApplication::translate("TZobrazeniHry", "Game Over"),
                  QCoreApplication::translate(
                      "TZobrazeniHry", "Novou hru začnete tlačítkem Start\n") +
-                     rychlostMicku()};
+                     volby()};
     } else if (jinyStav) {
       konec_ = TKonecHry::Zadny;
       naPoli_ = uvod();
@@ -89,7 +100,7 @@ TZobrazeniHry::TReakce TZobrazeniHry::obnov(const TPartie &partie) {
     naPoli_ = {QCoreApplication::translate("TZobrazeniHry", "Vítězství!"),
                QCoreApplication::translate(
                    "TZobrazeniHry", "Novou hru začnete tlačítkem Start\n") +
-                   rychlostMicku()};
+                   volby()};
     break;
   }
 

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "rules/OvladaniPlosiny.h"
 #include "rules/Partie.h"
+#include "rules/Rychlost.h"
 #include "rules/Udalost.h"
 
 #include <QString>
+#include <Qt>
 
 #include <optional>
 
@@ -43,8 +46,19 @@ public:
     return partie.zivoty() < 0 ? 0 : partie.zivoty();
   }
 
-  // The ball's speed as the first screen names it ("běžná").
-  void setRychlost(const QString &nazev) { rychlost_ = nazev; }
+  // The two choices a newcomer's first game turns on, as the first screen
+  // and the end of a game name them: the ball's speed and the paddle's
+  // control.
+  void setVolby(TRychlost rychlost, TOvladaniPlosiny ovladani) {
+    rychlost_ = rychlost;
+    ovladani_ = ovladani;
+  }
+
+  // The pointer over the field: hidden while the paddle centres on it, a
+  // cross while the paddle's left edge follows it, so the player sees where
+  // it steers from and why it does not over the paddle or the ball.
+  static Qt::CursorShape Kurzor(const TPartie &partie, bool prehrava,
+                                TOvladaniPlosiny ovladani);
 
   void udalosti(const TUdalosti &udalosti);
   // The game as it stands after the events told since the last call.
@@ -58,12 +72,13 @@ public:
 private:
   bool bylo(TDruhUdalosti druh) const;
   TZpravaNaPoli uvod() const;
-  QString rychlostMicku() const;
+  QString volby() const;
 
   unsigned druhy_ = 0; // the kinds of event told since the last obnov
   TStavHry stav_ = TStavHry::ZadnaHra;
   TZpravaNaPoli naPoli_;
-  QString rychlost_ = QStringLiteral("běžná");
+  TRychlost rychlost_ = Rychlosti::Vychozi;
+  TOvladaniPlosiny ovladani_ = TOvladaniPlosiny::Klasicke;
   TKonecHry konec_ = TKonecHry::Zadny;
   bool micekAPlosina_ = false;
 };

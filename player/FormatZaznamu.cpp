@@ -5,6 +5,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -19,6 +20,21 @@ constexpr std::size_t DelkaHlavicky = 60;
 constexpr std::size_t DelkaSouctu = 4;
 constexpr std::uint8_t LevelMapa = 0;
 constexpr std::uint8_t LevelNecitelny = 1;
+// Since version 2 the interval is kept in eighths of a millisecond, which
+// hold every speed the game offers exactly, 15.625 ms included, and every
+// whole millisecond version 1 could hold.
+constexpr TRychlost::Interval JednotkaIntervalu{125};
+constexpr std::uint32_t NejkratsiInterval = 8;   // 1 ms
+constexpr std::uint32_t NejdelsiInterval = 8000; // 1 s
+constexpr std::uint8_t TempoStale = 0;
+constexpr std::uint8_t TempoZrychluje = 1;
+
+std::uint32_t jednotekIntervalu(TRychlost rychlost) {
+  const auto jednotek =
+      (rychlost.pocatek() + JednotkaIntervalu / 2) / JednotkaIntervalu;
+  return static_cast<std::uint32_t>(
+      std::clamp<long long>(jednotek, NejkratsiInterval, NejdelsiInterval));
+}
 
 class TZapis {
 public:
@@ -112,7 +128,7 @@ std::vector<std::uint8_t> FormatZaznamu::Zapis(const TZaznam &zaznam) {
   z.u16(Verze);
   z.u16(VerzePravidel);
   z.i64(h.datum);
-  z.u16(static_cast<std::uint32_t>(h.intervalKroku));
+  z.u16(jednotekIntervalu(h.rychlost));
   z.u16(static_cast<std::uint32_t>(h.sirkaMicku));
   z.u16(static_cast<std::uint32_t>(h.vyskaMicku));
   z.u16(static_cast<std::uint32_t>(h.sirkaPlosiny));
@@ -126,7 +142,7 @@ std::vector<std::uint8_t> FormatZaznamu::Zapis(const TZaznam &zaznam) {
   z.u32(zaznam.pocetKroku());
   z.u32(static_cast<std::uint32_t>(t.size()));
   z.u32(static_cast<std::uint32_t>(balik.size()));
-  z.u8(0); // reserved, keeps the name on an even offset
+  z.u8(h.rychlost.zrychluje() ? TempoZrychluje : TempoStale);
   z.bajty(h.jmeno.data(), delkaJmena);
   z.bajty(balik.data(), balik.size());
   z.u32(static_cast<std::uint32_t>(
@@ -147,9 +163,10 @@ FormatZaznamu::TPrecteno FormatZaznamu::Precti(const std::uint8_t *data,
   TCteni c(data, velikost - DelkaSouctu);
   c.preskoc(Znacka.size());
   const std::uint32_t verze = c.u16();
-  if (verze != Verze)
+  if (verze < NejstarsiVerze || verze > Verze)
     return chyba("záznam má formát verze " + std::to_string(verze) +
-                 ", tento program čte verzi " + std::to_string(Verze));
+                 ", tento program čte verze " + std::to_string(NejstarsiVerze) +
+                 " až " + std::to_string(Verze));
   const std::uint32_t pravidla = c.u16();
   if (pravidla != VerzePravidel)
     return chyba(
@@ -168,7 +185,7 @@ FormatZaznamu::TPrecteno FormatZaznamu::Precti(const std::uint8_t *data,
 
   THlavickaZaznamu h;
   h.datum = c.i64();
-  h.intervalKroku = static_cast<int>(c.u16());
+  const std::uint32_t interval = c.u16();
   h.sirkaMicku = static_cast<int>(c.u16());
   h.vyskaMicku = static_cast<int>(c.u16());
   h.sirkaPlosiny = static_cast<int>(c.u16());
@@ -182,10 +199,24 @@ FormatZaznamu::TPrecteno FormatZaznamu::Precti(const std::uint8_t *data,
   const std::uint32_t kroku = c.u32();
   const std::size_t delkaTela = c.u32();
   const std::size_t delkaBaliku = c.u32();
-  c.preskoc(1);
+  const std::uint32_t tempo = c.u8();
 
-  if (h.intervalKroku < 1 || h.intervalKroku > 1000)
-    return chyba(mimo("interval kroku", h.intervalKroku));
+  if (verze == 1) {
+    // Whole milliseconds; the byte after is reserved.
+    if (interval < 1 || interval > 1000)
+      return chyba(mimo("interval kroku", interval));
+    if (tempo != 0)
+      return chyba(mimo("vyhrazený bajt", tempo));
+    h.rychlost = TRychlost::Stala(std::chrono::milliseconds(interval));
+  } else {
+    if (interval < NejkratsiInterval || interval > NejdelsiInterval)
+      return chyba(mimo("interval kroku", interval));
+    if (tempo != TempoStale && tempo != TempoZrychluje)
+      return chyba(mimo("průběh rychlosti", tempo));
+    const TRychlost::Interval pocatek = interval * JednotkaIntervalu;
+    h.rychlost = tempo == TempoZrychluje ? TRychlost::Zrychlujici(pocatek)
+                                         : TRychlost::Stala(pocatek);
+  }
   if (h.sirkaMicku < 1 || h.sirkaMicku > NejsirsiKulicka || h.vyskaMicku < 1 ||
       h.vyskaMicku > NejvyssiKulicka)
     return chyba("velikost míčku " + std::to_string(h.sirkaMicku) + " × " +

@@ -14,7 +14,10 @@
 // layout; this is its one reader and one writer.
 namespace FormatZaznamu {
 
-inline constexpr int Verze = 1;
+// The version written; version 1 kept the speed in whole milliseconds and is
+// still read.
+inline constexpr int Verze = 2;
+inline constexpr int NejstarsiVerze = 1;
 // Bounds on what a reader takes in, whatever a header declares: a file of
 // more than 8 MiB, a body unpacking to more than 32 MiB, or more than
 // 100 million steps (over five days of play) is refused.

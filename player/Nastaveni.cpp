@@ -9,9 +9,13 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <array>
+
 namespace {
 
 constexpr QByteArrayView SekceHry = "hra";
+constexpr QByteArrayView KlicRychlosti = "rychlost";
+// Where earlier versions kept the speed, in milliseconds.
 constexpr QByteArrayView KlicIntervalu = "intervalKroku";
 constexpr QByteArrayView SekceZvuku = "zvuk";
 constexpr QByteArrayView KlicZapnuto = "zapnuto";
@@ -26,6 +30,32 @@ constexpr QByteArrayView KlicPauzaProVlastniOkna = "pauzaProVlastniOkna";
 
 // A few lines are ours; a bigger file is not.
 constexpr qint64 NejvetsiSoubor = 64 * 1024; // bytes
+
+struct TJmenoRychlosti {
+  TRychlost rychlost;
+  QByteArrayView jmeno;
+};
+constexpr std::array<TJmenoRychlosti, Rychlosti::Vsechny.size()> JmenaRychlosti{
+    {{Rychlosti::Pomala, "pomala"},
+     {Rychlosti::Bezna, "bezna"},
+     {Rychlosti::Rychla, "rychla"},
+     {Rychlosti::Nejrychlejsi, "nejrychlejsi"},
+     {Rychlosti::Zrychlujici, "zrychlujici"}}};
+
+// The milliseconds earlier versions stored, and the speeds that keep their
+// pace now: 5 ms is today's fastest, the old 10 ms "Pomalá" today's 10 ms
+// "Rychlá", its 7 ms "Pomalejší" the nearest speed not faster than it, and 0
+// stood for the speed that picks up. Nothing else was ever stored by them,
+// and they read anything else as their default, which has no meaning now.
+struct TStaryInterval {
+  int ms;
+  TRychlost rychlost;
+};
+constexpr std::array<TStaryInterval, 4> StareIntervaly{
+    {{5, Rychlosti::Nejrychlejsi},
+     {7, Rychlosti::Rychla},
+     {10, Rychlosti::Rychla},
+     {0, Rychlosti::Zrychlujici}}};
 
 } // namespace
 
@@ -54,15 +84,28 @@ TNastaveni::TNastaveni(const QString &cesta) : cesta_(cesta) {
   text_ = TTextNastaveni(data);
 }
 
-int TNastaveni::IntervalKroku(int vychozi) const {
+TRychlost TNastaveni::Rychlost() const {
+  if (const std::optional<QByteArray> jmeno =
+          text_.Hodnota(SekceHry, KlicRychlosti)) {
+    for (const TJmenoRychlosti &j : JmenaRychlosti)
+      if (*jmeno == j.jmeno)
+        return j.rychlost;
+    return Rychlosti::Vychozi;
+  }
   bool ok = false;
   const int ms =
       text_.Hodnota(SekceHry, KlicIntervalu).value_or(QByteArray()).toInt(&ok);
-  return ok ? ms : vychozi;
+  for (const TStaryInterval &stary : StareIntervaly)
+    if (ok && ms == stary.ms)
+      return stary.rychlost;
+  return Rychlosti::Vychozi;
 }
 
-QString TNastaveni::setIntervalKroku(int ms) {
-  return nastav(SekceHry, KlicIntervalu, QByteArray::number(ms));
+QString TNastaveni::setRychlost(TRychlost rychlost) {
+  for (const TJmenoRychlosti &j : JmenaRychlosti)
+    if (j.rychlost == rychlost)
+      return nastav(SekceHry, KlicRychlosti, j.jmeno.toByteArray());
+  return {};
 }
 
 bool TNastaveni::Zvuk() const {

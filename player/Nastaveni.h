@@ -3,6 +3,7 @@
 
 #include "player/TextNastaveni.h"
 #include "rules/OvladaniPlosiny.h"
+#include "rules/Rychlost.h"
 
 #include <QString>
 
@@ -22,14 +23,14 @@ public:
   // then. Empty otherwise.
   const QString &Hlaseni() const { return hlaseni_; }
 
-  // Milliseconds between ball steps, as last chosen (Zrychleni::Volba for
-  // the speed that picks up); the default if none was ever chosen or the
-  // stored value is not a number.
-  int IntervalKroku(int vychozi) const;
+  // The ball's speed as last chosen, one of Rychlosti::Vsechny; the default
+  // if none was ever chosen. A file from before the speeds had names keeps
+  // the pace its milliseconds meant.
+  TRychlost Rychlost() const;
   // Holds for this run whatever becomes of the file; saved at once, so a
   // program that is killed still remembers the choice. Empty when saved,
   // else why not, naming the file.
-  QString setIntervalKroku(int ms);
+  QString setRychlost(TRychlost rychlost);
 
   // Whether the game is heard: on unless the player turned it off.
   bool Zvuk() const;

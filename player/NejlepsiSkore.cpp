@@ -37,7 +37,8 @@ QByteArray TNejlepsiSkore::DoJson() const {
                   {"skore", z.skore},
                   {"level", z.level},
                   {"kdy", z.kdy.toString(Qt::ISODate)},
-                  {"krokMs", z.krokMs}};
+                  {"krokUs", static_cast<qint64>(z.rychlost.pocatek().count())},
+                  {"zrychluje", z.rychlost.zrychluje()}};
     if (!z.zaznam.isEmpty())
       o.insert("zaznam", z.zaznam);
     hry.append(o);
@@ -46,6 +47,27 @@ QByteArray TNejlepsiSkore::DoJson() const {
              QJsonObject{{"posledniJmeno", PosledniJmeno}, {"hry", hry}})
       .toJson();
 }
+
+namespace {
+
+// The speed is kept as the interval each level starts at, in microseconds,
+// and whether it picks up. Earlier tables kept whole milliseconds, 0 for
+// the speed that picked up from 10 ms; before that, nothing: 5 ms.
+TRychlost rychlost(const QJsonObject &o) {
+  using std::chrono::microseconds;
+  using std::chrono::milliseconds;
+  const QJsonValue us = o.value("krokUs");
+  if (us.isDouble() && us.toInteger() > 0) {
+    const microseconds pocatek(us.toInteger());
+    return o.value("zrychluje").toBool() ? TRychlost::Zrychlujici(pocatek)
+                                         : TRychlost::Stala(pocatek);
+  }
+  const int ms = o.value("krokMs").toInt(5);
+  return ms == 0 ? TRychlost::Zrychlujici(milliseconds(10))
+                 : TRychlost::Stala(milliseconds(ms));
+}
+
+} // namespace
 
 std::optional<TNejlepsiSkore> TNejlepsiSkore::ZJson(const QByteArray &json) {
   QJsonParseError chyba;
@@ -63,10 +85,12 @@ std::optional<TNejlepsiSkore> TNejlepsiSkore::ZJson(const QByteArray &json) {
         QDateTime::fromString(o.value("kdy").toString(), Qt::ISODate);
     // The file keeps whole seconds: a fraction written by hand would be lost
     // by the next save anyway.
-    TZaznamSkore z{
-        o.value("jmeno").toString(), o.value("skore").toInt(),
-        o.value("level").toInt(),    kdy.addMSecs(-kdy.time().msec()),
-        o.value("krokMs").toInt(5),  o.value("zaznam").toString()};
+    TZaznamSkore z{o.value("jmeno").toString(),
+                   o.value("skore").toInt(),
+                   o.value("level").toInt(),
+                   kdy.addMSecs(-kdy.time().msec()),
+                   rychlost(o),
+                   o.value("zaznam").toString()};
     if (!hra.isObject() || !o.value("skore").isDouble() || z.skore <= 0)
       return std::nullopt;
     // Ranked again entry by entry, in case the file was edited by hand.

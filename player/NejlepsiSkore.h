@@ -5,6 +5,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include "rules/Rychlost.h"
+
 #include <optional>
 #include <vector>
 
@@ -14,7 +16,7 @@ struct TZaznamSkore {
   int skore = 0;
   int level = 0; // the level the game ended on
   QDateTime kdy;
-  int krokMs = 5; // ms per ball step: the speed it was played at
+  TRychlost rychlost = Rychlosti::Vychozi; // the speed it was played at
   QString zaznam; // the file name of its record in the records folder, if any
 
   bool operator==(const TZaznamSkore &) const = default;

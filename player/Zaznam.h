@@ -2,6 +2,7 @@
 #pragma once
 
 #include "rules/Mapa.h"
+#include "rules/Rychlost.h"
 
 #include <cstdint>
 #include <optional>
@@ -21,7 +22,7 @@ enum class TKonecZaznamu : std::uint8_t {
 // which replaying the record must give.
 struct THlavickaZaznamu {
   std::int64_t datum = 0; // seconds since 1970 UTC, when the game began
-  int intervalKroku = 5;  // ms per ball step: the speed it was played at
+  TRychlost rychlost = Rychlosti::Vychozi; // the speed it was played at
   int sirkaMicku = 0;
   int vyskaMicku = 0;
   int sirkaPlosiny = 0;

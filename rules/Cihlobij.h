@@ -44,7 +44,6 @@ inline constexpr int StredPole = 400;    // px: start positions centre on it
 inline constexpr int HraniceZtraty =
     575; // px: a ball whose top is below it is lost
 inline constexpr int BodyZaCihlu = 20;     // score per destroyed brick
-inline constexpr int IntervalKroku = 5;    // ms between ball steps, normally
 inline constexpr int PosunKlavesou = 8;    // px per step while an arrow is held
 inline constexpr int ZakladniRychlost = 4; // px per step
 inline constexpr int ZivotyNaZacatku = 3;  // spare balls

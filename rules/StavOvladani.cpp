@@ -31,11 +31,13 @@ TStavOvladani StavOvladani(TStavHry stav, bool zkouska,
   case TStavHry::ZadnaHra:
     o.start = true;
     o.pokracuj = true;
+    o.volbyHry = true;
     o.fokus = TTlacitkoHry::Start;
     break;
   case TStavHry::Konec:
   case TStavHry::Vyhra:
     o.start = true;
+    o.volbyHry = true;
     o.fokus = TTlacitkoHry::Start;
     break;
   // A ball at rest, whether waiting at the start or halted, goes on with

@@ -26,6 +26,9 @@ struct TStavOvladani {
   TTlacitkoHry fokus = TTlacitkoHry::Start;
   bool prepniPauzu = false;   // menu P / Ctrl+P
   bool zpetDoEditoru = false; // Escape, while a practice game goes on
+  // R and O change the speed and the paddle control where no level is in
+  // play: the first screen and an ended game's name them.
+  bool volbyHry = false;
   // While a record is watched its bar stands in for the three buttons, and
   // Escape leaves it.
   bool prehravac = false;

@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rules/Tempo.h"
 
-#include "rules/Cihlobij.h"
-
 TTempo::TTempo()
     : hodiny_(
           [] { return std::chrono::steady_clock::now().time_since_epoch(); }),
-      interval_(Cihlobij::IntervalKroku) {
+      interval_(TRychlost::Normalni) {
   Zacni();
 }
 
@@ -15,7 +13,7 @@ void TTempo::setHodiny(Hodiny hodiny) {
   Zacni();
 }
 
-void TTempo::setInterval(std::chrono::milliseconds interval) {
+void TTempo::setInterval(TRychlost::Interval interval) {
   interval_ = interval;
   Zacni();
 }
@@ -34,4 +32,8 @@ int TTempo::Kroku() {
   }
   zaklad_ += splatne * interval_;
   return static_cast<int>(splatne);
+}
+
+std::chrono::nanoseconds TTempo::DoDalsiho() const {
+  return std::max(std::chrono::nanoseconds{0}, zaklad_ + interval_ - hodiny_());
 }

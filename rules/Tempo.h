@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "rules/Rychlost.h"
+
 #include <chrono>
 #include <functional>
 
@@ -14,26 +16,26 @@ public:
   using Hodiny = std::function<std::chrono::nanoseconds()>;
   static constexpr int NejvyseNaTik = 4;
 
-  // The steady clock, and the game's interval between steps.
+  // The steady clock, and the normal interval between steps.
   TTempo();
 
   void setHodiny(Hodiny hodiny);
   // Counts afresh at the new interval.
-  void setInterval(std::chrono::milliseconds interval);
+  void setInterval(TRychlost::Interval interval);
   // The count goes on: the time since the last step taken counts towards
   // the next at the new interval. For a pace that changes as the ball runs.
-  void zmenInterval(std::chrono::milliseconds interval) {
-    interval_ = interval;
-  }
-  std::chrono::milliseconds interval() const { return interval_; }
+  void zmenInterval(TRychlost::Interval interval) { interval_ = interval; }
+  TRychlost::Interval interval() const { return interval_; }
 
   // Steps are counted from now.
   void Zacni();
   // The steps due now, counted as taken.
   int Kroku();
+  // How long until the next step is due; nothing when it is due already.
+  std::chrono::nanoseconds DoDalsiho() const;
 
 private:
   Hodiny hodiny_;
-  std::chrono::milliseconds interval_;
+  TRychlost::Interval interval_;
   std::chrono::nanoseconds zaklad_{0};
 };

@@ -104,12 +104,13 @@ void TfrmNastaveni::setRychlosti(const QList<QAction *> &rychlosti) {
     volba->setObjectName(
         akce->objectName().replace(QLatin1String("akce"), QLatin1String("rb")));
     rozlozeniRychlosti->addWidget(volba);
-    skupinaRychlosti->addButton(volba, akce->data().toInt());
+    skupinaRychlosti->addButton(volba, akce->data().toInt()); // its place
   }
 }
 
 void TfrmNastaveni::Napln(const TVolby &volby) {
-  if (QAbstractButton *rychlost = skupinaRychlosti->button(volby.rychlost))
+  if (QAbstractButton *rychlost =
+          skupinaRychlosti->button(Rychlosti::Poradi(volby.rychlost)))
     rychlost->setChecked(true);
   (volby.ovladani == TOvladaniPlosiny::Plynule ? rbPlynule : rbKlasicke)
       ->setChecked(true);
@@ -122,7 +123,7 @@ void TfrmNastaveni::Napln(const TVolby &volby) {
 TfrmNastaveni::TVolby TfrmNastaveni::Volby() const {
   TVolby volby;
   if (skupinaRychlosti->checkedId() != -1)
-    volby.rychlost = skupinaRychlosti->checkedId();
+    volby.rychlost = Rychlosti::Vsechny.at(skupinaRychlosti->checkedId());
   volby.ovladani = rbPlynule->isChecked() ? TOvladaniPlosiny::Plynule
                                           : TOvladaniPlosiny::Klasicke;
   volby.drzetUkazatel = chkDrzetUkazatel->isChecked();

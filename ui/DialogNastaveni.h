@@ -3,6 +3,7 @@
 
 #include "rules/Cihlobij.h"
 #include "rules/OvladaniPlosiny.h"
+#include "rules/Rychlost.h"
 
 #include <QDialog>
 #include <QList>
@@ -20,7 +21,7 @@ class QVBoxLayout;
 class TfrmNastaveni : public QDialog {
 public:
   struct TVolby {
-    int rychlost = Cihlobij::IntervalKroku; // ms, or Zrychleni::Volba
+    TRychlost rychlost = Rychlosti::Vychozi;
     TOvladaniPlosiny ovladani = TOvladaniPlosiny::Klasicke;
     bool drzetUkazatel = false;
     bool pauzaPriOdchodu = true;

@@ -3,11 +3,11 @@
 
 #include "editor/Editor.h"
 #include "game/Hra.h"
+#include "game/NazvyVoleb.h"
 #include "player/JmenoHrace.h"
 #include "player/Nastaveni.h"
 #include "rules/Cihlobij.h"
 #include "rules/StavOvladani.h"
-#include "rules/Zrychleni.h"
 #include "storage/Cesty.h"
 #include "storage/UlozisteLevelu.h"
 #include "ui/About.h"
@@ -38,6 +38,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <array>
 
 #include <pwd.h>
 #include <unistd.h>
@@ -242,23 +243,18 @@ void TfrmMain::vytvorRychlosti() {
                               "TfrmMain", "&Rychlost míčku")),
                           "menuRychlost");
   skupinaRychlosti = pojmenuj(new QActionGroup(this), "skupinaRychlosti");
-  const auto volba = [this](const QString &text, int ms, const char *jmeno) {
-    QAction *akce = pojmenuj(menuRychlost->addAction(text), jmeno);
+  // Each action's data is its place among the choices.
+  static constexpr std::array<const char *, Rychlosti::Vsechny.size()> Jmena{
+      "akceRychlostPomala", "akceRychlostBezna", "akceRychlostRychla",
+      "akceRychlostNejrychlejsi", "akceRychlostZrychlujici"};
+  for (std::size_t i = 0; i < Rychlosti::Vsechny.size(); ++i) {
+    QAction *akce = pojmenuj(
+        menuRychlost->addAction(NazevRychlostiVMenu(Rychlosti::Vsechny[i])),
+        Jmena[i]);
     akce->setCheckable(true);
-    akce->setData(ms);
+    akce->setData(static_cast<int>(i));
     skupinaRychlosti->addAction(akce);
-    return akce;
-  };
-  akceRychlostBezna = volba(QCoreApplication::translate("TfrmMain", "&Běžná"),
-                            Cihlobij::IntervalKroku, "akceRychlostBezna");
-  akceRychlostPomalejsi =
-      volba(QCoreApplication::translate("TfrmMain", "P&omalejší"), 7,
-            "akceRychlostPomalejsi");
-  akceRychlostPomala = volba(QCoreApplication::translate("TfrmMain", "&Pomalá"),
-                             10, "akceRychlostPomala");
-  akceRychlostZrychlujici =
-      volba(QCoreApplication::translate("TfrmMain", "&Zrychlující"),
-            Zrychleni::Volba, "akceRychlostZrychlujici");
+  }
   connect(skupinaRychlosti, &QActionGroup::triggered, this,
           &TfrmMain::zvolRychlost);
 }
@@ -329,20 +325,18 @@ void TfrmMain::vytvorHru() {
   zvuk_ = std::make_unique<TOvladaniZvuku>(
       menuHra, akceNejlepsi, *nastaveni_,
       [this](const QString &proc) { ohlasUlozeni(proc); });
-  const int ms = nastaveni_->IntervalKroku(Cihlobij::IntervalKroku);
-  QAction *rychlost = akceRychlostBezna;
-  for (QAction *akce : skupinaRychlosti->actions())
-    if (akce->data().toInt() == ms)
-      rychlost = akce;
-  rychlost->setChecked(true);
-  zobrazeni_.setRychlost(nazevRychlosti(rychlost));
+  const TRychlost rychlost = nastaveni_->Rychlost();
+  skupinaRychlosti->actions()
+      .at(std::max(0, Rychlosti::Poradi(rychlost)))
+      ->setChecked(true);
   QString proc;
   hra_ = THra::Vytvor(*this, proc);
   volby_ = std::make_unique<TOvladaniNastaveni>(
       *this, menuHra, akceKonec, skupinaRychlosti, *nastaveni_, hra_.get(),
-      *pole, [this](const QString &proc) { ohlasUlozeni(proc); });
+      *pole, [this](const QString &proc) { ohlasUlozeni(proc); },
+      [this] { ukazUvod(); });
   if (hra_) {
-    hra_->setIntervalKroku(rychlost->data().toInt());
+    hra_->setRychlost(rychlost);
     rizeni_ = std::make_unique<TRizeniKlavesnici>(*this, *hra_);
     prehravac = new TOvladaniPrehravani(*hra_, klient);
     klient->pridejDoSloupce(prehravac);
@@ -607,29 +601,25 @@ void TfrmMain::dohrano() {
   const QString zaznam = ukladaniZaznamu_.SeJmenem(*hra_);
   const TUlozisteSkore::TPridano pridano = nejlepsi().Pridej(
       {ocistene, partie.skore(), partie.level(), QDateTime::currentDateTime(),
-       hra_->Rychlost(), zaznam});
+       hra_->rychlost(), zaznam});
   ohlasNejlepsi();
   ukazNejlepsi(pridano.tabulka, pridano.misto);
 }
 
-// As the menu names it, in a sentence: "P&omalejší" is "pomalejší".
-QString TfrmMain::nazevRychlosti(const QAction *volba) {
-  return volba->text().remove(QLatin1Char('&')).toLower();
-}
-
 void TfrmMain::zvolRychlost(QAction *volba) {
-  zobrazeni_.setRychlost(nazevRychlosti(volba));
-  const int ms = volba->data().toInt();
-  ohlasUlozeni(nastaveni_->setIntervalKroku(ms));
+  const TRychlost rychlost = Rychlosti::Vsechny.at(volba->data().toUInt());
+  ohlasUlozeni(nastaveni_->setRychlost(rychlost));
   if (hra_) {
-    hra_->setIntervalKroku(ms);
+    hra_->setRychlost(rychlost);
     ukazUvod();
   }
 }
 
-// The first screen names the speed: said again when it changes. Only the
-// field's text: the labels stay blank until a game begins.
+// The first screen names the speed and the paddle control: said again when
+// either changes. Only the field's text: the labels stay blank until a game
+// begins.
 void TfrmMain::ukazUvod() {
+  zobrazeni_.setVolby(hra_->rychlost(), hra_->ovladani());
   zobrazeni_.obnov(hra_->partie());
   if (!hra_->prehrava())
     pole->setZprava(zobrazeni_.naPoli().nadpis, zobrazeni_.naPoli().rada);
@@ -667,7 +657,7 @@ void TfrmMain::zmena() {
       prehrava ? naPoliPrehravani(zobrazeni, hra_->prehravani())
                : zobrazeni.naPoli();
   pole->setZprava(naPoli.nadpis, naPoli.rada);
-  pole->setSkrytKurzor(partie.bezi() && !prehrava);
+  pole->setKurzor(TZobrazeniHry::Kurzor(partie, prehrava, hra_->ovladani()));
   volby_->zmena();
   if (prehrava)
     return;
@@ -715,6 +705,7 @@ void TfrmMain::ukazOvladani() {
   akcePauza->setEnabled(o.prepniPauzu);
   akceZpetDoEditoru->setEnabled(o.zpetDoEditoru);
   akceUkoncitPrehravani->setEnabled(o.prehravac);
+  volby_->setVolbyHry(o.volbyHry);
 }
 
 QPushButton *TfrmMain::tlacitko(TTlacitkoHry tlacitko) const {

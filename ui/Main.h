@@ -82,7 +82,6 @@ private:
   void ukazTabulkuNejlepsich();
   void ukazZaznamy();
   void zvolRychlost(QAction *volba);
-  static QString nazevRychlosti(const QAction *volba);
   void ukazUvod();
   void ohlasUlozeni(const QString &proc);
   void prepniCelouObrazovku(bool cela);
@@ -120,10 +119,6 @@ private:
   // its data (Zrychleni::Volba for the one that picks up during a level).
   QMenu *menuRychlost;
   QActionGroup *skupinaRychlosti;
-  QAction *akceRychlostBezna;
-  QAction *akceRychlostPomalejsi;
-  QAction *akceRychlostPomala;
-  QAction *akceRychlostZrychlujici;
   QAction *akceNejlepsi;
   QAction *akceZaznamy;
   // F11: the window fills the screen, or leaves it.

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Nejlepsi.h"
 
+#include "game/NazvyVoleb.h"
 #include "player/NejlepsiSkore.h"
 #include "player/UlozisteZaznamu.h"
-#include "rules/Zrychleni.h"
 #include "widgets/TabulkaRadku.h"
 
 #include <QCoreApplication>
@@ -14,17 +14,7 @@
 
 namespace {
 
-constexpr int NormalniKrokMs = 5;
 constexpr int SloupecOvereni = 6;
-
-QString rychlost(int krokMs) {
-  if (krokMs == NormalniKrokMs)
-    return QCoreApplication::translate("TfrmNejlepsi", "normální");
-  if (krokMs == Zrychleni::Volba)
-    return QCoreApplication::translate("TfrmNejlepsi", "zrychlující");
-  return QCoreApplication::translate("TfrmNejlepsi", "%1 ms na krok")
-      .arg(krokMs);
-}
 
 } // namespace
 
@@ -68,7 +58,7 @@ void TfrmNejlepsi::Napln(const TNejlepsiSkore &tabulka, std::optional<int> nove,
         QString::number(z.skore),
         QString::number(z.level),
         cesky.toString(z.kdy.date(), QLocale::ShortFormat),
-        rychlost(z.krokMs),
+        NazevRychlosti(z.rychlost),
         overeno ? QStringLiteral("✓") : QStringLiteral("—")};
     // A name with a folder in it would lead out of the records' folder.
     const bool maZaznam = !zaznamy.slozka().isEmpty() && !z.zaznam.isEmpty() &&

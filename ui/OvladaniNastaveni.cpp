@@ -8,14 +8,16 @@
 
 #include <QActionGroup>
 #include <QCoreApplication>
+#include <QKeySequence>
 #include <QMenu>
 
 TOvladaniNastaveni::TOvladaniNastaveni(
     QWidget &okno, QMenu *menu, QAction *pred, QActionGroup *rychlosti,
     TNastaveni &nastaveni, THra *hra, TPohledPole &pole,
-    std::function<void(const QString &)> ohlas)
+    std::function<void(const QString &)> ohlas,
+    std::function<void()> poZmeneOvladani)
     : rychlosti_(rychlosti), nastaveni_(nastaveni), hra_(hra),
-      ohlas_(std::move(ohlas)),
+      ohlas_(std::move(ohlas)), poZmeneOvladani_(std::move(poZmeneOvladani)),
       dialog_(&okno, [rychlosti](TfrmNastaveni &dialog) {
         dialog.setRychlosti(rychlosti->actions());
       }) {
@@ -25,6 +27,20 @@ TOvladaniNastaveni::TOvladaniNastaveni(
   menu->insertAction(pred, akceNastaveni);
   connect(akceNastaveni, &QAction::triggered, this,
           &TOvladaniNastaveni::otevri);
+  const auto klavesa = [&okno, this](Qt::Key k, const char *jmeno,
+                                     void (TOvladaniNastaveni::*co)()) {
+    auto *akce = new QAction(&okno);
+    akce->setObjectName(QLatin1String(jmeno));
+    akce->setShortcut(QKeySequence(k));
+    akce->setEnabled(false);
+    okno.addAction(akce);
+    connect(akce, &QAction::triggered, this, co);
+    return akce;
+  };
+  akceDalsiRychlost = klavesa(Qt::Key_R, "akceDalsiRychlost",
+                              &TOvladaniNastaveni::dalsiRychlost);
+  akcePrepnoutOvladani = klavesa(Qt::Key_O, "akcePrepnoutOvladani",
+                                 &TOvladaniNastaveni::prepniOvladani);
   if (!hra_)
     return;
   drzeni_ = std::make_unique<TDrzeniUkazatele>(pole);
@@ -44,10 +60,30 @@ void TOvladaniNastaveni::zmena() {
     drzeni_->setMicekBezi(hra_->partie().bezi() && !hra_->prehrava());
 }
 
+void TOvladaniNastaveni::setVolbyHry(bool povolit) {
+  akceDalsiRychlost->setEnabled(povolit);
+  akcePrepnoutOvladani->setEnabled(povolit && hra_);
+}
+
+// From the slowest to the one that picks up, and round again.
+void TOvladaniNastaveni::dalsiRychlost() {
+  const QList<QAction *> rychlosti = rychlosti_->actions();
+  const qsizetype zvolena = rychlosti.indexOf(rychlosti_->checkedAction());
+  rychlosti.at((zvolena + 1) % rychlosti.size())->trigger();
+}
+
+void TOvladaniNastaveni::prepniOvladani() {
+  TfrmNastaveni::TVolby volby = ulozene();
+  volby.ovladani = volby.ovladani == TOvladaniPlosiny::Plynule
+                       ? TOvladaniPlosiny::Klasicke
+                       : TOvladaniPlosiny::Plynule;
+  pouzij(volby);
+}
+
 TfrmNastaveni::TVolby TOvladaniNastaveni::ulozene() const {
   TfrmNastaveni::TVolby volby;
   if (const QAction *rychlost = rychlosti_->checkedAction())
-    volby.rychlost = rychlost->data().toInt();
+    volby.rychlost = Rychlosti::Vsechny.at(rychlost->data().toUInt());
   volby.ovladani = nastaveni_.OvladaniPlosiny();
   volby.drzetUkazatel = nastaveni_.DrzetUkazatel();
   volby.pauzaPriOdchodu = nastaveni_.PauzaPriOdchodu();
@@ -66,7 +102,8 @@ void TOvladaniNastaveni::otevri() {
 void TOvladaniNastaveni::pouzij(const TfrmNastaveni::TVolby &volby) {
   const TfrmNastaveni::TVolby pred = ulozene();
   for (QAction *rychlost : rychlosti_->actions())
-    if (rychlost->data().toInt() == volby.rychlost && !rychlost->isChecked())
+    if (rychlost->data().toInt() == Rychlosti::Poradi(volby.rychlost) &&
+        !rychlost->isChecked())
       rychlost->trigger();
   if (volby.ovladani != pred.ovladani)
     ohlas_(nastaveni_.setOvladaniPlosiny(volby.ovladani));
@@ -79,6 +116,8 @@ void TOvladaniNastaveni::pouzij(const TfrmNastaveni::TVolby &volby) {
   if (!hra_)
     return;
   hra_->setOvladani(volby.ovladani);
+  if (volby.ovladani != pred.ovladani)
+    poZmeneOvladani_();
   drzeni_->setZapnuto(volby.drzetUkazatel);
   pauza_->setPriOdchodu(volby.pauzaPriOdchodu);
   pauza_->setProVlastniOkna(volby.pauzaProVlastniOkna);

@@ -17,10 +17,12 @@ namespace {
 
 enum TSloupec { Datum, Jmeno, Skore, Level, Delka, Overeni, Sloupcu };
 
-// How long the game went on: its steps at the speed it was played at.
+// How long the game went on: its steps at the speed it was played at (for
+// one that picked up, at its start: as long as it could have been).
 QString delka(const TZaznam &zaznam) {
   const qint64 sekund = static_cast<qint64>(zaznam.pocetKroku()) *
-                        zaznam.hlavicka().intervalKroku / 1000;
+                        zaznam.hlavicka().rychlost.pocatek().count() /
+                        1'000'000;
   return QStringLiteral("%1:%2")
       .arg(sekund / 60, 2, 10, QLatin1Char('0'))
       .arg(sekund % 60, 2, 10, QLatin1Char('0'));

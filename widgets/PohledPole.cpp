@@ -95,13 +95,13 @@ void TPohledPole::setZprava(const QString &nadpis, const QString &rada) {
 }
 
 // Set only on a change: every step of the ball in play asks.
-void TPohledPole::setSkrytKurzor(bool skryt) {
-  if (skryt == (cursor().shape() == Qt::BlankCursor))
+void TPohledPole::setKurzor(Qt::CursorShape tvar) {
+  if (tvar == cursor().shape())
     return;
-  if (skryt)
-    setCursor(Qt::BlankCursor);
-  else
+  if (tvar == Qt::ArrowCursor)
     unsetCursor();
+  else
+    setCursor(tvar);
 }
 
 // The largest scale that fits, the field centred on whole pixels so that a

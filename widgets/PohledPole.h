@@ -51,8 +51,8 @@ public:
   void setOnKlik(std::function<void()> handler) {
     naKlik_ = std::move(handler);
   }
-  // Hides the pointer over the widget while set.
-  void setSkrytKurzor(bool skryt);
+  // The pointer's shape over the widget.
+  void setKurzor(Qt::CursorShape tvar);
   // At most this many repaints a second, the screen's own rate: the changes
   // of the steps between two frames are painted together. 0, as made: each
   // change is painted at once.

@@ -9,6 +9,6 @@ TKrokovac::TKrokovac(THra &hra)
 }
 
 int TKrokovac::Krok() {
-  *ted_ += std::chrono::milliseconds(hra_.IntervalKroku());
+  *ted_ += hra_.IntervalKroku();
   return hra_.Tik();
 }

@@ -60,9 +60,7 @@ protected:
   }
 
   // One step of the ball in play, as a tick with one step due.
-  int krok() {
-    return tik(hra->IntervalKroku() * std::chrono::microseconds(1000));
-  }
+  int krok() { return tik(hra->IntervalKroku()); }
 
   // Sets the ball going if it is not, then breaks every breakable brick left
   // from below, the lowest first, each step by step until it is gone; the

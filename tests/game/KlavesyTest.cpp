@@ -35,7 +35,7 @@ TEST_P(KlavesyRidi, MoveThePaddleEightPixelsPerStepUpToTheEdges) {
   hra->DrzKlavesu(-1, p.drzi == Drzi::Vlevo || p.drzi == Drzi::Obe);
   hra->DrzKlavesu(1, p.drzi == Drzi::Vpravo || p.drzi == Drzi::Obe);
 
-  EXPECT_EQ(tik(5ms * std::max(p.kroku, 1)), p.kroku);
+  EXPECT_EQ(tik(hra->IntervalKroku() * std::max(p.kroku, 1)), p.kroku);
 
   EXPECT_EQ(pole().plosina().x, p.poKrocich);
   EXPECT_EQ(pole().plosina().y, 550);
@@ -63,15 +63,15 @@ TEST_F(Klavesy, ALetGoArrowStopsThePaddleAndAPausedGameIgnoresHeldOnes) {
   novaHraS(Mapa({"1"}));
   hra->Rozjed();
   hra->DrzKlavesu(1, true);
-  EXPECT_EQ(tik(5ms), 1);
+  EXPECT_EQ(krok(), 1);
   EXPECT_EQ(pole().plosina().x, 358);
 
   hra->Pozastav();
-  EXPECT_EQ(tik(5ms), 0);
+  EXPECT_EQ(krok(), 0);
   EXPECT_EQ(pole().plosina().x, 358);
   hra->PrepniPauzu();
   hra->DrzKlavesu(1, false);
-  EXPECT_EQ(tik(5ms), 1);
+  EXPECT_EQ(krok(), 1);
   EXPECT_EQ(pole().plosina().x, 358);
 }
 

@@ -74,19 +74,19 @@ protected:
         ztratNahradni();
       hra->Rozjed();
       ztrat();
-      tik(5ms);
+      krok();
       return;
     case Faze::VycistenyLevel:
     case Faze::ChybejiciLevel:
       hra->Rozjed();
       vycisti();
-      tik(5ms);
+      krok();
       return;
     case Faze::NovaHraPoKonci:
       ztratNahradni();
       hra->Rozjed();
       ztrat();
-      tik(5ms);
+      krok();
       return hra->NovaHra();
     case Faze::ZadnaHra:
       return;
@@ -123,8 +123,9 @@ TEST_P(HlaseniNaPoli, SaysWhereTheGameStandsAndWhatToPress) {
 
 constexpr const char *PokracujNeboP =
     "Míček vypustíte klávesou P nebo tlačítkem Pokracuj";
-constexpr const char *NovaHra = "Novou hru začnete tlačítkem Start\n"
-                                "Rychlost míčku: běžná (změníte v menu Hra)";
+constexpr const char *NovaHra =
+    "Novou hru začnete tlačítkem Start\n"
+    "Rychlost míčku: Běžná (R) · Ovládání pálky: Klasické (O)";
 
 INSTANTIATE_TEST_SUITE_P(
     Faze, HlaseniNaPoli,

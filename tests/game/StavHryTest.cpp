@@ -146,7 +146,7 @@ TEST_F(StavHry, StartsWithNoGameThreeLivesAndNothingOnTheField) {
   EXPECT_EQ(partie().level(), 0);
   EXPECT_EQ(partie().zivoty(), 3);
   EXPECT_FALSE(bezi());
-  EXPECT_EQ(hra->IntervalKroku(), 5);
+  EXPECT_EQ(hra->IntervalKroku(), TRychlost::Normalni) << "the normal speed";
 
   hra->Pozastav();
 

@@ -4,11 +4,12 @@
 
 #include "game/HraFixture.h"
 
+#include "rules/Rychlost.h"
 #include "rules/Tempo.h"
-#include "rules/Zrychleni.h"
 #include "tests/autopilot/Autopilot.h"
 #include "tests/autopilot/Krokovac.h"
 
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -29,6 +30,7 @@ TEST_P(TempoKroku, TakesOneStepPerIntervalAndAtMostFourOnALateTick) {
   std::chrono::nanoseconds ted = 7s;
   TTempo tempo;
   tempo.setHodiny([&] { return ted; });
+  tempo.setInterval(5ms);
   const std::chrono::nanoseconds zacatek = ted;
   for (const auto &[us, kroku] : GetParam().tiky) {
     ted = zacatek + microseconds(us);
@@ -57,14 +59,18 @@ TEST(Tempo, CountsAfreshFromEachStartAndAtTheChosenInterval) {
   std::chrono::nanoseconds ted = 0s;
   TTempo tempo;
   tempo.setHodiny([&] { return ted; });
-  EXPECT_EQ(tempo.interval(), 5ms);
+  EXPECT_EQ(tempo.interval(), TRychlost::Normalni);
+  tempo.setInterval(5ms);
 
   ted = 9ms;
   tempo.Zacni();
   ted = 13ms;
   EXPECT_EQ(tempo.Kroku(), 0) << "the 9 ms before the start are not owed";
+  EXPECT_EQ(tempo.DoDalsiho(), 1ms);
   ted = 14ms;
+  EXPECT_EQ(tempo.DoDalsiho(), 0ms);
   EXPECT_EQ(tempo.Kroku(), 1);
+  EXPECT_EQ(tempo.DoDalsiho(), 5ms);
 
   tempo.setInterval(10ms);
   ted = 23ms;
@@ -88,9 +94,34 @@ protected:
   void SetUp() override {
     data.zapisLevel(2, Mapa({"5", "", "", "", "", "", "", "", "", "...1"}));
     novaHraS(Mapa({"", "..1"}));
+    // Whole milliseconds keep the times below plain; the normal pace, a
+    // fraction of one, has a test of its own.
+    hra->setRychlost(Rychlosti::Nejrychlejsi);
     hra->Rozjed();
   }
 };
+
+// Qt's timers count whole milliseconds: the timer is set, rounded up, for
+// the next step due, so at 15.625 ms a step every tick of 15 or 16 ms keeps
+// exactly 64 steps a second, none early, none twice in a tick.
+TEST_F(TempoHry, TheNormalPaceTakesSixtyFourStepsASecondOnePerTick) {
+  hra->setRychlost(Rychlosti::Bezna);
+  hra->Pozastav();
+  hra->Rozjed();
+  ASSERT_TRUE(hra->casovacBezi());
+  std::chrono::milliseconds uplynulo{0};
+  std::set<int> intervaly;
+  for (int tiku = 0; tiku < 64; ++tiku) {
+    const std::chrono::milliseconds za(hra->casovac().interval());
+    intervaly.insert(hra->casovac().interval());
+    uplynulo += za;
+    kulicka(400, 300, 4, -4);
+    EXPECT_EQ(tik(za), 1) << "tick " << tiku;
+  }
+  EXPECT_EQ(uplynulo, 1s);
+  EXPECT_EQ(intervaly, (std::set<int>{15, 16}));
+  EXPECT_EQ(hra->casovac().interval(), 16);
+}
 
 TEST_F(TempoHry, ATickTakesTheDueStepsOneKrokEach) {
   EXPECT_EQ(tik(15ms), 3);
@@ -148,21 +179,22 @@ INSTANTIATE_TEST_SUITE_P(
                                 2}),
     [](const auto &info) { return std::string(info.param.nazev); });
 
-// "Zrychlující" by the clock: every level starts at 10 ms a step and the
-// pace follows the curve as the level goes on; the count starts again with
-// the next level, and a fixed speed chosen meanwhile holds until it is left.
-TEST_F(TempoHry, TheAcceleratingSpeedStartsEachLevelSlowAndPicksUp) {
-  hra->setIntervalKroku(Zrychleni::Volba);
-  EXPECT_EQ(hra->Rychlost(), Zrychleni::Volba);
-  EXPECT_EQ(hra->IntervalKroku(), 10) << "a level just begun";
-  EXPECT_EQ(tik(9ms), 0);
-  EXPECT_EQ(tik(1ms), 1);
+// "Zrychlující" by the clock: every level starts at the normal pace and the
+// interval follows the curve as the level goes on; the count starts again
+// with the next level, and a steady speed chosen meanwhile holds until it is
+// left.
+TEST_F(TempoHry, TheAcceleratingSpeedStartsEachLevelAtTheNormalPaceAndPicksUp) {
+  hra->setRychlost(Rychlosti::Zrychlujici);
+  EXPECT_EQ(hra->rychlost(), Rychlosti::Zrychlujici);
+  EXPECT_EQ(hra->IntervalKroku(), 15625us) << "a level just begun";
+  EXPECT_EQ(tik(15624us), 0);
+  EXPECT_EQ(tik(1us), 1);
   // Steps in the open, where they meet nothing, each tick after the
   // interval; then the count of the pace starts afresh.
   const auto dojdiNa = [&](long kroku) {
     while (partie().krokuVLevelu() < kroku) {
       kulicka(400, 300, 4, -4);
-      tik(microseconds(1000 * hra->IntervalKroku()));
+      tik(hra->IntervalKroku());
     }
     EXPECT_EQ(partie().krokuVLevelu(), kroku);
     hra->Pozastav();
@@ -170,37 +202,38 @@ TEST_F(TempoHry, TheAcceleratingSpeedStartsEachLevelSlowAndPicksUp) {
   };
   struct TPripad {
     long kroku;
-    int ms;
+    long us;
   };
   for (const TPripad &p :
-       {TPripad{1990, 10}, TPripad{2000, 9}, TPripad{5000, 8}, TPripad{9990, 6},
-        TPripad{10000, 5}, TPripad{10500, 5}}) {
+       {TPripad{625, 15000}, TPripad{5625, 10000}, TPripad{10620, 5005},
+        TPripad{10630, 5000}, TPripad{11000, 5000}}) {
     SCOPED_TRACE(::testing::Message() << p.kroku << " steps into the level");
     dojdiNa(p.kroku);
-    EXPECT_EQ(hra->IntervalKroku(), p.ms);
+    EXPECT_EQ(hra->IntervalKroku(), microseconds(p.us));
     kulicka(400, 300, 4, -4);
-    EXPECT_EQ(tik(microseconds(1000 * p.ms - 1)), 0);
+    EXPECT_EQ(tik(microseconds(p.us - 1)), 0);
     EXPECT_EQ(tik(1us), 1);
     kulicka(400, 300, 4, -4);
-    EXPECT_EQ(tik(microseconds(2000 * p.ms)), 2);
+    EXPECT_EQ(tik(microseconds(2 * p.us)), 2);
   }
 
-  hra->setIntervalKroku(7);
-  EXPECT_EQ(hra->Rychlost(), 7);
+  hra->setRychlost(Rychlosti::Rychla);
+  EXPECT_EQ(hra->rychlost(), Rychlosti::Rychla);
   kulicka(400, 300, 4, -4);
-  EXPECT_EQ(tik(7ms), 1);
-  EXPECT_EQ(hra->IntervalKroku(), 7) << "a fixed speed does not change";
-  hra->setIntervalKroku(Zrychleni::Volba);
-  EXPECT_EQ(hra->IntervalKroku(), 5) << "taken up where the level stands";
+  EXPECT_EQ(tik(10ms), 1);
+  EXPECT_EQ(hra->IntervalKroku(), 10ms) << "a steady speed does not change";
+  hra->setRychlost(Rychlosti::Zrychlujici);
+  EXPECT_EQ(hra->IntervalKroku(), 5ms) << "taken up where the level stands";
 
   kulicka(94, 52, 4, -4);
   EXPECT_EQ(tik(5ms), 1);
   ASSERT_EQ(partie().level(), 2);
   EXPECT_EQ(partie().krokuVLevelu(), 0);
-  EXPECT_EQ(hra->IntervalKroku(), 10) << "the next level starts slow again";
+  EXPECT_EQ(hra->IntervalKroku(), 15625us)
+      << "the next level starts at the normal pace again";
   hra->Rozjed();
-  EXPECT_EQ(tik(9ms), 0);
-  EXPECT_EQ(tik(1ms), 1);
+  EXPECT_EQ(tik(15624us), 0);
+  EXPECT_EQ(tik(1us), 1);
 }
 
 // The plain way to step the ball is one step per tick, with the paddle where

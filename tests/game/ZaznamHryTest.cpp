@@ -7,7 +7,7 @@
 #include "game/Hra.h"
 #include "player/FormatZaznamu.h"
 #include "player/PrehraniZaznamu.h"
-#include "rules/Zrychleni.h"
+#include "rules/Rychlost.h"
 #include "storage/UlozisteLevelu.h"
 #include "tests/autopilot/Autopilot.h"
 #include "tests/autopilot/Krokovac.h"
@@ -171,14 +171,14 @@ TEST(ZaznamHry, AWholeGameVerifiesWithItsEnding) {
 }
 
 // "Zrychlující" and "Plynulé" change only when the steps happen and where
-// the pointer puts the paddle: the record keeps the interval each level
-// starts at, and a game played so, on ticks late and early, verifies.
+// the pointer puts the paddle: the record keeps the speed, and a game played
+// so, on ticks late and early, verifies.
 TEST(ZaznamHry, AGameAtTheAcceleratingSpeedOrSteeredSmoothlyVerifies) {
   for (const TOvladaniPlosiny ovladani :
        {TOvladaniPlosiny::Klasicke, TOvladaniPlosiny::Plynule}) {
     SCOPED_TRACE(ovladani == TOvladaniPlosiny::Plynule ? "smooth" : "classic");
     THraSeZaznamem h(1);
-    h.hra->setIntervalKroku(Zrychleni::Volba);
+    h.hra->setRychlost(Rychlosti::Zrychlujici);
     h.hra->setOvladani(ovladani);
     h.hra->NovaHra(1);
     std::chrono::nanoseconds ted{0};
@@ -188,7 +188,7 @@ TEST(ZaznamHry, AGameAtTheAcceleratingSpeedOrSteeredSmoothlyVerifies) {
         std::chrono::microseconds(10000), std::chrono::microseconds(4000),
         std::chrono::microseconds(23000), std::chrono::microseconds(9100)};
     long kroku = 0;
-    std::set<int> intervaly;
+    std::set<TRychlost::Interval> intervaly;
     for (int t = 0; kroku < 60'000 && h.hra->partie().levelVeHre(); ++t) {
       if (!h.hra->partie().bezi())
         h.hra->Rozjed();
@@ -202,14 +202,15 @@ TEST(ZaznamHry, AGameAtTheAcceleratingSpeedOrSteeredSmoothlyVerifies) {
       kroku += h.hra->Tik();
       intervaly.insert(h.hra->IntervalKroku());
     }
-    EXPECT_EQ(intervaly, (std::set<int>{5, 6, 7, 8, 9, 10}))
+    EXPECT_EQ(*intervaly.rbegin(), TRychlost::Normalni);
+    EXPECT_EQ(*intervaly.begin(), TRychlost::Nejkratsi)
         << "level " << h.hra->partie().level() << " after " << kroku
         << " steps";
     if (ovladani == TOvladaniPlosiny::Klasicke) {
       EXPECT_GE(h.hra->partie().level(), 2) << "a level cleared on the way";
     }
     const TZaznam zaznam = pres(*h.hra->zaznam());
-    EXPECT_EQ(zaznam.hlavicka().intervalKroku, Zrychleni::Pocatek);
+    EXPECT_EQ(zaznam.hlavicka().rychlost, Rychlosti::Zrychlujici);
     EXPECT_EQ(zaznam.pocetKroku(), static_cast<std::uint32_t>(kroku));
     ocekavejStejnouHru(*h.hra, zaznam);
   }

@@ -23,7 +23,8 @@ using TBajty = std::vector<std::uint8_t>;
 constexpr std::size_t VerzeFormatu = 8, VerzePravidel = 10, Interval = 20,
                       SirkaMicku = 22, VyskaMicku = 24, SirkaPlosiny = 26,
                       PrvniLevel = 30, Konec = 34, Zivoty = 45, Kroku = 47,
-                      DelkaTela = 51, DelkaBaliku = 55, Hlavicka = 60;
+                      DelkaTela = 51, DelkaBaliku = 55, Tempo = 59,
+                      Hlavicka = 60;
 
 // A small real game: one level, a few hundred steps, lost.
 TZaznam malaHra() {
@@ -104,6 +105,17 @@ TBajty pole(std::size_t kde, std::uint32_t v, bool u32pole = false) {
   return b;
 }
 
+// As version 1 wrote it: the interval in whole milliseconds, then the
+// reserved byte.
+TBajty verze1(std::uint32_t ms, std::uint8_t vyhrazeny) {
+  TBajty b = FormatZaznamu::Zapis(malaHra());
+  u16(b, VerzeFormatu, 1);
+  u16(b, Interval, ms);
+  b[Tempo] = vyhrazeny;
+  sectiZnovu(b);
+  return b;
+}
+
 const std::vector<TNepratelsky> &nepratelske() {
   static const std::vector<TNepratelsky> pripady = {
       {"Empty", [](TBajty) { return TBajty{}; }, "značka"},
@@ -135,7 +147,8 @@ const std::vector<TNepratelsky> &nepratelske() {
          return b;
        },
        "značka"},
-      {"NewerFormat", [](TBajty) { return pole(VerzeFormatu, 2); }, "verze 2"},
+      {"NewerFormat", [](TBajty) { return pole(VerzeFormatu, 3); }, "verze 3"},
+      {"FormatZero", [](TBajty) { return pole(VerzeFormatu, 0); }, "verze 0"},
       {"OtherRules", [](TBajty) { return pole(VerzePravidel, 7); },
        "pravidel verze 7"},
       {"ChecksumWrong",
@@ -151,6 +164,22 @@ const std::vector<TNepratelsky> &nepratelske() {
        },
        "součet"},
       {"IntervalZero", [](TBajty) { return pole(Interval, 0); }, "interval"},
+      {"IntervalBelowAMillisecond", [](TBajty) { return pole(Interval, 7); },
+       "interval"},
+      {"IntervalOverASecond", [](TBajty) { return pole(Interval, 8001); },
+       "interval"},
+      {"UnknownPace",
+       [](TBajty b) {
+         b[Tempo] = 2;
+         sectiZnovu(b);
+         return b;
+       },
+       "průběh rychlosti"},
+      {"Version1IntervalZero", [](TBajty) { return verze1(0, 0); }, "interval"},
+      {"Version1IntervalOverASecond", [](TBajty) { return verze1(1001, 0); },
+       "interval"},
+      {"Version1ReservedByteSet", [](TBajty) { return verze1(5, 1); },
+       "vyhrazený bajt"},
       {"BallTooWide", [](TBajty) { return pole(SirkaMicku, 101); }, "míčku"},
       {"BallTooTallToBeLost", [](TBajty) { return pole(VyskaMicku, 21); },
        "míčku"},
@@ -292,6 +321,37 @@ TEST(FormatZaznamu, KeepsEveryFieldThroughAWriteAndARead) {
   ASSERT_TRUE(p.zaznam) << p.chyba;
   EXPECT_TRUE(*p.zaznam == zaznam);
   EXPECT_EQ(p.zaznam->hlavicka().jmeno, "Příliš žluťoučký kůň 🐎");
+}
+
+// Every speed on offer is kept exactly, the normal 15.625 ms included, and
+// whether it picks up; a record of version 1 keeps its whole milliseconds.
+TEST(FormatZaznamu, KeepsTheSpeedExactlyAndReadsTheMillisecondsOfVersion1) {
+  for (const TRychlost rychlost : Rychlosti::Vsechny) {
+    SCOPED_TRACE(rychlost.pocatek().count());
+    THlavickaZaznamu h = malaHra().hlavicka();
+    h.rychlost = rychlost;
+    TZaznam sRychlosti(h);
+    sRychlosti.PridejLevel(1, TMapa{});
+    const TBajty b = FormatZaznamu::Zapis(sRychlosti);
+    EXPECT_EQ(b[Tempo], rychlost.zrychluje() ? 1 : 0);
+    const FormatZaznamu::TPrecteno p =
+        FormatZaznamu::Precti(b.data(), b.size());
+    ASSERT_TRUE(p.zaznam) << p.chyba;
+    EXPECT_EQ(p.zaznam->hlavicka().rychlost, rychlost);
+  }
+  for (const std::uint32_t ms : {1u, 5u, 7u, 10u, 1000u}) {
+    const TBajty b = verze1(ms, 0);
+    const FormatZaznamu::TPrecteno p =
+        FormatZaznamu::Precti(b.data(), b.size());
+    ASSERT_TRUE(p.zaznam) << p.chyba;
+    EXPECT_EQ(p.zaznam->hlavicka().rychlost,
+              TRychlost::Stala(std::chrono::milliseconds(ms)));
+    const TBajty znovu = FormatZaznamu::Zapis(*p.zaznam);
+    const FormatZaznamu::TPrecteno q =
+        FormatZaznamu::Precti(znovu.data(), znovu.size());
+    ASSERT_TRUE(q.zaznam) << "written again as version 2: " << q.chyba;
+    EXPECT_EQ(q.zaznam->hlavicka().rychlost, p.zaznam->hlavicka().rychlost);
+  }
 }
 
 // A record that is well formed but claims what its steps do not give.

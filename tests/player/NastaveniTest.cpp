@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int Vychozi = 5;
+constexpr TRychlost Vychozi = Rychlosti::Vychozi;
 
 class Nastaveni : public ::testing::Test {
 protected:
@@ -38,18 +38,18 @@ protected:
 
 TEST_F(Nastaveni, WithoutAFileTheDefaultHoldsAndAChoiceIsSavedInItsFolder) {
   TNastaveni nastaveni(cesta());
-  EXPECT_EQ(nastaveni.IntervalKroku(Vychozi), Vychozi);
+  EXPECT_EQ(nastaveni.Rychlost(), Vychozi);
   EXPECT_TRUE(nastaveni.Hlaseni().isEmpty());
 
-  EXPECT_EQ(nastaveni.setIntervalKroku(10), QString());
+  EXPECT_EQ(nastaveni.setRychlost(Rychlosti::Rychla), QString());
 
-  EXPECT_EQ(nastaveni.IntervalKroku(Vychozi), 10);
-  EXPECT_EQ(TNastaveni(cesta()).IntervalKroku(Vychozi), 10);
-  EXPECT_EQ(ObsahSouboru(cesta()), "[hra]\nintervalKroku=10\n");
+  EXPECT_EQ(nastaveni.Rychlost(), Rychlosti::Rychla);
+  EXPECT_EQ(TNastaveni(cesta()).Rychlost(), Rychlosti::Rychla);
+  EXPECT_EQ(ObsahSouboru(cesta()), "[hra]\nrychlost=rychla\n");
 }
 
 // The file QSettings kept before is read as it was, and rewriting the speed
-// keeps whatever else it holds.
+// keeps whatever else it holds, the milliseconds older versions read too.
 TEST_F(Nastaveni, AFileWrittenByQSettingsKeepsItsValueAndItsOtherKeys) {
   ASSERT_TRUE(QDir().mkpath(QFileInfo(cesta()).path()));
   {
@@ -60,36 +60,56 @@ TEST_F(Nastaveni, AFileWrittenByQSettingsKeepsItsValueAndItsOtherKeys) {
   }
 
   TNastaveni nastaveni(cesta());
-  EXPECT_EQ(nastaveni.IntervalKroku(Vychozi), 10);
-  EXPECT_EQ(nastaveni.setIntervalKroku(7), QString());
+  EXPECT_EQ(nastaveni.Rychlost(), Rychlosti::Rychla);
+  EXPECT_EQ(nastaveni.setRychlost(Rychlosti::Pomala), QString());
 
   const QSettings qt(cesta(), QSettings::IniFormat);
   EXPECT_EQ(qt.status(), QSettings::NoError);
-  EXPECT_EQ(qt.value(QStringLiteral("hra/intervalKroku")).toInt(), 7);
+  EXPECT_EQ(qt.value(QStringLiteral("hra/rychlost")).toString(), "pomala");
+  EXPECT_EQ(qt.value(QStringLiteral("hra/intervalKroku")).toInt(), 10);
   EXPECT_EQ(qt.value(QStringLiteral("okno/x")).toString(), "a b=c");
   EXPECT_EQ(qt.value(QStringLiteral("hra/jine")).toInt(), 3);
 }
 
-TEST_F(Nastaveni, AValueThatIsNotANumberInItsPlaceGivesTheDefault) {
+// A speed is kept by its name. A file from before the names keeps the pace
+// its milliseconds meant: 5 ms is today's fastest, the old 10 ms "Pomalá"
+// today's "Rychlá", its 7 ms "Pomalejší" the nearest not faster, 0 the speed
+// that picks up. Anything else, and a file that never chose, gives the
+// default.
+TEST_F(Nastaveni, AStoredSpeedKeepsItsPaceAndAnythingElseGivesTheDefault) {
   struct TPripad {
     const char *obsah;
-    int ms;
+    TRychlost rychlost;
   };
   for (const TPripad &p :
-       {TPripad{"[hra]\nintervalKroku=10\n", 10},
-        TPripad{"[hra]\r\n  intervalKroku = 7 \r\n", 7},
-        TPripad{"[hra]\nintervalKroku=5\nintervalKroku=10\n", 10},
+       {TPripad{"[hra]\nrychlost=pomala\n", Rychlosti::Pomala},
+        TPripad{"[hra]\nrychlost=bezna\n", Rychlosti::Bezna},
+        TPripad{"[hra]\r\n  rychlost = rychla \r\n", Rychlosti::Rychla},
+        TPripad{"[hra]\nrychlost=nejrychlejsi\n", Rychlosti::Nejrychlejsi},
+        TPripad{"[hra]\nrychlost=zrychlujici\n", Rychlosti::Zrychlujici},
+        TPripad{"[hra]\nrychlost=Pomala\n", Vychozi},
+        TPripad{"[hra]\nrychlost=\nintervalKroku=5\n", Vychozi},
+        TPripad{"[hra]\nintervalKroku=5\nrychlost=pomala\n", Rychlosti::Pomala},
+        TPripad{"[hra]\nintervalKroku=5\n", Rychlosti::Nejrychlejsi},
+        TPripad{"[hra]\r\n  intervalKroku = 7 \r\n", Rychlosti::Rychla},
+        TPripad{"[hra]\nintervalKroku=10\n", Rychlosti::Rychla},
+        TPripad{"[hra]\nintervalKroku=0\n", Rychlosti::Zrychlujici},
+        TPripad{"[hra]\nintervalKroku=5\nintervalKroku=10\n",
+                Rychlosti::Rychla},
+        TPripad{"[hra]\nintervalKroku=3\n", Vychozi},
+        TPripad{"[hra]\nintervalKroku=20\n", Vychozi},
         TPripad{"[hra]\nintervalKroku=rychle\n", Vychozi},
         TPripad{"[hra]\nintervalKroku=\n", Vychozi},
         TPripad{"[hra]\nintervalKroku=99999999999\n", Vychozi},
         TPripad{"intervalKroku=10\n", Vychozi},
-        TPripad{"[jina]\nintervalKroku=10\n", Vychozi},
-        TPripad{"[hra\nintervalKroku=10\n", Vychozi}, TPripad{"", Vychozi},
+        TPripad{"[jina]\nrychlost=pomala\n", Vychozi},
+        TPripad{"[hra\nintervalKroku=10\n", Vychozi},
+        TPripad{"", Vychozi},
         TPripad{"\x01\xff[[\n=\n", Vychozi}}) {
     SCOPED_TRACE(p.obsah);
     priprav(p.obsah);
     const TNastaveni nastaveni(cesta());
-    EXPECT_EQ(nastaveni.IntervalKroku(Vychozi), p.ms);
+    EXPECT_EQ(nastaveni.Rychlost(), p.rychlost);
     EXPECT_TRUE(nastaveni.Hlaseni().isEmpty());
   }
 }
@@ -122,7 +142,7 @@ TEST_F(Nastaveni, SoundIsOnAndAtTheDefaultVolumeUnlessTurnedOffOrSetInRange) {
 
 TEST_F(Nastaveni,
        SoundAndVolumeAreSavedBesideTheSpeedAndAVolumeOutOfRangeIsRefused) {
-  priprav("[hra]\nintervalKroku=7\n");
+  priprav("[hra]\nrychlost=pomala\n");
   TNastaveni nastaveni(cesta());
   EXPECT_EQ(nastaveni.setZvuk(false), QString());
   EXPECT_EQ(nastaveni.setHlasitost(50), QString());
@@ -135,9 +155,9 @@ TEST_F(Nastaveni,
   const TNastaveni znovu(cesta());
   EXPECT_FALSE(znovu.Zvuk());
   EXPECT_EQ(znovu.Hlasitost(), 50);
-  EXPECT_EQ(znovu.IntervalKroku(Vychozi), 7);
+  EXPECT_EQ(znovu.Rychlost(), Rychlosti::Pomala);
   EXPECT_EQ(ObsahSouboru(cesta()),
-            "[hra]\nintervalKroku=7\n\n[zvuk]\nzapnuto=false\nhlasitost=50\n");
+            "[hra]\nrychlost=pomala\n\n[zvuk]\nzapnuto=false\nhlasitost=50\n");
 }
 
 // The paddle control and the three switches of the settings dialog: each
@@ -184,7 +204,7 @@ TEST_F(Nastaveni, ControlAndPauseChoicesHaveTheirDefaultsUnlessKnownValues) {
 TEST_F(Nastaveni, ControlAndPauseChoicesAreSavedBesideTheSpeed) {
   priprav("[hra]\nintervalKroku=0\n");
   TNastaveni nastaveni(cesta());
-  EXPECT_EQ(nastaveni.IntervalKroku(Vychozi), 0) << "Zrychlující";
+  EXPECT_EQ(nastaveni.Rychlost(), Rychlosti::Zrychlujici);
   EXPECT_EQ(nastaveni.setOvladaniPlosiny(TOvladaniPlosiny::Plynule), "");
   EXPECT_EQ(nastaveni.setDrzetUkazatel(true), "");
   EXPECT_EQ(nastaveni.setPauzaPriOdchodu(false), "");
@@ -207,7 +227,7 @@ TEST_F(Nastaveni, ControlAndPauseChoicesAreSavedBesideTheSpeed) {
 TEST_F(Nastaveni, AFileTooBigIsNotReadAndThePlayerIsTold) {
   priprav("[hra]\nintervalKroku=10\n" + QByteArray(1024 * 1024, '#'));
   const TNastaveni nastaveni(cesta());
-  EXPECT_EQ(nastaveni.IntervalKroku(Vychozi), Vychozi);
+  EXPECT_EQ(nastaveni.Rychlost(), Vychozi);
   EXPECT_TRUE(nastaveni.Hlaseni().contains(QDir::toNativeSeparators(cesta())))
       << nastaveni.Hlaseni().toStdString();
 }
@@ -245,11 +265,11 @@ TEST_P(NastaveniNaMisteSouboru, GivesDefaultsAndAMessageAndIsNeverWritten) {
 
   const TPotomek potomek = VOmezenemPotomku([&] {
     TNastaveni nastaveni(cesta());
-    const int ms = nastaveni.IntervalKroku(Vychozi);
-    const QString ulozeni = nastaveni.setIntervalKroku(7);
-    return std::to_string(ms) + '\n' + nastaveni.Hlaseni().toStdString() +
-           '\n' + std::to_string(nastaveni.IntervalKroku(Vychozi)) + '\n' +
-           ulozeni.toStdString();
+    const int pred = Rychlosti::Poradi(nastaveni.Rychlost());
+    const QString ulozeni = nastaveni.setRychlost(Rychlosti::Pomala);
+    return std::to_string(pred) + '\n' + nastaveni.Hlaseni().toStdString() +
+           '\n' + std::to_string(Rychlosti::Poradi(nastaveni.Rychlost())) +
+           '\n' + ulozeni.toStdString();
   });
 
   ASSERT_TRUE(potomek.dobehl) << potomek.proc;
@@ -257,16 +277,17 @@ TEST_P(NastaveniNaMisteSouboru, GivesDefaultsAndAMessageAndIsNeverWritten) {
       QString::fromStdString(potomek.vystup).split(QLatin1Char('\n'));
   ASSERT_EQ(radky.size(), 4) << potomek.vystup;
   const QString soubor = QDir::toNativeSeparators(cesta());
-  EXPECT_EQ(radky[0].toInt(), Vychozi);
+  EXPECT_EQ(radky[0].toInt(), Rychlosti::Poradi(Vychozi));
   EXPECT_TRUE(radky[1].contains(soubor)) << "told at start: " << potomek.vystup;
-  EXPECT_EQ(radky[2].toInt(), 7) << "the choice holds for the run";
+  EXPECT_EQ(radky[2].toInt(), Rychlosti::Poradi(Rychlosti::Pomala))
+      << "the choice holds for the run";
   EXPECT_EQ(ZaznamNazvu(cil).st_mode, cilPredtim.st_mode);
   EXPECT_EQ(ZaznamNazvu(cil).st_ino, cilPredtim.st_ino);
   EXPECT_EQ(ZaznamNazvu(cil).st_rdev, cilPredtim.st_rdev);
   if (GetParam().odkaz) {
     EXPECT_TRUE(radky[3].isEmpty()) << potomek.vystup;
     EXPECT_TRUE(S_ISREG(ZaznamNazvu(cesta()).st_mode));
-    EXPECT_EQ(TNastaveni(cesta()).IntervalKroku(Vychozi), 7);
+    EXPECT_EQ(TNastaveni(cesta()).Rychlost(), Rychlosti::Pomala);
   } else {
     EXPECT_TRUE(radky[3].startsWith(QStringLiteral("Nastavení nelze uložit")))
         << potomek.vystup;
@@ -316,28 +337,28 @@ TEST(NastaveniNaDiskuJenProCteni, ASaveThatFailsSaysWhyAndTheChoiceHolds) {
   ASSERT_TRUE(disk.zamkni()) << std::strerror(errno);
 
   TNastaveni nastaveni(cesta);
-  const QString proc = nastaveni.setIntervalKroku(7);
+  const QString proc = nastaveni.setRychlost(Rychlosti::Pomala);
 
   EXPECT_TRUE(proc.startsWith(QStringLiteral("Nastavení nelze uložit do ") +
                               QDir::toNativeSeparators(cesta)))
       << proc.toStdString();
-  EXPECT_EQ(nastaveni.IntervalKroku(Vychozi), 7);
+  EXPECT_EQ(nastaveni.Rychlost(), Rychlosti::Pomala);
   EXPECT_EQ(ObsahSouboru(cesta), "[hra]\nintervalKroku=10\n");
 }
 
 TEST(NastaveniBezSlozky, NothingIsReadAndASaveSaysSo) {
   TNastaveni nastaveni{QString()};
-  EXPECT_EQ(nastaveni.IntervalKroku(Vychozi), Vychozi);
+  EXPECT_EQ(nastaveni.Rychlost(), Vychozi);
   EXPECT_TRUE(nastaveni.Zvuk());
   EXPECT_EQ(nastaveni.Hlasitost(), TNastaveni::VychoziHlasitost);
   EXPECT_TRUE(nastaveni.Hlaseni().isEmpty());
-  EXPECT_FALSE(nastaveni.setIntervalKroku(7).isEmpty());
+  EXPECT_FALSE(nastaveni.setRychlost(Rychlosti::Pomala).isEmpty());
   EXPECT_FALSE(nastaveni.setZvuk(false).isEmpty());
   EXPECT_FALSE(nastaveni.setHlasitost(25).isEmpty());
   EXPECT_FALSE(
       nastaveni.setOvladaniPlosiny(TOvladaniPlosiny::Plynule).isEmpty());
   EXPECT_FALSE(nastaveni.setPauzaPriOdchodu(false).isEmpty());
-  EXPECT_EQ(nastaveni.IntervalKroku(Vychozi), 7);
+  EXPECT_EQ(nastaveni.Rychlost(), Rychlosti::Pomala);
   EXPECT_FALSE(nastaveni.Zvuk()) << "the choices hold for the run";
   EXPECT_EQ(nastaveni.Hlasitost(), 25);
   EXPECT_EQ(nastaveni.OvladaniPlosiny(), TOvladaniPlosiny::Plynule);

@@ -20,7 +20,7 @@ TZaznamSkore hra(const char *jmeno, int skore) {
           skore,
           3,
           QDateTime(QDate(2026, 12, 1), QTime(20, 0)),
-          5,
+          Rychlosti::Nejrychlejsi,
           {}};
 }
 
@@ -98,6 +98,40 @@ protected:
   const QDateTime ted{QDate(2026, 12, 15), QTime(7, 30, 5)};
 };
 
+// The speed is kept exactly, by its interval in microseconds; a table from
+// before kept whole milliseconds (0 for the speed that picked up from
+// 10 ms), and one older still nothing at all, when every game ran at 5 ms.
+TEST(NejlepsiSkoreZJson, EachEntryKeepsTheSpeedItWasPlayedAtOldTablesToo) {
+  using std::chrono::milliseconds;
+  struct TPripad {
+    const char *rychlost;
+    TRychlost ocekavana;
+  };
+  for (const TPripad &p :
+       {TPripad{R"("krokUs": 15625, "zrychluje": false)", Rychlosti::Bezna},
+        TPripad{R"("krokUs": 15625, "zrychluje": true)",
+                Rychlosti::Zrychlujici},
+        TPripad{R"("krokUs": 20000)", Rychlosti::Pomala},
+        TPripad{R"("krokMs": 5)", Rychlosti::Nejrychlejsi},
+        TPripad{R"("krokMs": 7)", TRychlost::Stala(milliseconds(7))},
+        TPripad{R"("krokMs": 0)", TRychlost::Zrychlujici(milliseconds(10))},
+        TPripad{R"("krokUs": 0, "krokMs": 10)", Rychlosti::Rychla},
+        TPripad{R"("jine": 1)", Rychlosti::Nejrychlejsi}}) {
+    SCOPED_TRACE(p.rychlost);
+    const QByteArray json = QByteArray(R"({"hry": [{"jmeno": "Eva", )"
+                                       R"("skore": 40, "level": 2, )") +
+                            p.rychlost + "}]}";
+    const std::optional<TNejlepsiSkore> tabulka = TNejlepsiSkore::ZJson(json);
+    ASSERT_TRUE(tabulka);
+    ASSERT_EQ(tabulka->Zaznamy().size(), 1u);
+    EXPECT_EQ(tabulka->Zaznamy()[0].rychlost, p.ocekavana);
+    const std::optional<TNejlepsiSkore> znovu =
+        TNejlepsiSkore::ZJson(tabulka->DoJson());
+    ASSERT_TRUE(znovu);
+    EXPECT_EQ(znovu->Zaznamy()[0].rychlost, p.ocekavana) << "written back";
+  }
+}
+
 TEST_F(SouborNejlepsich, AMissingFileIsAnEmptyTable) {
   const TNacteneSkore nactene = SouborSkore::Nacti(cesta(), ted);
   EXPECT_TRUE(nactene.tabulka.Zaznamy().empty());
@@ -107,8 +141,12 @@ TEST_F(SouborNejlepsich, AMissingFileIsAnEmptyTable) {
 
 TEST_F(SouborNejlepsich, ASavedTableReadsBackTheSameAndLeavesNothingElse) {
   TUlozisteSkore uloziste(cesta());
-  const TZaznamSkore jan{
-      "Jan", 80, 12, QDateTime(QDate(2026, 1, 2), QTime(3, 4)), 10, {}};
+  const TZaznamSkore jan{"Jan",
+                         80,
+                         12,
+                         QDateTime(QDate(2026, 1, 2), QTime(3, 4)),
+                         TRychlost::Zrychlujici(std::chrono::milliseconds(10)),
+                         {}};
   for (const TZaznamSkore &z : {hra("Žofie", 300), hra("Petr", 300), jan})
     ASSERT_EQ(uloziste.Pridej(z).chyba, QString());
 

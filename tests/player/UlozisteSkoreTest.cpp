@@ -30,7 +30,12 @@ using namespace std::chrono_literals;
 const QString Chyba = QStringLiteral("Nejlepší skóre nelze uložit: ");
 
 TZaznamSkore hra(const QString &jmeno, int skore) {
-  return {jmeno, skore, 2, QDateTime(QDate(2026, 12, 1), QTime(20, 0)), 5, {}};
+  return {jmeno,
+          skore,
+          2,
+          QDateTime(QDate(2026, 12, 1), QTime(20, 0)),
+          Rychlosti::Bezna,
+          {}};
 }
 
 std::vector<int> skore(const TNejlepsiSkore &tabulka) {

@@ -109,7 +109,8 @@ TEST_F(UlozisteZaznamu, ATableEntryIsVerifiedOnlyByItsOwnRecordAsItWas) {
   const TZaznam zaznam = prohranaHra(1'765'000'000);
   const QString soubor = uloziste.UlozDohranou(zaznam).soubor;
   const TZaznamSkore zapis{
-      "Jana", zaznam.hlavicka().skore, zaznam.hlavicka().level, {}, 5, soubor};
+      "Jana", zaznam.hlavicka().skore, zaznam.hlavicka().level,
+      {},     Rychlosti::Bezna,        soubor};
   ASSERT_GT(zapis.skore, 0);
   EXPECT_TRUE(Overeno(zapis, uloziste));
 

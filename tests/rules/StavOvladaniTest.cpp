@@ -15,15 +15,16 @@ struct TPripad {
 };
 
 // Every state: exactly the buttons whose command does something are on, the
-// focus sits on one of them, and P is offered only while a ball is on the
-// field.
+// focus sits on one of them, P is offered only while a ball is on the field,
+// and R and O only where no level is in play.
 const TPripad pripady[] = {
-    {TStavHry::ZadnaHra, {true, false, true, T::Start, false, false}},
-    {TStavHry::Ceka, {false, false, true, T::Pokracuj, true, false}},
-    {TStavHry::Pozastavena, {false, false, true, T::Pokracuj, true, false}},
-    {TStavHry::Bezi, {false, true, false, T::Pauza, true, false}},
-    {TStavHry::Konec, {true, false, false, T::Start, false, false}},
-    {TStavHry::Vyhra, {true, false, false, T::Start, false, false}},
+    {TStavHry::ZadnaHra, {true, false, true, T::Start, false, false, true}},
+    {TStavHry::Ceka, {false, false, true, T::Pokracuj, true, false, false}},
+    {TStavHry::Pozastavena,
+     {false, false, true, T::Pokracuj, true, false, false}},
+    {TStavHry::Bezi, {false, true, false, T::Pauza, true, false, false}},
+    {TStavHry::Konec, {true, false, false, T::Start, false, false, true}},
+    {TStavHry::Vyhra, {true, false, false, T::Start, false, false, true}},
 };
 
 TEST(StavOvladaniTest,

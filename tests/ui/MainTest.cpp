@@ -108,6 +108,10 @@ protected:
     ted += za;
     return hra().Tik();
   }
+  // The time n steps take at the speed chosen.
+  std::chrono::microseconds kroky(int n) const {
+    return n * hra().IntervalKroku();
+  }
 
   QWidget *fokus() const { return okno->focusWidget(); }
 
@@ -141,7 +145,7 @@ protected:
   bool bezi() const { return hra().casovacBezi(); }
 
   // One step of the ball in play, as the timer would take it.
-  void krok() { tik(std::chrono::milliseconds(hra().IntervalKroku())); }
+  void krok() { tik(hra().IntervalKroku()); }
   // The ball falls past the paddle in play with no ball to spare: the game
   // ends with this score.
   void prohrajSeSkore(int skore) {
@@ -426,18 +430,22 @@ TEST_F(HlavniOkno, MenuHasItsCaptionsAndShortcuts) {
   struct Rychlost {
     QAction *akce;
     const char *text;
-    int ms;
   };
-  for (const Rychlost &r :
-       {Rychlost{akce("akceRychlostBezna"), "&Běžná", 5},
-        Rychlost{akce("akceRychlostPomalejsi"), "P&omalejší", 7},
-        Rychlost{akce("akceRychlostPomala"), "&Pomalá", 10},
-        Rychlost{akce("akceRychlostZrychlujici"), "&Zrychlující", 0}}) {
+  const Rychlost rychlosti[] = {
+      {akce("akceRychlostPomala"), "&Pomalá"},
+      {akce("akceRychlostBezna"), "&Běžná"},
+      {akce("akceRychlostRychla"), "&Rychlá"},
+      {akce("akceRychlostNejrychlejsi"), "&Nejrychlejší"},
+      {akce("akceRychlostZrychlujici"), "&Zrychlující"}};
+  QList<QAction *> poradi;
+  for (const Rychlost &r : rychlosti) {
     EXPECT_EQ(r.akce->text(), QString::fromUtf8(r.text));
-    EXPECT_EQ(r.akce->data().toInt(), r.ms);
     EXPECT_TRUE(r.akce->isCheckable());
-    EXPECT_EQ(r.akce->isChecked(), r.ms == 5) << "the normal speed at first";
+    EXPECT_EQ(r.akce->isChecked(), r.akce == akce("akceRychlostBezna"))
+        << "the normal speed at first";
+    poradi << r.akce;
   }
+  EXPECT_EQ(menu("menuRychlost")->actions(), poradi) << "slowest first";
   EXPECT_EQ(menu("menuRychlost")->actions(),
             najdi<QActionGroup>("skupinaRychlosti")->actions());
   EXPECT_TRUE(najdi<QActionGroup>("skupinaRychlosti")->isExclusive());
@@ -535,21 +543,21 @@ TEST_F(HlavniOkno, ArrowsSteerWhicheverButtonHasTheFocus) {
 
     QTest::keyPress(fokus(), Qt::Key_Right);
     EXPECT_EQ(fokus(), tlacitko);
-    EXPECT_EQ(tik(10ms), 2);
+    EXPECT_EQ(tik(kroky(2)), 2);
     EXPECT_EQ(plosina(), left + 16);
     // Auto-repeated releases and presses, as a held key sends them.
     QKeyEvent opakovani(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier,
                         QString(), true);
     QApplication::sendEvent(fokus(), &opakovani);
-    EXPECT_EQ(tik(5ms), 1);
+    EXPECT_EQ(tik(kroky(1)), 1);
     EXPECT_EQ(plosina(), left + 24);
     QTest::keyRelease(fokus(), Qt::Key_Right);
     QTest::keyPress(fokus(), Qt::Key_Left);
     EXPECT_EQ(fokus(), tlacitko);
-    EXPECT_EQ(tik(5ms), 1);
+    EXPECT_EQ(tik(kroky(1)), 1);
     EXPECT_EQ(plosina(), left + 16);
     QTest::keyRelease(fokus(), Qt::Key_Left);
-    EXPECT_EQ(tik(5ms), 1);
+    EXPECT_EQ(tik(kroky(1)), 1);
     EXPECT_EQ(plosina(), left + 16);
     EXPECT_EQ(fokus(), tlacitko);
   }
@@ -562,7 +570,7 @@ TEST_F(HlavniOkno, ArrowsSteerWhicheverButtonHasTheFocus) {
   EXPECT_EQ(okno->menuBar()->activeAction(),
             menu("menuNapoveda")->menuAction());
   QTest::keyPress(okno->menuBar(), Qt::Key_Right);
-  EXPECT_EQ(tik(5ms), 1);
+  EXPECT_EQ(tik(kroky(1)), 1);
   EXPECT_EQ(plosina(), vMenu);
   QTest::keyRelease(okno->menuBar(), Qt::Key_Right);
   QTest::keyClick(okno->menuBar(), Qt::Key_Escape);
@@ -572,19 +580,19 @@ TEST_F(HlavniOkno, ArrowsSteerWhicheverButtonHasTheFocus) {
   QEvent deaktivace(QEvent::WindowDeactivate);
   QApplication::sendEvent(okno.get(), &deaktivace);
   const int left = plosina();
-  EXPECT_EQ(tik(5ms), 1);
+  EXPECT_EQ(tik(kroky(1)), 1);
   EXPECT_EQ(plosina(), left);
 
   // A waiting ball: the arrows do not steer.
   btn("btnPauza")->click();
   ASSERT_FALSE(partie().bezi());
   QTest::keyPress(fokus(), Qt::Key_Left);
-  EXPECT_EQ(tik(5ms), 0);
+  EXPECT_EQ(tik(kroky(1)), 0);
   EXPECT_EQ(plosina(), left);
   QTest::keyRelease(fokus(), Qt::Key_Left);
 }
 
-TEST_F(HlavniOkno, TheFieldSaysWhatToPressAndHidesThePointerOnlyInPlay) {
+TEST_F(HlavniOkno, TheFieldSaysWhatToPressAndMarksThePointerInPlay) {
   otevri();
   const QRect pas = TPohledPole::OblastZpravy;
   const auto bilych = [&] {
@@ -609,7 +617,7 @@ TEST_F(HlavniOkno, TheFieldSaysWhatToPressAndHidesThePointerOnlyInPlay) {
   btn("btnPokracuj")->click();
   EXPECT_EQ(pole()->nadpis(), "");
   EXPECT_EQ(bilych(), 0);
-  EXPECT_EQ(ukazatel(), Qt::BlankCursor);
+  EXPECT_EQ(ukazatel(), Qt::CrossCursor) << "seen, where it steers from";
 
   klavesa(Qt::Key_P);
   EXPECT_EQ(pole()->nadpis(), "Pauza");
@@ -629,22 +637,22 @@ TEST_F(HlavniOkno, TheChosenSpeedIsKeptBetweenRuns) {
   otevri();
   btn("btnPokracuj")->click();
   akce("akceRychlostPomala")->trigger();
-  EXPECT_EQ(hra().IntervalKroku(), 10);
+  EXPECT_EQ(hra().IntervalKroku(), 20ms);
   EXPECT_TRUE(bezi()) << "a new speed keeps the ball going";
-  EXPECT_EQ(tik(10ms), 1) << "the pace counts by the new interval";
+  EXPECT_EQ(tik(20ms), 1) << "the pace counts by the new interval";
   EXPECT_TRUE(QFile::exists(souborNastaveni()));
   okno.reset();
 
   otevri();
   EXPECT_TRUE(akce("akceRychlostPomala")->isChecked());
   EXPECT_FALSE(akce("akceRychlostBezna")->isChecked());
-  EXPECT_EQ(hra().IntervalKroku(), 10);
-  akce("akceRychlostPomalejsi")->trigger();
+  EXPECT_EQ(hra().IntervalKroku(), 20ms);
+  akce("akceRychlostNejrychlejsi")->trigger();
   okno.reset();
 
   otevri();
-  EXPECT_TRUE(akce("akceRychlostPomalejsi")->isChecked());
-  EXPECT_EQ(hra().IntervalKroku(), 7);
+  EXPECT_TRUE(akce("akceRychlostNejrychlejsi")->isChecked());
+  EXPECT_EQ(hra().IntervalKroku(), 5ms);
 }
 
 // No sound server is started here: the output fails to open on its own
@@ -679,19 +687,28 @@ TEST_F(HlavniOkno, ZvukAndMTurnTheSoundOnAndOffAndBothItAndTheVolumeAreKept) {
   EXPECT_TRUE(zpravy.isEmpty()) << zpravy.join('\n').toStdString();
 }
 
-// A settings file written by hand or damaged: only a speed on offer is taken
-// (0 stands for "Zrychlující"), anything else gives the normal speed.
-TEST_F(HlavniOkno, AStoredSpeedNotOnOfferGivesTheNormalSpeed) {
+// A settings file from an older version keeps the pace its milliseconds
+// meant (5 ms is today's fastest; the old "Pomalejší", 7 ms, becomes the
+// nearest speed not faster than it); a file written by hand or damaged, or
+// one that never chose, gives the normal speed.
+TEST_F(HlavniOkno, AStoredSpeedKeepsItsPaceAndAnythingElseGivesTheNormalOne) {
   struct Ulozeno {
     const char *obsah;
-    int ms;
+    const char *akce;
   };
-  for (const Ulozeno &u : {Ulozeno{"[hra]\nintervalKroku=10\n", 10},
-                           Ulozeno{"[hra]\nintervalKroku=3\n", 5},
-                           Ulozeno{"[hra]\nintervalKroku=0\n", 0},
-                           Ulozeno{"[hra]\nintervalKroku=-7\n", 5},
-                           Ulozeno{"[hra]\nintervalKroku=rychle\n", 5},
-                           Ulozeno{"\x01\xff[[", 5}}) {
+  for (const Ulozeno &u :
+       {Ulozeno{"[hra]\nintervalKroku=5\n", "akceRychlostNejrychlejsi"},
+        Ulozeno{"[hra]\nintervalKroku=7\n", "akceRychlostRychla"},
+        Ulozeno{"[hra]\nintervalKroku=10\n", "akceRychlostRychla"},
+        Ulozeno{"[hra]\nintervalKroku=0\n", "akceRychlostZrychlujici"},
+        Ulozeno{"[hra]\nintervalKroku=3\n", "akceRychlostBezna"},
+        Ulozeno{"[hra]\nintervalKroku=-7\n", "akceRychlostBezna"},
+        Ulozeno{"[hra]\nintervalKroku=rychle\n", "akceRychlostBezna"},
+        Ulozeno{"[hra]\nrychlost=pomala\nintervalKroku=5\n",
+                "akceRychlostPomala"},
+        Ulozeno{"[hra]\nrychlost=svetelna\n", "akceRychlostBezna"},
+        Ulozeno{"[zvuk]\nzapnuto=true\n", "akceRychlostBezna"},
+        Ulozeno{"\x01\xff[[", "akceRychlostBezna"}}) {
     SCOPED_TRACE(u.obsah);
     QDir().mkpath(QFileInfo(souborNastaveni()).path());
     QFile soubor(souborNastaveni());
@@ -699,12 +716,10 @@ TEST_F(HlavniOkno, AStoredSpeedNotOnOfferGivesTheNormalSpeed) {
     soubor.write(u.obsah);
     soubor.close();
     otevri();
-    EXPECT_EQ(hra().Rychlost(), u.ms);
-    EXPECT_EQ(najdi<QActionGroup>("skupinaRychlosti")
-                  ->checkedAction()
-                  ->data()
-                  .toInt(),
-              u.ms);
+    EXPECT_EQ(najdi<QActionGroup>("skupinaRychlosti")->checkedAction(),
+              akce(u.akce));
+    EXPECT_EQ(hra().rychlost(),
+              Rychlosti::Vsechny.at(akce(u.akce)->data().toUInt()));
     okno.reset();
   }
 }
@@ -718,11 +733,11 @@ TEST_F(HlavniOkno,
   otevri();
   const QStringList priStartu = chyby;
   akce("akceRychlostPomala")->trigger();
-  akce("akceRychlostPomalejsi")->trigger();
+  akce("akceRychlostRychla")->trigger();
   klavesa(Qt::Key_M);
   akce("akceHlasitost50")->trigger();
   const QStringList potom = chyby;
-  const int ms = hra().IntervalKroku();
+  const auto interval = hra().IntervalKroku();
   okno.reset();
   QDir(souborNastaveni()).removeRecursively();
 
@@ -733,7 +748,7 @@ TEST_F(HlavniOkno,
   EXPECT_TRUE(potom[1].startsWith(QStringLiteral("Nastavení nelze uložit")))
       << potom[1].toStdString();
   EXPECT_TRUE(potom[1].contains(soubor)) << potom[1].toStdString();
-  EXPECT_EQ(ms, 7);
+  EXPECT_EQ(interval, 10ms);
 }
 
 TEST_F(HlavniOkno, F1ShowsTheAboutBoxWithNameVersionAndNote) {
@@ -1246,7 +1261,12 @@ TEST_F(HlavniOkno, TheTableIsReadAgainWhenShownWithGamesOfAnotherCopy) {
 
   // Another copy of the game saves a game meanwhile.
   TNejlepsiSkore jina;
-  jina.Pridej({"Boris", 300, 4, QDateTime::currentDateTime(), 5, {}});
+  jina.Pridej({"Boris",
+               300,
+               4,
+               QDateTime::currentDateTime(),
+               Rychlosti::Nejrychlejsi,
+               {}});
   ASSERT_TRUE(QDir().mkpath(Cesty::SlozkaHrace()));
   QFile soubor(Cesty::SouborNejlepsich());
   ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));

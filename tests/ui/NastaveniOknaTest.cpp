@@ -159,8 +159,8 @@ TEST_F(NastaveniOkna,
     for (const QRadioButton *r : d.findChildren<QRadioButton *>())
       if (r->objectName().startsWith(QLatin1String("rbRychlost")))
         rychlosti << r->text();
-    EXPECT_EQ(rychlosti,
-              (QStringList{"&Běžná", "P&omalejší", "&Pomalá", "&Zrychlující"}));
+    EXPECT_EQ(rychlosti, (QStringList{"&Pomalá", "&Běžná", "&Rychlá",
+                                      "&Nejrychlejší", "&Zrychlující"}));
     for (const auto &[jmeno, ma] : {std::pair{"rbRychlostBezna", true},
                                     {"rbKlasicke", true},
                                     {"rbPlynule", false},
@@ -173,7 +173,7 @@ TEST_F(NastaveniOkna,
         << "a case of the choice turned off";
     potvrd(d, QDialogButtonBox::Cancel);
   });
-  EXPECT_EQ(hra().Rychlost(), 5);
+  EXPECT_EQ(hra().rychlost(), Rychlosti::Bezna);
   EXPECT_EQ(hra().ovladani(), TOvladaniPlosiny::Klasicke);
   EXPECT_TRUE(akce("akceRychlostBezna")->isChecked());
   EXPECT_FALSE(QFile::exists(Cesty::SouborNastaveni())) << "nothing saved";
@@ -186,11 +186,11 @@ TEST_F(NastaveniOkna,
   });
   EXPECT_TRUE(akce("akceRychlostZrychlujici")->isChecked())
       << "the menu shows the speed chosen";
-  EXPECT_EQ(hra().Rychlost(), 0);
-  EXPECT_EQ(hra().IntervalKroku(), 10);
+  EXPECT_EQ(hra().rychlost(), Rychlosti::Zrychlujici);
+  EXPECT_EQ(hra().IntervalKroku(), TRychlost::Normalni);
   EXPECT_EQ(hra().ovladani(), TOvladaniPlosiny::Plynule);
   const TNastaveni ulozene(Cesty::SouborNastaveni());
-  EXPECT_EQ(ulozene.IntervalKroku(5), 0);
+  EXPECT_EQ(ulozene.Rychlost(), Rychlosti::Zrychlujici);
   EXPECT_EQ(ulozene.OvladaniPlosiny(), TOvladaniPlosiny::Plynule);
   EXPECT_TRUE(ulozene.DrzetUkazatel());
   EXPECT_FALSE(ulozene.PauzaPriOdchodu());
@@ -301,7 +301,7 @@ TEST_F(NastaveniOkna, ThePointerIsHeldInTheFieldOnlyWhileTheBallRuns) {
   EXPECT_TRUE(drzi());
 
   hra().poleKUprave().PolozMicek(10, 588, 4, 4);
-  ted += std::chrono::milliseconds(5);
+  ted += hra().IntervalKroku();
   hra().Tik();
   ASSERT_FALSE(hra().partie().bezi());
   EXPECT_FALSE(drzi()) << "a lost ball";

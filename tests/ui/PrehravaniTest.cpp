@@ -105,6 +105,10 @@ protected:
     ted += za;
     return hra().Tik();
   }
+  // The time n steps take at the speed chosen.
+  std::chrono::microseconds kroky(int n) const {
+    return n * hra().IntervalKroku();
+  }
   TUlozisteZaznamu zaznamy() const {
     return TUlozisteZaznamu(TUlozisteZaznamu::VychoziSlozka());
   }
@@ -216,8 +220,9 @@ QStringList radek(const QTableWidget &tabulka, int r) {
   return bunky;
 }
 
+// At the normal speed, 15.625 ms a step.
 QString delka(long kroku) {
-  const long sekund = kroku * 5 / 1000;
+  const long sekund = kroku * 15625 / 1'000'000;
   return QStringLiteral("%1:%2")
       .arg(sekund / 60, 2, 10, QLatin1Char('0'))
       .arg(sekund % 60, 2, 10, QLatin1Char('0'));
@@ -233,7 +238,7 @@ TEST_F(Prehravani, TheRecordsListShowsEveryGameKeptAndPlaysTheOneChosen) {
   najdi<QAction>("akceNovaHra")->trigger();
   hra().Rozjed();
   for (int k = 0; k < 30; ++k)
-    tik(5ms);
+    tik(kroky(1));
   hra().Pozastav();
   TZaznam podvrzeny = *TUlozisteZaznamu::Nacti(soubor(vyhra)).zaznam;
   podvrzeny.setVysledek(TKonecZaznamu::Vyhra, vyhra.skore + 500, 2, 0);
@@ -302,7 +307,7 @@ TEST_F(Prehravani, TheRecordsListShowsEveryGameKeptAndPlaysTheOneChosen) {
   EXPECT_EQ(lbl("lblZivoty"), "3");
   EXPECT_TRUE(prehravacUkazan());
   EXPECT_EQ(okno->focusWidget(), btn("btnPrepniPrehravani"));
-  tik(5ms);
+  tik(kroky(1));
   EXPECT_EQ(hra().krokPrehravani(), 1);
 
   // Enter on a row plays it too: here the game going on.
@@ -336,12 +341,12 @@ TEST_F(Prohlizec, ItsBarHaltsSpeedsUpSkipsAndRunsToTheEndOfTheRecord) {
   ASSERT_TRUE(hra().prehrava());
   QPushButton *prepni = btn("btnPrepniPrehravani");
   EXPECT_EQ(prepni->text(), "Pauza");
-  EXPECT_EQ(tik(5ms), 1);
+  EXPECT_EQ(tik(kroky(1)), 1);
 
   prepni->click();
   EXPECT_EQ(prepni->text(), QStringLiteral("Přehrávat"));
   const long zastaveno = hra().krokPrehravani();
-  tik(50ms);
+  tik(kroky(10));
   EXPECT_EQ(hra().krokPrehravani(), zastaveno) << "halted, the ticks wait";
   EXPECT_EQ(pole()->nadpis(), "Pauza");
   prepni->click();
@@ -354,9 +359,9 @@ TEST_F(Prohlizec, ItsBarHaltsSpeedsUpSkipsAndRunsToTheEndOfTheRecord) {
     btn(jmeno)->click();
     EXPECT_TRUE(btn(jmeno)->isChecked());
     const long predtim = hra().krokPrehravani();
-    tik(5ms);
+    tik(kroky(1));
     EXPECT_EQ(hra().krokPrehravani() - predtim, nasobek);
-    tik(10ms);
+    tik(kroky(2));
     EXPECT_EQ(hra().krokPrehravani() - predtim, 3 * nasobek);
   }
 
@@ -414,7 +419,7 @@ TEST_P(Odchod, GivesBackTheGamePlayedHaltedOrANewOne) {
   hra().Rozjed();
   for (int k = 0; k < 40; ++k) {
     hra().PohybMysi(100 + k * 7, 560);
-    tik(5ms);
+    tik(kroky(1));
   }
   const TPartie hrana = partie();
   ASSERT_TRUE(hrana.bezi());
@@ -455,7 +460,7 @@ TEST_P(Odchod, GivesBackTheGamePlayedHaltedOrANewOne) {
         << "the record's win is not the game's";
     // And it goes on from there.
     btn("btnPokracuj")->click();
-    EXPECT_EQ(tik(5ms), 1);
+    EXPECT_EQ(tik(kroky(1)), 1);
   }
   EXPECT_EQ(otazek, 0);
   EXPECT_TRUE(chyby.isEmpty()) << chyby.join('\n').toStdString();
@@ -576,7 +581,7 @@ TEST_F(Prohlizec, WatchingChangesNothingOfThePlayersData) {
   najdi<QAction>("akceNovaHra")->trigger();
   hra().Rozjed();
   for (int k = 0; k < 20; ++k)
-    tik(5ms);
+    tik(kroky(1));
   btn("btnPauza")->click();
   const QString slozkaHrace = Cesty::SlozkaHrace();
   const QString nastaveni = QFileInfo(Cesty::SouborNastaveni()).path();
@@ -588,7 +593,7 @@ TEST_F(Prohlizec, WatchingChangesNothingOfThePlayersData) {
     SCOPED_TRACE(s.toStdString());
     okno->PrehrajSoubor(zaznamy().cesta(s));
     btn("btnNasobek8")->click();
-    tik(50ms);
+    tik(kroky(10));
     btn("btnPrepniPrehravani")->click();
     btn("btnDalsiLevel")->click();
     btn("btnNaKonec")->click();

@@ -7,6 +7,8 @@
 #include "Pripravky.h"
 
 #include "game/Hra.h"
+#include "player/Nastaveni.h"
+#include "storage/Cesty.h"
 #include "ui/Main.h"
 #include "widgets/PohledPole.h"
 #include "widgets/Zpravy.h"
@@ -14,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -31,6 +34,8 @@ protected:
   void SetUp() override {
     data.zapisLevel(1, Mapa({"1...5", ".2"}));
     Zpravy::Zachytavej([](Zpravy::Druh, const QString &) {});
+    // Each test meets the game as a newcomer does, with nothing chosen.
+    QFile::remove(Cesty::SouborNastaveni());
     okno = std::make_unique<TfrmMain>();
     okno->show();
     ASSERT_TRUE(okno->Hra());
@@ -43,7 +48,7 @@ protected:
     return okno->findChild<TPohledPole *>(QStringLiteral("pole"));
   }
   void krok() {
-    ted += std::chrono::milliseconds(hra().IntervalKroku());
+    ted += hra().IntervalKroku();
     hra().Tik();
   }
 
@@ -52,18 +57,82 @@ protected:
   std::chrono::nanoseconds ted{0};
 };
 
-TEST_F(PrvniMinuty, TheFirstScreenNamesTheGameHowToBeginAndTheSpeed) {
+TEST_F(PrvniMinuty, TheFirstScreenNamesTheGameHowToBeginAndTheChoices) {
   EXPECT_EQ(pole()->nadpis(), "Cihlobij");
-  EXPECT_EQ(pole()->rada(), "Hru začnete tlačítkem Start nebo klávesou Enter\n"
-                            "Rychlost míčku: běžná (změníte v menu Hra)");
+  EXPECT_EQ(pole()->rada(),
+            "Hru začnete tlačítkem Start nebo klávesou Enter\n"
+            "Rychlost míčku: Běžná (R) · Ovládání pálky: Klasické (O)");
   okno->findChild<QAction *>(QStringLiteral("akceRychlostPomala"))->trigger();
-  EXPECT_EQ(pole()->rada(), "Hru začnete tlačítkem Start nebo klávesou Enter\n"
-                            "Rychlost míčku: pomalá (změníte v menu Hra)");
+  EXPECT_EQ(pole()->rada(),
+            "Hru začnete tlačítkem Start nebo klávesou Enter\n"
+            "Rychlost míčku: Pomalá (R) · Ovládání pálky: Klasické (O)");
   // A game left for nothing (no new one) shows it again.
   hra().NovaHra();
   EXPECT_EQ(pole()->nadpis(), "Level 1");
   hra().Prerus();
   EXPECT_EQ(pole()->nadpis(), "Cihlobij");
+}
+
+// The two choices a first game turns on are a key away where the field
+// names them, kept as from the settings dialog, and out of reach in play.
+TEST_F(PrvniMinuty, RAndOChangeTheSpeedAndThePaddleControlBeforeAGame) {
+  const auto stiskni = [&](Qt::Key klavesa) {
+    QTest::keyClick(okno->focusWidget(), klavesa);
+  };
+  const auto radek = [&] { return pole()->rada().section('\n', 1); };
+  okno->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+  const QStringList postupne{
+      "Rychlost míčku: Rychlá (R) · Ovládání pálky: Klasické (O)",
+      "Rychlost míčku: Nejrychlejší (R) · Ovládání pálky: Klasické (O)",
+      "Rychlost míčku: Zrychlující (R) · Ovládání pálky: Klasické (O)",
+      "Rychlost míčku: Pomalá (R) · Ovládání pálky: Klasické (O)",
+      "Rychlost míčku: Běžná (R) · Ovládání pálky: Klasické (O)"};
+  for (const QString &ocekavany : postupne) {
+    stiskni(Qt::Key_R);
+    EXPECT_EQ(radek(), ocekavany);
+  }
+  stiskni(Qt::Key_R);
+  stiskni(Qt::Key_O);
+  EXPECT_EQ(radek(),
+            "Rychlost míčku: Rychlá (R) · Ovládání pálky: Plynulé (O)");
+  EXPECT_EQ(hra().rychlost(), Rychlosti::Rychla);
+  EXPECT_EQ(hra().ovladani(), TOvladaniPlosiny::Plynule);
+  EXPECT_TRUE(okno->findChild<QAction *>(QStringLiteral("akceRychlostRychla"))
+                  ->isChecked());
+  const TNastaveni ulozene(Cesty::SouborNastaveni());
+  EXPECT_EQ(ulozene.Rychlost(), Rychlosti::Rychla);
+  EXPECT_EQ(ulozene.OvladaniPlosiny(), TOvladaniPlosiny::Plynule);
+
+  hra().NovaHra();
+  stiskni(Qt::Key_R);
+  stiskni(Qt::Key_O);
+  EXPECT_EQ(hra().rychlost(), Rychlosti::Rychla) << "not while a level waits";
+  EXPECT_EQ(hra().ovladani(), TOvladaniPlosiny::Plynule);
+  hra().Prerus();
+  stiskni(Qt::Key_O);
+  EXPECT_EQ(hra().ovladani(), TOvladaniPlosiny::Klasicke) << "left: again";
+}
+
+// The pointer stays in sight under "Klasické", where it decides when the
+// paddle follows; only "Plynulé", where the paddle is always under it, hides
+// it, and only while the ball runs.
+TEST_F(PrvniMinuty, ThePointerIsSeenOverTheFieldUnlessThePaddleCentresOnIt) {
+  EXPECT_EQ(pole()->cursor().shape(), Qt::ArrowCursor);
+  hra().Rozjed();
+  EXPECT_EQ(pole()->cursor().shape(), Qt::CrossCursor);
+  hra().Pozastav();
+  EXPECT_EQ(pole()->cursor().shape(), Qt::ArrowCursor);
+  okno->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+  QTest::keyClick(okno->focusWidget(), Qt::Key_O);
+  EXPECT_EQ(hra().ovladani(), TOvladaniPlosiny::Klasicke) << "a game is on";
+  hra().Prerus();
+  QTest::keyClick(okno->focusWidget(), Qt::Key_O);
+  ASSERT_EQ(hra().ovladani(), TOvladaniPlosiny::Plynule);
+  hra().NovaHra();
+  hra().Rozjed();
+  EXPECT_EQ(pole()->cursor().shape(), Qt::BlankCursor);
 }
 
 TEST_F(PrvniMinuty, AClickOnTheFieldOrSpaceLaunchesAWaitingBallAndNothingElse) {

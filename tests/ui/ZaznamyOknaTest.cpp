@@ -62,7 +62,7 @@ protected:
 
   THra &hra() const { return *okno->Hra(); }
   void krok() {
-    ted += std::chrono::milliseconds(hra().IntervalKroku());
+    ted += hra().IntervalKroku();
     hra().Tik();
   }
   TUlozisteZaznamu zaznamy() const {
