@@ -22,6 +22,12 @@ using namespace Cihlobij;
 
 namespace {
 
+// Shipped levels by number: Heart (38 bricks of one kind), Smiling face, and
+// Castle (154 cells, every kind of cell away from the walls).
+constexpr int Srdce = 11;
+constexpr int Oblicej = 33;
+constexpr int Hrad = 48;
+
 // A listener that hears the game and lets it go, as a window that shows
 // nothing would; only messages are kept, to fail the benchmark with.
 class TOknoLavice : public TPosluchacHry {
@@ -77,14 +83,14 @@ bool najdiBunku(const TPole &pole, TScena scena, int &sloupec, int &radek) {
 }
 
 // One step of a ball rising to the right whose next position is probed in one
-// chosen cell of level 11: an empty one, an indestructible brick, a four-hit
+// chosen cell of Castle: an empty one, an indestructible brick, a four-hit
 // brick hit once, or a brick broken. The step is the game's: a timer tick
 // with one step due, its events told to a listener. The whole field, ball
 // and bricks, is put back before each step, so every iteration is the same
 // real step; BM_VraceniPole is that putting back alone, to subtract.
 void BM_Krok(benchmark::State &state) {
   const auto scena = static_cast<TScena>(state.range(0));
-  THraNaLevelu h(11);
+  THraNaLevelu h(Hrad);
   if (!h.pripravena()) {
     state.SkipWithError(qPrintable(h.okno.posledni));
     return;
@@ -96,7 +102,7 @@ void BM_Krok(benchmark::State &state) {
   int c = 0;
   int r = 0;
   if (!najdiBunku(pole, scena, c, r)) {
-    state.SkipWithError("level 11 has no such cell");
+    state.SkipWithError("Castle has no such cell");
     return;
   }
   // The ball's leading top-right corner lands inside cell (c, r).
@@ -123,9 +129,9 @@ void BM_Krok(benchmark::State &state) {
 }
 BENCHMARK(BM_Krok)->DenseRange(Let, Rozbiti);
 
-// The field of level 11 put back, as before each step above.
+// The field of Castle put back, as before each step above.
 void BM_VraceniPole(benchmark::State &state) {
-  THraNaLevelu h(11);
+  THraNaLevelu h(Hrad);
   if (!h.pripravena()) {
     state.SkipWithError(qPrintable(h.okno.posledni));
     return;
@@ -158,7 +164,11 @@ void BM_NovyLevel(benchmark::State &state) {
       cihel += hra.partie().pole().bunka(s, r).kod != KodPrazdna;
   state.counters["bricks"] = cihel;
 }
-BENCHMARK(BM_NovyLevel)->Arg(1)->Arg(6)->Arg(11)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NovyLevel)
+    ->Arg(Srdce)
+    ->Arg(Oblicej)
+    ->Arg(Hrad)
+    ->Unit(benchmark::kMicrosecond);
 
 // A data folder holding the pictures and the one level, so that clearing it
 // ends the game at once instead of loading the next level into the timing.

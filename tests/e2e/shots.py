@@ -15,7 +15,7 @@ from xkit import (CELL_H, CELL_W, FIELD_H, FIELD_W, caption,  # noqa: E402
 from suite import PALETTE, POKRACUJ, START  # noqa: E402
 
 WAIT = 10  # s for any one thing to show
-OPENED_LEVEL = 5  # uses all five kinds of brick
+OPENED_LEVEL = 36  # Diamond: uses all five kinds of brick
 
 
 def need(value, what):

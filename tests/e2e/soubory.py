@@ -390,11 +390,15 @@ def installed_as_player(s, program, build, work):
     try:
         if not p.started('installed, run by the user nobody'):
             return
-        # 1 is the player's, 2 to 12 shipped: 13 is free in both folders.
-        save_level(s, p, mine, 13, 'installed copy')
+        # 1 is the player's, 2 up to the last shipped one are installed: the
+        # number after that is free in both folders.
+        installed = os.path.join(prefix, 'share', 'cihlobij', 'maps')
+        free = len([f for f in os.listdir(installed)
+                    if f.startswith('level_')]) + 1
+        save_level(s, p, mine, free, 'installed copy')
         s.check('nothing was written into the installed levels',
-                not os.path.exists(os.path.join(prefix, 'share', 'cihlobij',
-                                                'maps', 'level_13.map')))
+                not os.path.exists(os.path.join(installed,
+                                                'level_%d.map' % free)))
         # Each ball is lost in a second or two; "Pokracuj" does nothing
         # while one is in play, so it is simply pressed until the game ends.
         p.click(START)

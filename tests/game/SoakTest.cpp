@@ -29,8 +29,9 @@ constexpr long KrokuCelkem = 1'000'000;
 // Four balls a game then last about four times this many paddle contacts:
 // long enough to clear a level now and then, short enough to lose many games.
 constexpr int MinoutKazdy = 40;
-// About ten times the longest shipped level: a ball caught in a loop that
-// never meets the paddle runs into it.
+// Over five times the most any shipped level takes the autopilot (92 022
+// steps, cihlobij_obtiznost_levelu): a ball caught in a loop that never meets
+// the paddle runs into it.
 constexpr long NejdelVLevelu = 500'000;
 
 // Sideways the ball always moves by the base speed; the paddle's tilts make

@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A recorded stream of pointer moves, played over every shipped level, must
-// give the same ball, paddle and score, step for step, as when it was
-// recorded. The stream and the trace are files beside this test; setting
-// CIHLOBIJ_ZAPIS_STOPY to a folder records both anew (by autoplay with stray
-// moves anywhere on the field) instead of checking.
+// A recorded stream of pointer moves, played over every level it was recorded
+// on, must give the same ball, paddle and score, step for step, as when it was
+// recorded. The stream, the trace and those levels (as the shipped ones were
+// then, as readable grids) are files beside this test, so the shipped levels
+// can change without a new recording; setting CIHLOBIJ_ZAPIS_STOPY to a folder
+// records the stream and the trace anew (by autoplay with stray moves anywhere
+// on the field) instead of checking.
 
 #include "Pripravky.h"
 
+#include "data/TextLevelu.h"
 #include "game/Hra.h"
-#include "storage/Cesty.h"
-#include "storage/UlozisteLevelu.h"
 #include "tests/autopilot/Autopilot.h"
 #include "tests/autopilot/Krokovac.h"
 #include "tests/autopilot/PohybyStopy.h"
@@ -57,11 +58,22 @@ std::uint32_t dalsi(std::uint32_t &stav) {
   return stav;
 }
 
-int pocetLevelu() {
-  return static_cast<int>(
-      QDir(TUlozisteLevelu::SlozkaDodanych())
-          .entryList({QStringLiteral("level_*.map")}, QDir::Files)
-          .size());
+// The levels of the recording, from level_1.txt on; empty if one is broken.
+std::vector<TMapa> levelyStopy() {
+  std::vector<TMapa> levely;
+  for (int cislo = 1;; ++cislo) {
+    QFile soubor(
+        QDir(SlozkaStopy).filePath(QStringLiteral("level_%1.txt").arg(cislo)));
+    if (!soubor.open(QIODevice::ReadOnly))
+      return levely;
+    const TNactenaMrizka mrizka =
+        TextLevelu::Cti(soubor.readAll(), soubor.fileName());
+    if (mrizka.chyba != TChybaMrizky::Zadna) {
+      ADD_FAILURE() << mrizka.popis.toStdString();
+      return {};
+    }
+    levely.push_back(mrizka.kody);
+  }
 }
 
 // Plays one level for its steps, the pointer moving before each step as
@@ -145,8 +157,13 @@ QString cestaStopy(const QString &slozka) {
 }
 
 TEST(StopaKroku, RecordedPointerMovesReplayToTheRecordedTraceOnEveryLevel) {
-  const int levelu = pocetLevelu();
+  const std::vector<TMapa> levely = levelyStopy();
+  const int levelu = static_cast<int>(levely.size());
   ASSERT_GE(levelu, 10);
+  // Pictures of the shipped sizes: only their sizes reach the rules.
+  TDataHry data;
+  for (int level = 1; level <= levelu; ++level)
+    data.zapisLevel(level, levely[level - 1]);
   const QString slozkaZapisu = qEnvironmentVariable("CIHLOBIJ_ZAPIS_STOPY");
   if (!slozkaZapisu.isEmpty()) {
     std::vector<TPohybStopy> pohyby;

@@ -10,21 +10,26 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
 
 namespace {
 
-// About ten times the longest shipped level; a ball caught for ever in a
-// loop between indestructible bricks runs into it.
-constexpr long MezKroku = 500'000;
+// Steps any shipped level must be cleared within. The most the autopilot
+// took on any level, over the nine seeds cihlobij_obtiznost_levelu plays,
+// was 92 022 (Bunker, the last); the bound allows well over twice that, so a
+// level only fails when its ball wanders far longer than any level does, as
+// one caught in a loop between indestructible bricks would, for ever.
+constexpr long MezKroku = 250'000;
 
 TEST(DodaneUrovne, EveryShippedLevelIsClearedByAutoplay) {
   const QStringList soubory =
       QDir(TUlozisteLevelu::SlozkaDodanych())
           .entryList({QStringLiteral("level_*.map")}, QDir::Files);
-  ASSERT_GE(soubory.size(), 10)
+  ASSERT_GE(soubory.size(), 50)
       << "shipped levels in "
       << TUlozisteLevelu::SlozkaDodanych().toStdString();
+  long celkem = 0;
   for (int level = 1; level <= soubory.size(); ++level) {
     ASSERT_TRUE(QFile::exists(TUlozisteLevelu::Soubor(level)))
         << "levels are numbered without gaps; missing " << level;
@@ -41,13 +46,16 @@ TEST(DodaneUrovne, EveryShippedLevelIsClearedByAutoplay) {
 
     const long kroku = autopilot.DohrajLevel(MezKroku);
 
-    EXPECT_GT(kroku, 0) << "level " << level
-                        << " not cleared: " << hra->partie().pole().zbyvaCihel()
+    EXPECT_GT(kroku, 0) << "level " << level << " not cleared within "
+                        << MezKroku
+                        << " steps: " << hra->partie().pole().zbyvaCihel()
                         << " bricks left, " << hra->partie().zivoty()
                         << " lives";
     std::cout << "level " << level << ": " << kroku << " steps, "
               << 3 - hra->partie().zivoty() << " balls lost\n";
+    celkem += std::max(kroku, 0L);
   }
+  std::cout << "all levels: " << celkem << " steps\n";
 }
 
 } // namespace

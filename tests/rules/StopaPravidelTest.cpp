@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The recorded pointer stream over every shipped level, played by the rules
-// alone, gives the step trace recorded from the whole game.
+// The recorded pointer stream over every level it was recorded on, played by
+// the rules alone, gives the step trace recorded from the whole game.
 
 #include "rules/Partie.h"
 #include "tests/rules/OtiskKroku.h"
@@ -21,13 +21,14 @@ namespace {
 
 const fs::path Zdroje = CIHLOBIJ_ZDROJE;
 
-// The shipped levels from their readable grids: '#' lines, then 17 rows of
-// 16 cells, '.' empty, a digit its code.
-class TDodaneLevely : public TZdrojLevelu {
+// The levels of the recording, kept beside it as the shipped ones were then,
+// from their readable grids: '#' lines, then 17 rows of 16 cells, '.' empty,
+// a digit its code.
+class TLevelyStopy : public TZdrojLevelu {
 public:
-  TDodaneLevely() {
+  TLevelyStopy() {
     for (int cislo = 1;; ++cislo) {
-      std::ifstream text(Zdroje / "data" / "levels" /
+      std::ifstream text(Zdroje / "tests" / "game" / "stopa" /
                          ("level_" + std::to_string(cislo) + ".txt"));
       if (!text)
         break;
@@ -78,7 +79,7 @@ struct TPohyb {
 };
 
 TEST(StopaPravidel, TheRecordedPointerStreamGivesTheRecordedTraceOnEveryLevel) {
-  TDodaneLevely levely;
+  TLevelyStopy levely;
   ASSERT_GE(levely.pocet(), 10);
   const auto [sirkaMicku, vyskaMicku] = rozmer("micek.bmp");
   const auto [sirkaPlosiny, vyskaPlosiny] = rozmer("plosina.bmp");
