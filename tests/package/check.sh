@@ -43,6 +43,8 @@ check "one package, named cihlobij_${version}_amd64.deb" \
 echo "   $(stat -c %s "$deb") bytes; Depends: $(dpkg-deb -f "$deb" Depends)"
 check "its dependencies were worked out from the program" \
   grep -q 'libqt6widgets6 (>=' <(dpkg-deb -f "$deb" Depends)
+check "the package depends on Qt's translations, for Qt's own buttons in Czech" \
+  grep -qw 'qt6-translations-l10n' <(dpkg-deb -f "$deb" Depends)
 # The audio output is Qt Multimedia's, which talks to the sound server itself;
 # only the sound module links it.
 check "the package depends on Qt Multimedia" \
