@@ -110,6 +110,19 @@ check "the unpacked program verifies a kept record without a display" \
   env -i PATH=/usr/bin:/bin "$root/usr/games/cihlobij" --overit \
   tests/player/zlate/vyhra.zaznam
 
+# In Czech the game calls the paddle "pálka" and its levels "levely"; what
+# the desktop shows of it says the same, not "plošina" or "úroveň".
+game_words() { # game_words FILE...
+  local f
+  for f in "$@"; do
+    grep -q 'pálk' "$f" && grep -q 'level[yůu]' "$f" &&
+      ! grep -q 'plošin\|Plošin\|úrov\|Úrov' "$f" || return 1
+  done
+}
+check "the desktop entry and the metainfo use the game's own Czech words" \
+  game_words "$root/usr/share/applications/$app.desktop" \
+  "$root/usr/share/metainfo/$app.metainfo.xml"
+
 echo "== desktop-file-validate"
 desktop-file-validate "$root/usr/share/applications/$app.desktop" \
   >"$work/desktop.out" 2>&1
