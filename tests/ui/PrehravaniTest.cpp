@@ -386,15 +386,17 @@ TEST_F(Prohlizec, ItsBarHaltsSpeedsUpSkipsAndRunsToTheEndOfTheRecord) {
   EXPECT_EQ(tabulka().Zaznamy().size(), 1u);
   EXPECT_TRUE(chyby.isEmpty()) << chyby.join('\n').toStdString();
 
-  // The bar lies in the column and its captions fit their buttons.
+  // The bar lies in the column and its captions fit their buttons in the
+  // window's font.
   QWidget *klient = okno->centralWidget();
   for (const QPushButton *b :
        najdi<QWidget>("prehravac")->findChildren<QPushButton *>()) {
     SCOPED_TRACE(b->objectName().toStdString());
     EXPECT_TRUE(QRect(800, 0, 107, 600)
                     .contains(QRect(b->mapTo(klient, QPoint()), b->size())));
-    EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()), b->width());
-    EXPECT_GE(b->font().pixelSize(), 8) << "still readable";
+    EXPECT_LE(b->fontMetrics().boundingRect(QRect(), 0, b->text()).width(),
+              b->width());
+    EXPECT_EQ(b->font().toString(), okno->font().toString());
   }
 }
 
