@@ -43,6 +43,12 @@ public:
     return partie.zivoty() < 0 ? 0 : partie.zivoty();
   }
 
+  // The level and the score as the window's column shows them: blank before
+  // any game, as at the start; a dash for the level of a practice grid,
+  // which has no number.
+  static QString Level(const TPartie &partie);
+  static QString Skore(const TPartie &partie);
+
   // The ball's speed as the first screen names it ("běžná").
   void setRychlost(const QString &nazev) { rychlost_ = nazev; }
 

@@ -410,6 +410,10 @@
         <source>Gratulujeme! Dohráli jste všechny levely se skóre %1.</source>
         <translation>Gratulujeme! Dohráli jste všechny levely se skóre %1.</translation>
     </message>
+    <message>
+        <source>Zkouška</source>
+        <translation>Zkouška</translation>
+    </message>
 </context>
 <context>
     <name>TZvuk</name>

@@ -409,6 +409,10 @@
         <source>Gratulujeme! Dohráli jste všechny levely se skóre %1.</source>
         <translation>Congratulations! You finished every level with a score of %1.</translation>
     </message>
+    <message>
+        <source>Zkouška</source>
+        <translation>Practice</translation>
+    </message>
 </context>
 <context>
     <name>TZvuk</name>

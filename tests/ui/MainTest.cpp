@@ -1372,6 +1372,8 @@ TEST_P(NavratDoEditoru, AfterAPracticeGameOfTheGridTried) {
 
   ASSERT_TRUE(editor.isHidden());
   ASSERT_TRUE(partie().zkouska());
+  EXPECT_EQ(lbl("lblLevel")->text(), QStringLiteral("–")) << "not level 0";
+  EXPECT_EQ(pole()->nadpis(), QStringLiteral("Zkouška"));
   const QImage snimek = pole()->grab().toImage();
   EXPECT_EQ(snimek.pixelColor(25, 12), QColor(Qt::blue));
   EXPECT_EQ(snimek.pixelColor(125, 62), QColor(Qt::white));
@@ -1401,6 +1403,7 @@ TEST_P(NavratDoEditoru, AfterAPracticeGameOfTheGridTried) {
   EXPECT_TRUE(zpravy.isEmpty());
   EXPECT_TRUE(chyby.isEmpty());
   EXPECT_FALSE(akce("akceZpetDoEditoru")->isEnabled());
+  EXPECT_EQ(lbl("lblLevel")->text(), QStringLiteral("–"));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -73,6 +73,10 @@ protected:
       ++otazek;
       return std::optional<QString>(QStringLiteral("Věra"));
     });
+    otevri();
+  }
+  // A window of its own, shown, its game on the test's clock.
+  void otevri() {
     okno = std::make_unique<TfrmMain>();
     okno->show();
     okno->activateWindow();
@@ -398,6 +402,26 @@ TEST_F(Prohlizec, ItsBarHaltsSpeedsUpSkipsAndRunsToTheEndOfTheRecord) {
               b->width());
     EXPECT_EQ(b->font().toString(), okno->font().toString());
   }
+}
+
+// A window that has played no game yet shows the record's values while it
+// is watched and, once it is left, blank ones as it opened with: there is no
+// level 0.
+TEST_F(Prohlizec, LeftWhereNoGameWasPlayedTheColumnIsAsAtTheStart) {
+  okno.reset();
+  otevri();
+  okno->PrehrajSoubor(zaznam);
+  ASSERT_TRUE(hra().prehrava());
+  EXPECT_EQ(lbl("lblLevel"), "1");
+
+  najdi<QAction>("akceUkoncitPrehravani")->trigger();
+
+  EXPECT_FALSE(hra().prehrava());
+  EXPECT_EQ(lbl("lblLevel"), "");
+  EXPECT_EQ(lbl("lblSkore"), "");
+  EXPECT_EQ(lbl("lblZivoty"), "3");
+  EXPECT_EQ(pole()->nadpis(), "Cihlobij");
+  EXPECT_TRUE(chyby.isEmpty()) << chyby.join('\n').toStdString();
 }
 
 // Every way out of watching gives the game played back halted, as it stood;
