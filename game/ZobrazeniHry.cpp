@@ -15,11 +15,26 @@ QString radaPokracuj() {
       "TZobrazeniHry", "Míček vypustíte klávesou P nebo tlačítkem Pokracuj");
 }
 
-QString nadpisLevelu(int level) {
-  return QCoreApplication::translate("TZobrazeniHry", "Level %1").arg(level);
+QString nadpisLevelu(const TPartie &partie) {
+  return partie.zkouska()
+             ? QCoreApplication::translate("TZobrazeniHry", "Zkouška")
+             : QCoreApplication::translate("TZobrazeniHry", "Level %1")
+                   .arg(partie.level());
 }
 
 } // namespace
+
+QString TZobrazeniHry::Level(const TPartie &partie) {
+  if (partie.stav() == TStavHry::ZadnaHra)
+    return {};
+  return partie.zkouska() ? QStringLiteral("–")
+                          : QString::number(partie.level());
+}
+
+QString TZobrazeniHry::Skore(const TPartie &partie) {
+  return partie.stav() == TStavHry::ZadnaHra ? QString()
+                                             : QString::number(partie.skore());
+}
 
 // Before the first game and after one the player left: what the game is,
 // how to begin, and the choices it will be played with.
@@ -81,7 +96,7 @@ TZobrazeniHry::TReakce TZobrazeniHry::obnov(const TPartie &partie) {
       naPoli_ = {QCoreApplication::translate("TZobrazeniHry", "Míček ztracen"),
                  radaPokracuj()};
     else if (bylo(TDruhUdalosti::NovyLevel))
-      naPoli_ = {nadpisLevelu(partie.level()), radaPokracuj()};
+      naPoli_ = {nadpisLevelu(partie), radaPokracuj()};
     break;
   case TStavHry::Konec:
     if (bylo(TDruhUdalosti::GameOver)) {

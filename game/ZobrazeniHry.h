@@ -46,6 +46,12 @@ public:
     return partie.zivoty() < 0 ? 0 : partie.zivoty();
   }
 
+  // The level and the score as the window's column shows them: blank before
+  // any game, as at the start; a dash for the level of a practice grid,
+  // which has no number.
+  static QString Level(const TPartie &partie);
+  static QString Skore(const TPartie &partie);
+
   // The two choices a newcomer's first game turns on, as the first screen
   // and the end of a game name them: the ball's speed and the paddle's
   // control.

@@ -8,6 +8,8 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <utility>
+
 namespace Cesty {
 
 const QStringView DataZProgramu = u"" CIHLOBIJ_DATA_Z_PROGRAMU;
@@ -17,6 +19,10 @@ namespace {
 QString &nastavenyKoren() {
   static QString koren;
   return koren;
+}
+std::optional<TSystem> &nastavenySystem() {
+  static std::optional<TSystem> system;
+  return system;
 }
 } // namespace
 
@@ -34,6 +40,32 @@ QString Modul(const QString &slozkaProgramu, const QString &jmeno) {
     return vedle;
   return QDir::cleanPath(
       program.filePath(ModulyZProgramu.toString() + u'/' + jmeno));
+}
+
+TSystem System() {
+  if (nastavenySystem())
+    return *nastavenySystem();
+  return {{QStringLiteral("/usr"), QStringLiteral("/opt")}, ::geteuid()};
+}
+
+void NastavSystem(std::optional<TSystem> system) {
+  nastavenySystem() = std::move(system);
+}
+
+// Compared with links resolved: a link into a system folder is the system's.
+bool KopieHrace(const QString &slozka) {
+  const QFileInfo info(slozka);
+  const TSystem system = System();
+  if (!info.isDir() || !info.isWritable() || info.ownerId() != system.uzivatel)
+    return false;
+  const QString cesta = info.canonicalFilePath();
+  for (const QString &predpona : system.predpony) {
+    const QString skutecna = QFileInfo(predpona).canonicalFilePath();
+    if (!skutecna.isEmpty() &&
+        (cesta == skutecna || cesta.startsWith(skutecna + u'/')))
+      return false;
+  }
+  return true;
 }
 
 QString Koren() {

@@ -2,7 +2,10 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
+
+#include <optional>
 
 // Where the program's data lives. Pictures and the shipped levels lie in the
 // data folder, each path a relative one in which "\" and "/" both separate
@@ -29,6 +32,27 @@ extern const QStringView ModulyZProgramu;
 // program when it lies there (build tree, portable copy), otherwise the one
 // in the installed modules' folder relative to it.
 QString Modul(const QString &slozkaProgramu, const QString &jmeno);
+
+// What tells a copy of the program installed for the whole system from one
+// the player keeps themselves.
+struct TSystem {
+  QStringList predpony; // folders whose contents the system's packages own
+  uint uzivatel;        // the user the program runs as (effective id)
+};
+// /usr (with /usr/local) and /opt, and this process's user, unless set.
+TSystem System();
+// Tests play either layout without being root; nothing gives the real one
+// back.
+void NastavSystem(std::optional<TSystem> system);
+
+// Whether the player may add files to this folder of the program's data (a
+// new level to the shipped ones): only in a copy of their own, as the build
+// tree or a portable copy is. The folder must be one they may write, owned
+// by the user the program runs as, and outside the system's folders. Being
+// writable is not enough: root may write anywhere, and what root would add
+// to an installed package's folder is a file its package manager does not
+// know.
+bool KopieHrace(const QString &slozka);
 
 // The folder data paths start from: the data folder of this program unless
 // set.

@@ -6,7 +6,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 
 #include <algorithm>
 #include <set>
@@ -40,9 +39,9 @@ QString nelzeUlozitDo(const QString &cesta, const QString &proc) {
 
 // Where a new level goes, or empty with why not.
 QString cilovaSlozka(QString &proc) {
-  const QFileInfo dodane(TUlozisteLevelu::SlozkaDodanych());
-  if (dodane.isDir() && dodane.isWritable())
-    return dodane.filePath();
+  const QString dodane = TUlozisteLevelu::SlozkaDodanych();
+  if (Cesty::KopieHrace(dodane))
+    return dodane;
   QString neurcena;
   if (Cesty::SlozkaHrace(&neurcena).isEmpty()) {
     proc = slozkaHraceNeznama(neurcena);

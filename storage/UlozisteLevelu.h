@@ -48,8 +48,9 @@ public:
   // Why a level may not be saved at all; empty when it may.
   static QString Odmitnuti(const TMapa &kody);
   // Under the first free number, never replacing anything: into the shipped
-  // folder where the player may write there (a build tree, a copy of their
-  // own), otherwise into their own folder, made when first needed.
+  // folder of a copy the player keeps themselves (a build tree, a portable
+  // copy; Cesty::KopieHrace), otherwise, installed for the whole system,
+  // into their own folder, made when first needed.
   static TUlozenyLevel UlozNovy(const TMapa &kody);
   // Over level N in the player's own folder, which then plays it in place of
   // a shipped level of the number. The entry there is replaced whatever it has

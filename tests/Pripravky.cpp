@@ -159,8 +159,8 @@ void TOknoNaZkousku::zmena() {
     return;
   const TPartie &partie = hra->partie();
   const TZobrazeniHry::TReakce reakce = zobrazeni_.obnov(partie);
-  hodnoty[THodnota::Level] = QString::number(partie.level());
-  hodnoty[THodnota::Skore] = QString::number(partie.skore());
+  hodnoty[THodnota::Level] = TZobrazeniHry::Level(partie);
+  hodnoty[THodnota::Skore] = TZobrazeniHry::Skore(partie);
   hodnoty[THodnota::Zivoty] = QString::number(TZobrazeniHry::Zivoty(partie));
   gameOver = zobrazeni_.konec() == TKonecHry::GameOver;
   vyhra = zobrazeni_.konec() == TKonecHry::Vyhra;

@@ -154,6 +154,21 @@
         <source>--lang zná cs, en a original, ne %1</source>
         <translation>--lang zná cs, en a original, ne %1</translation>
     </message>
+    <message>
+        <source>soubory</source>
+        <translation>soubory</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Zobrazit nápovědu k volbám příkazové řádky.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Zobrazit nápovědu včetně voleb specifických pro Qt.</translation>
+    </message>
 </context>
 <context>
     <name>SouborSkore</name>
@@ -394,6 +409,10 @@
     <message>
         <source>Gratulujeme! Dohráli jste všechny levely se skóre %1.</source>
         <translation>Gratulujeme! Dohráli jste všechny levely se skóre %1.</translation>
+    </message>
+    <message>
+        <source>Zkouška</source>
+        <translation>Zkouška</translation>
     </message>
 </context>
 <context>

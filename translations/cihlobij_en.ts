@@ -153,6 +153,21 @@
         <source>--lang zná cs, en a original, ne %1</source>
         <translation>--lang takes cs, en or original, not %1</translation>
     </message>
+    <message>
+        <source>soubory</source>
+        <translation>files</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Displays help on commandline options.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Displays help including Qt specific options.</translation>
+    </message>
 </context>
 <context>
     <name>SouborSkore</name>
@@ -393,6 +408,10 @@
     <message>
         <source>Gratulujeme! Dohráli jste všechny levely se skóre %1.</source>
         <translation>Congratulations! You finished every level with a score of %1.</translation>
+    </message>
+    <message>
+        <source>Zkouška</source>
+        <translation>Practice</translation>
     </message>
 </context>
 <context>

@@ -349,7 +349,7 @@ void TfrmMain::vytvorHru() {
     // The ball steps far more often than any screen shows a new frame.
     const int snimku = qRound(screen()->refreshRate());
     pole->setSnimkuZaSekundu(snimku > 0 ? snimku : 60);
-    napisHodnotu(lblZivoty, hra_->partie().zivoty());
+    napisHodnotu(lblZivoty, QString::number(hra_->partie().zivoty()));
     ukazOvladani();
     return;
   }
@@ -646,9 +646,9 @@ void TfrmMain::zmena() {
   const bool prehrava = hra_->prehrava();
   TZobrazeniHry &zobrazeni = prehrava ? zobrazeniZaznamu_ : zobrazeni_;
   const TZobrazeniHry::TReakce reakce = zobrazeni.obnov(partie);
-  napisHodnotu(lblLevel, partie.level());
-  napisHodnotu(lblSkore, partie.skore());
-  napisHodnotu(lblZivoty, TZobrazeniHry::Zivoty(partie));
+  napisHodnotu(lblLevel, TZobrazeniHry::Level(partie));
+  napisHodnotu(lblSkore, TZobrazeniHry::Skore(partie));
+  napisHodnotu(lblZivoty, QString::number(TZobrazeniHry::Zivoty(partie)));
   ukazKonec(prehrava ? TKonecHry::Zadny : zobrazeni.konec());
   ukazOvladani();
   pole->ukazMicekAPlosinu(zobrazeni.micekAPlosina());
@@ -723,8 +723,7 @@ QPushButton *TfrmMain::tlacitko(TTlacitkoHry tlacitko) const {
   return btnPokracuj;
 }
 
-void TfrmMain::napisHodnotu(QLabel *label, int cislo) {
-  const QString text = QString::number(cislo);
+void TfrmMain::napisHodnotu(QLabel *label, const QString &text) {
   if (label->text() == text)
     return;
   label->setText(text);

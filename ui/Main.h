@@ -96,7 +96,7 @@ private:
   void nabidniPokracovani();
   void zeptejSeHnedNaJmeno();
   void ukazOvladani();
-  void napisHodnotu(QLabel *label, int cislo);
+  void napisHodnotu(QLabel *label, const QString &text);
   void ukazKonec(TKonecHry konec);
   void dohrano();
 

@@ -10,10 +10,25 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include <cstdlib>
+
 namespace {
 
 constexpr const TRozvrzeniOkna &R = RozvrzeniOkna;
 constexpr int Mezera = 3; // between two buttons on a row
+
+// The caption broken at the space nearest its middle; as it is without one.
+QString naDvaRadky(const QString &text) {
+  qsizetype zlom = -1;
+  for (qsizetype i = text.indexOf(u' '); i >= 0; i = text.indexOf(u' ', i + 1))
+    if (zlom < 0 ||
+        std::abs(2 * i - text.size()) < std::abs(2 * zlom - text.size()))
+      zlom = i;
+  QString dva = text;
+  if (zlom >= 0)
+    dva[zlom] = u'\n';
+  return dva;
+}
 
 } // namespace
 
@@ -53,28 +68,30 @@ TOvladaniPrehravani::TOvladaniPrehravani(THra &hra, QWidget *rodic)
              QCoreApplication::translate("TOvladaniPrehravani", "Na konec"), 4);
   connect(btnNaKonec, &QPushButton::clicked, this,
           [this] { hra_.PrehrajNaKonec(); });
+  // The last row, with nothing below it: room for its long caption on two
+  // lines.
   btnUkoncitPrehravani = pridej(
       "btnUkoncitPrehravani",
       QCoreApplication::translate("TOvladaniPrehravani", "Ukončit přehrávání"),
-      5);
+      5, 0, 2, R.vyskaTlacitka + fontMetrics().lineSpacing());
   connect(btnUkoncitPrehravani, &QPushButton::clicked, this,
           [this] { hra_.UkonciPrehravani(); });
   setGeometry(R.leftSloupce, R.topPrehravace, R.sirkaPrehravace,
-              5 * R.radekPrehravace + R.vyskaTlacitka);
+              btnUkoncitPrehravani->geometry().bottom() + 1);
   hide();
 }
 
 // On a row of the bar: the whole row, or one of its two halves.
 QPushButton *TOvladaniPrehravani::pridej(const char *jmeno, const QString &text,
-                                         int radek, int sloupec, int sloupcu) {
-  auto *tlacitko = new QPushButton(text, this);
+                                         int radek, int sloupec, int sloupcu,
+                                         int vyska) {
+  auto *tlacitko = new QPushButton(this);
   tlacitko->setObjectName(QLatin1String(jmeno));
   const int pul = (R.sirkaPrehravace - Mezera) / 2;
   tlacitko->setGeometry(sloupec * (pul + Mezera), radek * R.radekPrehravace,
-                        sloupcu == 2 ? R.sirkaPrehravace : pul,
-                        R.vyskaTlacitka);
+                        sloupcu == 2 ? R.sirkaPrehravace : pul, vyska);
   tlacitko->setAutoDefault(true);
-  vejdiSe(tlacitko);
+  napis(tlacitko, text);
   return tlacitko;
 }
 
@@ -83,10 +100,8 @@ void TOvladaniPrehravani::ukaz(const TStavOvladani &ovladani) {
       ovladani.prehravat
           ? QCoreApplication::translate("TOvladaniPrehravani", "Přehrávat")
           : QCoreApplication::translate("TOvladaniPrehravani", "Pauza");
-  if (btnPrepniPrehravani->text() != text) {
-    btnPrepniPrehravani->setText(text);
-    vejdiSe(btnPrepniPrehravani);
-  }
+  if (btnPrepniPrehravani->text() != text)
+    napis(btnPrepniPrehravani, text);
   for (QPushButton *tlacitko : {btnPrepniPrehravani, btnDalsiLevel, btnNaKonec})
     tlacitko->setEnabled(ovladani.pretacet);
   setVisible(ovladani.prehravac);
@@ -97,17 +112,30 @@ QPushButton *TOvladaniPrehravani::tlacitko(TTlacitkoHry tlacitko) const {
                                                     : btnUkoncitPrehravani;
 }
 
-// The column is narrow: a caption gets the largest size, up to the window's,
-// at which it fits inside its button in whatever font stands in.
-void TOvladaniPrehravani::vejdiSe(QPushButton *tlacitko) const {
+// The column is narrow. A caption keeps the window's font: one too wide for
+// its button goes on two lines where the button is tall enough for them.
+// Only a caption that fits neither way, in whatever font stands in for the
+// window's, gets the largest smaller size at which it fits.
+void TOvladaniPrehravani::napis(QPushButton *tlacitko,
+                                const QString &text) const {
   const int okraje = 2 * (style()->pixelMetric(QStyle::PM_ButtonMargin) +
                           style()->pixelMetric(QStyle::PM_DefaultFrameWidth));
+  const QString dvaRadky = naDvaRadky(text);
+  QString popisek = text;
   QFont pismo = font();
   for (int velikost = R.pismoOkna; velikost > 1; --velikost) {
     pismo.setPixelSize(velikost);
-    if (QFontMetrics(pismo).horizontalAdvance(tlacitko->text()) + okraje <=
-        tlacitko->width())
+    const QFontMetrics miry(pismo);
+    if (miry.horizontalAdvance(text) + okraje <= tlacitko->width())
       break;
+    if (dvaRadky != text &&
+        R.vyskaTlacitka + miry.lineSpacing() <= tlacitko->height() &&
+        miry.boundingRect(QRect(), 0, dvaRadky).width() + okraje <=
+            tlacitko->width()) {
+      popisek = dvaRadky;
+      break;
+    }
   }
+  tlacitko->setText(popisek);
   tlacitko->setFont(pismo);
 }

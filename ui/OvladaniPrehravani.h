@@ -2,6 +2,7 @@
 #pragma once
 
 #include "rules/StavOvladani.h"
+#include "ui/RozvrzeniOkna.h"
 
 #include <QWidget>
 
@@ -11,9 +12,10 @@ class THra;
 
 // The viewer's bar in the main window's column while a record is watched:
 // halt or go on, 1, 2, 4 or 8 steps of the record a step, straight to the
-// next level or to the end, and back to the game played. It steers the game
-// itself; what it offers follows the window's one table of states. Its
-// controls carry their member's name as object name.
+// next level or to the end, and back to the game played. Its captions keep
+// the window's font. It steers the game itself; what it offers follows the
+// window's one table of states. Its controls carry their member's name as
+// object name.
 class TOvladaniPrehravani : public QWidget {
 public:
   TOvladaniPrehravani(THra &hra, QWidget *rodic);
@@ -26,8 +28,9 @@ public:
 
 private:
   QPushButton *pridej(const char *jmeno, const QString &text, int radek,
-                      int sloupec = 0, int sloupcu = 2);
-  void vejdiSe(QPushButton *tlacitko) const;
+                      int sloupec = 0, int sloupcu = 2,
+                      int vyska = RozvrzeniOkna.vyskaTlacitka);
+  void napis(QPushButton *tlacitko, const QString &text) const;
 
   THra &hra_;
   QPushButton *btnPrepniPrehravani;

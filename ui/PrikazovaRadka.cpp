@@ -37,6 +37,16 @@ int PrikazovaRadka::Over(const QStringList &soubory) {
 
 namespace {
 
+// Qt's own lines of the help in the wording of Qt 6, which Debian's Czech
+// translation of Qt (made for Qt 5's "Displays this help.") lacks. Listed for
+// lupdate, our translation gives them; where Qt's own has them, it wins.
+[[maybe_unused]] constexpr const char *TextyQt[] = {
+    QT_TRANSLATE_NOOP("QCommandLineParser",
+                      "Displays help on commandline options."),
+    QT_TRANSLATE_NOOP("QCommandLineParser",
+                      "Displays help including Qt specific options."),
+};
+
 // The help and the command line's errors in the language the window would
 // have. Not for --overit: its lines stay as they are, whatever the language.
 void prelozNapovedu(const QStringList &argumenty) {
@@ -92,7 +102,7 @@ PrikazovaRadka::TVolby PrikazovaRadka::Zpracuj(int argc, char *argv[]) {
   parser.addOption(prehraj);
   parser.addOption(jazyk);
   parser.addPositionalArgument(
-      QStringLiteral("soubory"),
+      QCoreApplication::translate("PrikazovaRadka", "soubory"),
       QCoreApplication::translate("PrikazovaRadka",
                                   "Záznamy k ověření (--overit)."),
       QCoreApplication::translate("PrikazovaRadka", "[soubor...]"));

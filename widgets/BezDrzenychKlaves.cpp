@@ -3,8 +3,16 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QTimer>
 
-TBezDrzenychKlaves::TBezDrzenychKlaves() {
+TBezDrzenychKlaves::TBezDrzenychKlaves(std::chrono::milliseconds odklad,
+                                       QObject *rodic)
+    : QObject(rodic), odklad_(new QTimer(this)) {
+  odklad_->setObjectName(QStringLiteral("odkladKlaves"));
+  odklad_->setSingleShot(true);
+  odklad_->setInterval(odklad);
+  if (odklad.count() > 0)
+    odklad_->start();
   QCoreApplication::instance()->installEventFilter(this);
 }
 
@@ -14,7 +22,8 @@ TBezDrzenychKlaves::~TBezDrzenychKlaves() {
 
 // A held key repeats as a release and a press at the same moment; Qt does
 // not always mark them as repeats when the program is busy, so the moments
-// are compared too.
+// are compared too. Only a fresh press after the grace time lets a key
+// through, and its repeats and release with it.
 bool TBezDrzenychKlaves::eventFilter(QObject *, QEvent *udalost) {
   if (udalost->type() != QEvent::KeyPress &&
       udalost->type() != QEvent::KeyRelease)
@@ -29,7 +38,7 @@ bool TBezDrzenychKlaves::eventFilter(QObject *, QEvent *udalost) {
   const bool opakovani =
       klavesa->isAutoRepeat() ||
       (uvolnena != uvolneni_.constEnd() && *uvolnena == klavesa->timestamp());
-  if (!opakovani) {
+  if (!opakovani && !odklad_->isActive()) {
     stisknute_.insert(kod);
     return false;
   }

@@ -59,7 +59,7 @@ std::optional<QString> Zeptej(QWidget *rodic, const QString &otazka,
     dialog.setOkButtonText(ano);
   if (!ne.isEmpty())
     dialog.setCancelButtonText(ne);
-  const TBezDrzenychKlaves bezDrzenych;
+  const TBezDrzenychKlaves bezDrzenych(OdkladKlaves, &dialog);
   if (dialog.exec() != QDialog::Accepted)
     return std::nullopt;
   return dialog.textValue();

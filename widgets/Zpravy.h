@@ -3,6 +3,7 @@
 
 #include <QString>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -21,10 +22,16 @@ void Ukaz(QWidget *rodic, Druh druh, const QString &text);
 using Zachytavac = std::function<void(Druh druh, const QString &text)>;
 void Zachytavej(Zachytavac zachytavac);
 
+// How long after a box asking for text opens a key first pressed still
+// counts as one from before it: half a second, less than anyone takes to
+// read the question, more than a key hit from play takes to arrive.
+inline constexpr std::chrono::milliseconds OdkladKlaves{500};
+
 // A modal box asking for a line of text, filled in with `navrh`: the answer,
 // or nothing when cancelled.
 // Its buttons say what they do when `ano` and `ne` are given. Keys held down
-// when it opens do not land in it.
+// when it opens, or first pressed within OdkladKlaves of its opening, do not
+// land in it.
 std::optional<QString> Zeptej(QWidget *rodic, const QString &otazka,
                               const QString &navrh, const QString &ano = {},
                               const QString &ne = {});

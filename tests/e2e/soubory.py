@@ -34,6 +34,9 @@ FIRST_HIT = (13, 13)
 OFF_PATH = (1, 17)
 # A point of the field away from every brick of these levels and the paddle.
 FIELD_CLICK = (400, 300)
+# s: the name question's half second in which keys count as the game's, and
+# some time for the keys to arrive.
+NAME_GRACE = 0.7
 
 # The column's values (client x, y, w, h below the menu bar), and the
 # viewer's bar while a record is watched.
@@ -188,6 +191,9 @@ def win(s, program, work):
         s.check('after the win the game asks for a name for the table', ask)
         if not ask:
             return
+        # Keys first pressed in its first half second are taken as meant for
+        # the game.
+        time.sleep(NAME_GRACE)
         key(ask[0], 'ctrl+a')
         run('xdotool', 'type', '--delay', '20', 'Vítěz')
         key(ask[0], 'Return')
@@ -419,8 +425,8 @@ def installed_as_player(s, program, build, work):
             run('xdotool', 'keyup', 'q')
             return
         # The key held since play repeats on into the box: none of it may
-        # land in the name.
-        time.sleep(0.5)
+        # land in the name. Return, after the box's half second of grace.
+        time.sleep(NAME_GRACE)
         run('xdotool', 'keyup', 'q')
         key(ask, 'Return')
         table = wait_for(lambda: named('Nejlepší skóre'), REACT)

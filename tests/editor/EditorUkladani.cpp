@@ -13,8 +13,11 @@
 #include <QMap>
 
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
+
+#include <unistd.h>
 
 namespace {
 
@@ -211,27 +214,54 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace {
 
-// Where a save lands: the shipped folder where the player may write there,
-// their own folder otherwise; the number is the first that nothing goes by
-// in either folder, whatever kind of entry it is.
+// Where a save lands: the shipped folder of a copy the player keeps
+// themselves (the build tree, a portable copy), their own folder otherwise:
+// where there is no shipped folder, and where the program is installed for
+// the whole system, even when the shipped folder may be written there, as
+// root may; the number is the first that nothing goes by in either folder,
+// whatever kind of entry it is.
+enum class TDodane {
+  Vlastni,  // the player's own copy, as the test's data folder is
+  Chybi,    // no shipped folder
+  VSystemu, // below a folder of the system's, writable, as for root
+  Cizi,     // owned by another user, writable, as for root
+};
+
 struct TCil {
   std::string nazev;
   std::vector<const char *> dodane;  // in the shipped folder
   std::vector<const char *> vlastni; // in the player's folder
-  bool dodaneZapisovatelne;
+  TDodane kde;
   bool doVlastni;
   int cislo;
 };
 
 class KamSeUklada : public EditorUkladani,
-                    public ::testing::WithParamInterface<TCil> {};
+                    public ::testing::WithParamInterface<TCil> {
+protected:
+  void TearDown() override {
+    Cesty::NastavSystem(std::nullopt);
+    EditorUkladani::TearDown();
+  }
+};
 
 TEST_P(KamSeUklada, TheFirstNumberFreeInBothFolders) {
   const TCil &p = GetParam();
   QDir dodane(vMapach(QString()));
   const QDir vlastni(TUlozisteLevelu::SlozkaHrace());
-  if (!p.dodaneZapisovatelne) {
+  const uint ja = ::geteuid();
+  switch (p.kde) {
+  case TDodane::Vlastni:
+    break;
+  case TDodane::Chybi:
     ASSERT_TRUE(dodane.removeRecursively());
+    break;
+  case TDodane::VSystemu:
+    Cesty::NastavSystem(Cesty::TSystem{{slozka.path()}, ja});
+    break;
+  case TDodane::Cizi:
+    Cesty::NastavSystem(Cesty::TSystem{{QStringLiteral("/usr")}, ja + 1});
+    break;
   }
   for (const char *jmeno : p.dodane)
     zapis(QString::fromLatin1(jmeno), QByteArray(jmeno));
@@ -243,6 +273,7 @@ TEST_P(KamSeUklada, TheFirstNumberFreeInBothFolders) {
     QFile soubor(cesta);
     ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
   }
+  const QStringList dodanePredtim = PolozkySlozky(dodane.path());
   namaluj(2, 2, 4);
 
   tlacitko("btnUloz").click();
@@ -256,19 +287,40 @@ TEST_P(KamSeUklada, TheFirstNumberFreeInBothFolders) {
   ASSERT_EQ(zpravy.size(), 1u);
   EXPECT_TRUE(zpravy[0].text.contains(QDir::toNativeSeparators(cil.path())))
       << zpravy[0].text.toStdString();
+  if (p.doVlastni) {
+    EXPECT_EQ(PolozkySlozky(dodane.path()), dodanePredtim)
+        << "nothing added to the shipped folder";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     , KamSeUklada,
     ::testing::Values(
-        TCil{"ShippedWritableGapsInBoth",
+        TCil{"ShippedFolderOfTheirOwnGapsInBoth",
              {"level_1.map", "level_4.map"},
              {"level_2.map", "level_3.map", "level_6.map"},
-             true,
+             TDodane::Vlastni,
              false,
              5},
-        TCil{"ShippedFolderMissing", {}, {"level_1.map"}, false, true, 2},
-        TCil{"PlayerFolderNotYetMade", {}, {}, false, true, 1}),
+        TCil{"ShippedFolderMissing",
+             {},
+             {"level_1.map"},
+             TDodane::Chybi,
+             true,
+             2},
+        TCil{"PlayerFolderNotYetMade", {}, {}, TDodane::Chybi, true, 1},
+        TCil{"InstalledForTheSystem",
+             {"level_1.map", "level_2.map"},
+             {},
+             TDodane::VSystemu,
+             true,
+             3},
+        TCil{"InstalledByAnotherUser",
+             {"level_1.map"},
+             {"level_3.map"},
+             TDodane::Cizi,
+             true,
+             2}),
     [](const ::testing::TestParamInfo<TCil> &info) {
       return info.param.nazev;
     });

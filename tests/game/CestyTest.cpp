@@ -53,6 +53,53 @@ TEST(SlozkaDat, BesideTheProgramFirstThenTheInstalledDataFolder) {
   }
 }
 
+// The player adds levels only to a copy of the program's data they keep
+// themselves: a folder of theirs outside the system's folders. Root may
+// write to an installed package's folder, which is still not theirs.
+TEST(KopieHrace, OnlyAFolderOfTheirOwnOutsideTheSystemsFolders) {
+  QTemporaryDir koren;
+  ASSERT_TRUE(koren.isValid());
+  const QString system = koren.filePath(QStringLiteral("usr"));
+  const QString instalovana = system + QStringLiteral("/share/cihlobij/maps");
+  const QString kopie = koren.filePath(QStringLiteral("kopie/maps"));
+  const QString podobna = koren.filePath(QStringLiteral("usr2/maps"));
+  const QString odkaz = koren.filePath(QStringLiteral("odkaz"));
+  const QString soubor = koren.filePath(QStringLiteral("soubor"));
+  for (const QString &slozka : {instalovana, kopie, podobna}) {
+    ASSERT_TRUE(QDir().mkpath(slozka));
+  }
+  ASSERT_TRUE(QFile::link(instalovana, odkaz));
+  ASSERT_TRUE(QFile(soubor).open(QIODevice::WriteOnly));
+  const uint ja = ::geteuid();
+  const struct {
+    const char *co;
+    QString slozka;
+    uint uzivatel;
+    bool kopie;
+  } pripady[] = {
+      {"a copy of their own", kopie, ja, true},
+      {"installed below a system folder", instalovana, ja, false},
+      {"the system folder itself", system, ja, false},
+      {"a name only beginning as a system folder", podobna, ja, true},
+      {"a link into a system folder", odkaz, ja, false},
+      {"a copy of another user's", kopie, ja + 1, false},
+      {"missing", koren.filePath(QStringLiteral("nic")), ja, false},
+      {"a file", soubor, ja, false},
+  };
+  for (const auto &p : pripady) {
+    SCOPED_TRACE(p.co);
+    Cesty::NastavSystem(
+        Cesty::TSystem{{system, QStringLiteral("/opt")}, p.uzivatel});
+    EXPECT_EQ(Cesty::KopieHrace(p.slozka), p.kopie);
+  }
+  Cesty::NastavSystem(std::nullopt);
+  // As this process really is, root or not: the system's folders are never
+  // a copy of the player's, a temporary folder of their own is.
+  EXPECT_EQ(Cesty::System().uzivatel, ja);
+  EXPECT_FALSE(Cesty::KopieHrace(QStringLiteral("/usr/share")));
+  EXPECT_TRUE(Cesty::KopieHrace(kopie));
+}
+
 // The sound module the same way: beside the program in the build tree and a
 // portable copy, else in the installed modules' folder of its prefix.
 TEST(SlozkaDat, TheSoundModuleBesideTheProgramFirstThenTheInstalledOne) {

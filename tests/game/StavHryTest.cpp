@@ -151,6 +151,8 @@ TEST_F(StavHry, StartsWithNoGameThreeLivesAndNothingOnTheField) {
   hra->Pozastav();
 
   EXPECT_EQ(okno.hodnota(THodnota::Zivoty), "3");
+  EXPECT_EQ(okno.hodnota(THodnota::Level), "") << "no level 0";
+  EXPECT_EQ(okno.hodnota(THodnota::Skore), "");
   EXPECT_FALSE(okno.micekAPlosina) << "ball and paddle hidden before a game";
   EXPECT_FALSE(bezi());
 }

@@ -26,12 +26,14 @@ public:
   }
 
   // What every game shows as it begins: the counters of a new game, the ball
-  // and paddle at their starts and "Pokracuj" to press.
-  void ocekavejZacatek(int level) {
+  // and paddle at their starts and "Pokracuj" to press; the level as the
+  // column and the field name it.
+  void ocekavejZacatek(int level, const char *vSloupci, const char *naPoli) {
     EXPECT_EQ(partie().level(), level);
     EXPECT_EQ(partie().skore(), 0);
     EXPECT_EQ(partie().zivoty(), 3);
-    EXPECT_EQ(okno.hodnota(THodnota::Level), QString::number(level));
+    EXPECT_EQ(okno.hodnota(THodnota::Level), QString::fromUtf8(vSloupci));
+    EXPECT_EQ(okno.naPoli.nadpis, QString::fromUtf8(naPoli));
     EXPECT_EQ(okno.hodnota(THodnota::Skore), "0");
     EXPECT_EQ(okno.hodnota(THodnota::Zivoty), "3");
     EXPECT_EQ(partie().stav(), TStavHry::Ceka);
@@ -58,7 +60,7 @@ TEST_F(ZacatekHry, ANewGameFromLevelNStartsThereAndGoesOnToTheNext) {
 
   hra->NovaHra(2);
 
-  ocekavejZacatek(2);
+  ocekavejZacatek(2, "2", "Level 2");
   EXPECT_EQ(pole().bunka(2, 1).kod, 2);
   dohrajLevel();
   EXPECT_EQ(partie().level(), 3);
@@ -66,13 +68,14 @@ TEST_F(ZacatekHry, ANewGameFromLevelNStartsThereAndGoesOnToTheNext) {
   EXPECT_FALSE(partie().doTabulky());
 }
 
+// The grid has no number: it is not called level 0.
 TEST_F(ZacatekHry, APracticeGamePlaysTheGridWithoutReadingAnyLevel) {
   data.smaz("maps/level_1.map");
   vytvorHru();
 
   hra->ZkusMapu(Mapa({"1.5", ".4"}));
 
-  ocekavejZacatek(0);
+  ocekavejZacatek(0, "–", "Zkouška");
   EXPECT_TRUE(partie().zkouska());
   EXPECT_TRUE(hra->souborLevelu().isEmpty());
   EXPECT_EQ(pole().zbyvaCihel(), 2);
@@ -116,6 +119,7 @@ TEST_P(KonecZkousky, EndsTheGameWithNoBoxAndNoNextLevel) {
   EXPECT_FALSE(okno.povoleno(T::Pokracuj));
   EXPECT_EQ(okno.fokus, T::Start);
   EXPECT_EQ(partie().level(), 0) << "level 1 was not loaded";
+  EXPECT_EQ(okno.hodnota(THodnota::Level), QStringLiteral("–"));
   EXPECT_EQ(pole().bunka(1, 3).kod, 5);
   EXPECT_TRUE(okno.zpravy.isEmpty());
   EXPECT_TRUE(partie().zkouska());

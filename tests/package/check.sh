@@ -43,6 +43,8 @@ check "one package, named cihlobij_${version}_amd64.deb" \
 echo "   $(stat -c %s "$deb") bytes; Depends: $(dpkg-deb -f "$deb" Depends)"
 check "its dependencies were worked out from the program" \
   grep -q 'libqt6widgets6 (>=' <(dpkg-deb -f "$deb" Depends)
+check "the package depends on Qt's translations, for Qt's own buttons in Czech" \
+  grep -qw 'qt6-translations-l10n' <(dpkg-deb -f "$deb" Depends)
 # The audio output is Qt Multimedia's, which talks to the sound server itself;
 # only the sound module links it.
 check "the package depends on Qt Multimedia" \
@@ -107,6 +109,19 @@ check "the program does not link Qt Multimedia, the module does" \
 check "the unpacked program verifies a kept record without a display" \
   env -i PATH=/usr/bin:/bin "$root/usr/games/cihlobij" --overit \
   tests/player/zlate/vyhra.zaznam
+
+# In Czech the game calls the paddle "pálka" and its levels "levely"; what
+# the desktop shows of it says the same, not "plošina" or "úroveň".
+game_words() { # game_words FILE...
+  local f
+  for f in "$@"; do
+    grep -q 'pálk' "$f" && grep -q 'level[yůu]' "$f" &&
+      ! grep -q 'plošin\|Plošin\|úrov\|Úrov' "$f" || return 1
+  done
+}
+check "the desktop entry and the metainfo use the game's own Czech words" \
+  game_words "$root/usr/share/applications/$app.desktop" \
+  "$root/usr/share/metainfo/$app.metainfo.xml"
 
 echo "== desktop-file-validate"
 desktop-file-validate "$root/usr/share/applications/$app.desktop" \

@@ -14,6 +14,7 @@
 
 #include <cstdio>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -165,6 +166,25 @@ TEST(VolbaJazyka, FollowsTheSystemsLanguages) {
   }
 }
 
+// The program run with the arguments and LANG: its exit status and all it
+// wrote, the path it was started by left out.
+std::pair<int, QString> spustProgram(const char *lang,
+                                     const QStringList &argumenty) {
+  QProcessEnvironment prostredi;
+  prostredi.insert(QStringLiteral("LANG"), QLatin1String(lang));
+  const QString cesta =
+      QCoreApplication::applicationDirPath() + QStringLiteral("/cihlobij");
+  QProcess program;
+  program.setProcessEnvironment(prostredi);
+  program.start(cesta, argumenty);
+  if (!program.waitForFinished(30000))
+    return {-1, QStringLiteral("did not finish")};
+  return {program.exitCode(),
+          QString::fromUtf8(program.readAllStandardOutput() +
+                            program.readAllStandardError())
+              .remove(cesta)};
+}
+
 // The program itself, its help being the cheapest text it shows: --lang wins
 // over the system's language, and a language it does not know is refused.
 TEST(VolbaJazyka, TheCommandLineOverridesTheSystem) {
@@ -181,23 +201,14 @@ TEST(VolbaJazyka, TheCommandLineOverridesTheSystem) {
       {"en_US.UTF-8", "de", 2, {"--lang takes cs, en or original, not de"}},
   };
   for (const auto &p : pripady) {
-    QProcessEnvironment prostredi;
-    prostredi.insert(QStringLiteral("LANG"), QLatin1String(p.lang));
     // Refused before any help is shown: no window either way.
     QStringList argumenty;
     if (p.navrat == 0)
       argumenty << QStringLiteral("--help");
     if (p.volba)
       argumenty << QStringLiteral("--lang") << QLatin1String(p.volba);
-    QProcess program;
-    program.setProcessEnvironment(prostredi);
-    program.start(QCoreApplication::applicationDirPath() +
-                      QStringLiteral("/cihlobij"),
-                  argumenty);
-    ASSERT_TRUE(program.waitForFinished(30000));
-    EXPECT_EQ(program.exitCode(), p.navrat) << p.lang << " " << p.volba;
-    const QString vypis = QString::fromUtf8(program.readAllStandardOutput() +
-                                            program.readAllStandardError());
+    const auto [navrat, vypis] = spustProgram(p.lang, argumenty);
+    EXPECT_EQ(navrat, p.navrat) << p.lang << " " << p.volba;
     for (const char *text : p.vypis)
       EXPECT_TRUE(vypis.contains(QString::fromUtf8(text)))
           << p.lang << " --lang " << (p.volba ? p.volba : "-") << ": "
@@ -207,6 +218,42 @@ TEST(VolbaJazyka, TheCommandLineOverridesTheSystem) {
     EXPECT_STREQ(nazev(*Jazyk::ZeJmena(QLatin1String(jmeno))), jmeno);
   EXPECT_FALSE(Jazyk::ZeJmena(QStringLiteral("de")));
   EXPECT_FALSE(Jazyk::ZeJmena(QString()));
+}
+
+// The help in one language, chosen either way: no word of the English help
+// in the Czech one (Qt's own lines included) and none of the Czech in the
+// English, value names included. Option names are the same in both, and so
+// are the few words both languages share.
+TEST(VolbaJazyka, TheHelpIsAllInOneLanguage) {
+  const auto slova = [](const char *lang, const char *volba) {
+    QStringList argumenty{QStringLiteral("--help")};
+    if (volba)
+      argumenty << QStringLiteral("--lang") << QLatin1String(volba);
+    const auto [navrat, vypis] = spustProgram(lang, argumenty);
+    EXPECT_EQ(navrat, 0) << lang << " " << (volba ? volba : "-");
+    static const QRegularExpression volby(
+        QStringLiteral("(?<!\\p{L})--?\\p{L}[\\p{L}\\d-]*"));
+    static const QRegularExpression slovo(QStringLiteral("\\p{L}{4,}"));
+    std::set<QString> nalezena;
+    for (const auto &shoda : slovo.globalMatch(QString(vypis).remove(volby)))
+      nalezena.insert(shoda.captured().toLower());
+    EXPECT_GT(nalezena.size(), 20u) << vypis.toStdString();
+    return nalezena;
+  };
+  const std::set<QString> spolecna{QStringLiteral("cihlobij"),
+                                   QStringLiteral("level"),
+                                   QStringLiteral("original")};
+  const std::set<QString> ceske[] = {slova("cs_CZ.UTF-8", nullptr),
+                                     slova("en_US.UTF-8", "cs")};
+  const std::set<QString> anglicke[] = {slova("en_US.UTF-8", nullptr),
+                                        slova("cs_CZ.UTF-8", "en")};
+  EXPECT_TRUE(ceske[0].contains(QStringLiteral("použití")));
+  EXPECT_TRUE(anglicke[0].contains(QStringLiteral("usage")));
+  for (const std::set<QString> &cesky : ceske)
+    for (const std::set<QString> &anglicky : anglicke)
+      for (const QString &slovo : cesky)
+        EXPECT_TRUE(!anglicky.contains(slovo) || spolecna.contains(slovo))
+            << slovo.toStdString();
 }
 
 } // namespace

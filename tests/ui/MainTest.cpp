@@ -1082,6 +1082,28 @@ TEST_F(HlavniOkno, EveryLabelAndButtonLiesInsideTheWindow) {
       << "a win is not shown as a loss";
 }
 
+// The viewer's bar keeps the window's font in every language, its longest
+// caption on two lines rather than squeezed smaller.
+TEST_F(HlavniOkno, TheViewersBarKeepsTheWindowsFontInEachLanguage) {
+  for (Jazyk::TJazyk jazyk : {Jazyk::TJazyk::Puvodni, Jazyk::TJazyk::Cestina,
+                              Jazyk::TJazyk::Anglictina}) {
+    SCOPED_TRACE(static_cast<int>(jazyk));
+    const TPreklad preklad(jazyk);
+    otevri();
+    const QString pismo = okno->font().toString();
+    EXPECT_EQ(btn("btnStart")->font().toString(), pismo);
+    for (const QPushButton *b :
+         najdi<QWidget>("prehravac")->findChildren<QPushButton *>()) {
+      SCOPED_TRACE(b->objectName().toStdString());
+      EXPECT_EQ(b->font().toString(), pismo);
+      const QRect text = b->fontMetrics().boundingRect(QRect(), 0, b->text());
+      EXPECT_LE(text.width(), b->width());
+      EXPECT_LE(text.height(), b->height());
+    }
+    EXPECT_TRUE(btn("btnUkoncitPrehravani")->text().contains(u'\n'));
+  }
+}
+
 TEST_F(HlavniOkno, F11AndTheMenuCommandToggleFullScreen) {
   otevri();
   ASSERT_TRUE(akce("akceCelaObrazovka")->isCheckable());
@@ -1370,6 +1392,8 @@ TEST_P(NavratDoEditoru, AfterAPracticeGameOfTheGridTried) {
 
   ASSERT_TRUE(editor.isHidden());
   ASSERT_TRUE(partie().zkouska());
+  EXPECT_EQ(lbl("lblLevel")->text(), QStringLiteral("–")) << "not level 0";
+  EXPECT_EQ(pole()->nadpis(), QStringLiteral("Zkouška"));
   const QImage snimek = pole()->grab().toImage();
   EXPECT_EQ(snimek.pixelColor(25, 12), QColor(Qt::blue));
   EXPECT_EQ(snimek.pixelColor(125, 62), QColor(Qt::white));
@@ -1399,6 +1423,7 @@ TEST_P(NavratDoEditoru, AfterAPracticeGameOfTheGridTried) {
   EXPECT_TRUE(zpravy.isEmpty());
   EXPECT_TRUE(chyby.isEmpty());
   EXPECT_FALSE(akce("akceZpetDoEditoru")->isEnabled());
+  EXPECT_EQ(lbl("lblLevel")->text(), QStringLiteral("–"));
 }
 
 INSTANTIATE_TEST_SUITE_P(

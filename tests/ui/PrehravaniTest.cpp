@@ -73,6 +73,10 @@ protected:
       ++otazek;
       return std::optional<QString>(QStringLiteral("Věra"));
     });
+    otevri();
+  }
+  // A window of its own, shown, its game on the test's clock.
+  void otevri() {
     okno = std::make_unique<TfrmMain>();
     okno->show();
     okno->activateWindow();
@@ -391,16 +395,38 @@ TEST_F(Prohlizec, ItsBarHaltsSpeedsUpSkipsAndRunsToTheEndOfTheRecord) {
   EXPECT_EQ(tabulka().Zaznamy().size(), 1u);
   EXPECT_TRUE(chyby.isEmpty()) << chyby.join('\n').toStdString();
 
-  // The bar lies in the column and its captions fit their buttons.
+  // The bar lies in the column and its captions fit their buttons in the
+  // window's font.
   QWidget *klient = okno->centralWidget();
   for (const QPushButton *b :
        najdi<QWidget>("prehravac")->findChildren<QPushButton *>()) {
     SCOPED_TRACE(b->objectName().toStdString());
     EXPECT_TRUE(QRect(800, 0, 107, 600)
                     .contains(QRect(b->mapTo(klient, QPoint()), b->size())));
-    EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()), b->width());
-    EXPECT_GE(b->font().pixelSize(), 8) << "still readable";
+    EXPECT_LE(b->fontMetrics().boundingRect(QRect(), 0, b->text()).width(),
+              b->width());
+    EXPECT_EQ(b->font().toString(), okno->font().toString());
   }
+}
+
+// A window that has played no game yet shows the record's values while it
+// is watched and, once it is left, blank ones as it opened with: there is no
+// level 0.
+TEST_F(Prohlizec, LeftWhereNoGameWasPlayedTheColumnIsAsAtTheStart) {
+  okno.reset();
+  otevri();
+  okno->PrehrajSoubor(zaznam);
+  ASSERT_TRUE(hra().prehrava());
+  EXPECT_EQ(lbl("lblLevel"), "1");
+
+  najdi<QAction>("akceUkoncitPrehravani")->trigger();
+
+  EXPECT_FALSE(hra().prehrava());
+  EXPECT_EQ(lbl("lblLevel"), "");
+  EXPECT_EQ(lbl("lblSkore"), "");
+  EXPECT_EQ(lbl("lblZivoty"), "3");
+  EXPECT_EQ(pole()->nadpis(), "Cihlobij");
+  EXPECT_TRUE(chyby.isEmpty()) << chyby.join('\n').toStdString();
 }
 
 // Every way out of watching gives the game played back halted, as it stood;

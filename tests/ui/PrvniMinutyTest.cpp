@@ -2,7 +2,7 @@
 // What a new player meets first: the field says what the game is and how to
 // begin, a click or Space launches a waiting ball, and the name question at
 // the end waits a moment, says what its buttons do and takes no keys held
-// from play.
+// or hit from play.
 
 #include "Pripravky.h"
 
@@ -26,6 +26,8 @@
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
+
+#include <chrono>
 
 namespace {
 
@@ -159,8 +161,8 @@ TEST_F(PrvniMinuty, AClickOnTheFieldOrSpaceLaunchesAWaitingBallAndNothingElse) {
   EXPECT_EQ(hra().partie().level(), 1);
 }
 
-// The player holds Right at the end; its repeats must not type into the
-// name, and what is typed afresh does.
+// The player holds a key at the end, and hits P as the question opens;
+// neither types into the name, and what is typed after the grace time does.
 TEST_F(PrvniMinuty, TheNameQuestionComesAMomentLaterSaysWhatItsButtonsDo) {
   QTimer *otazka = okno->findChild<QTimer *>(QStringLiteral("otazkaNaJmeno"));
   ASSERT_TRUE(otazka);
@@ -185,6 +187,16 @@ TEST_F(PrvniMinuty, TheNameQuestionComesAMomentLaterSaysWhatItsButtonsDo) {
     QKeyEvent drzena(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier,
                      QStringLiteral("a"), true);
     QApplication::sendEvent(pole, &drzena);
+    QTest::keyClick(pole, Qt::Key_P);
+    if (auto *odklad =
+            dialog->findChild<QTimer *>(QStringLiteral("odkladKlaves"))) {
+      EXPECT_EQ(std::chrono::milliseconds(odklad->interval()),
+                Zpravy::OdkladKlaves);
+      EXPECT_TRUE(odklad->isActive());
+      odklad->stop();
+    } else {
+      ADD_FAILURE() << "no grace time";
+    }
     QTest::keyClicks(pole, QStringLiteral("Eva"));
     jmeno = pole->text();
     dialog->accept();
