@@ -109,6 +109,17 @@
     </message>
 </context>
 <context>
+    <name>Ovladani</name>
+    <message>
+        <source>Plynulé</source>
+        <translation>Plynulé</translation>
+    </message>
+    <message>
+        <source>Klasické</source>
+        <translation>Klasické</translation>
+    </message>
+</context>
+<context>
     <name>PrikazovaRadka</name>
     <message>
         <source>Rozbíjení cihel míčkem, s editorem levelů.</source>
@@ -168,6 +179,53 @@
     <message>
         <source>Displays help including Qt specific options.</source>
         <translation>Zobrazit nápovědu včetně voleb specifických pro Qt.</translation>
+    </message>
+</context>
+<context>
+    <name>Rychlost</name>
+    <message>
+        <source>Pomalá</source>
+        <translation>Pomalá</translation>
+    </message>
+    <message>
+        <source>&amp;Pomalá</source>
+        <translation>&amp;Pomalá</translation>
+    </message>
+    <message>
+        <source>Běžná</source>
+        <translation>Běžná</translation>
+    </message>
+    <message>
+        <source>&amp;Běžná</source>
+        <translation>&amp;Běžná</translation>
+    </message>
+    <message>
+        <source>Rychlá</source>
+        <translation>Rychlá</translation>
+    </message>
+    <message>
+        <source>&amp;Rychlá</source>
+        <translation>&amp;Rychlá</translation>
+    </message>
+    <message>
+        <source>Nejrychlejší</source>
+        <translation>Nejrychlejší</translation>
+    </message>
+    <message>
+        <source>&amp;Nejrychlejší</source>
+        <translation>&amp;Nejrychlejší</translation>
+    </message>
+    <message>
+        <source>Zrychlující</source>
+        <translation>Zrychlující</translation>
+    </message>
+    <message>
+        <source>&amp;Zrychlující</source>
+        <translation>&amp;Zrychlující</translation>
+    </message>
+    <message>
+        <source>%1 ms na krok</source>
+        <translation>%1 ms na krok</translation>
     </message>
 </context>
 <context>
@@ -377,10 +435,6 @@
 </translation>
     </message>
     <message>
-        <source>Rychlost míčku: %1 (změníte v menu Hra)</source>
-        <translation>Rychlost míčku: %1 (změníte v menu Hra)</translation>
-    </message>
-    <message>
         <source>Pauza</source>
         <translation>Pauza</translation>
     </message>
@@ -413,6 +467,10 @@
     <message>
         <source>Zkouška</source>
         <translation>Zkouška</translation>
+    </message>
+    <message>
+        <source>Rychlost míčku: %1 (R) · Ovládání pálky: %2 (O)</source>
+        <translation>Rychlost míčku: %1 (R) · Ovládání pálky: %2 (O)</translation>
     </message>
 </context>
 <context>
@@ -535,22 +593,6 @@ Nové levely si nakreslíte v editoru.</translation>
         <translation>&amp;Rychlost míčku</translation>
     </message>
     <message>
-        <source>&amp;Běžná</source>
-        <translation>&amp;Běžná</translation>
-    </message>
-    <message>
-        <source>P&amp;omalejší</source>
-        <translation>P&amp;omalejší</translation>
-    </message>
-    <message>
-        <source>&amp;Pomalá</source>
-        <translation>&amp;Pomalá</translation>
-    </message>
-    <message>
-        <source>&amp;Zrychlující</source>
-        <translation>&amp;Zrychlující</translation>
-    </message>
-    <message>
         <source>Level: </source>
         <translation>Level: </translation>
     </message>
@@ -668,18 +710,6 @@ Nové levely si nakreslíte v editoru.</translation>
 </context>
 <context>
     <name>TfrmNejlepsi</name>
-    <message>
-        <source>normální</source>
-        <translation>normální</translation>
-    </message>
-    <message>
-        <source>zrychlující</source>
-        <translation>zrychlující</translation>
-    </message>
-    <message>
-        <source>%1 ms na krok</source>
-        <translation>%1 ms na krok</translation>
-    </message>
     <message>
         <source>Nejlepší skóre</source>
         <translation>Nejlepší skóre</translation>

@@ -108,6 +108,17 @@
     </message>
 </context>
 <context>
+    <name>Ovladani</name>
+    <message>
+        <source>Plynulé</source>
+        <translation>Smooth</translation>
+    </message>
+    <message>
+        <source>Klasické</source>
+        <translation>Classic</translation>
+    </message>
+</context>
+<context>
     <name>PrikazovaRadka</name>
     <message>
         <source>Rozbíjení cihel míčkem, s editorem levelů.</source>
@@ -167,6 +178,53 @@
     <message>
         <source>Displays help including Qt specific options.</source>
         <translation>Displays help including Qt specific options.</translation>
+    </message>
+</context>
+<context>
+    <name>Rychlost</name>
+    <message>
+        <source>Pomalá</source>
+        <translation>Slow</translation>
+    </message>
+    <message>
+        <source>&amp;Pomalá</source>
+        <translation>&amp;Slow</translation>
+    </message>
+    <message>
+        <source>Běžná</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>&amp;Běžná</source>
+        <translation>&amp;Normal</translation>
+    </message>
+    <message>
+        <source>Rychlá</source>
+        <translation>Fast</translation>
+    </message>
+    <message>
+        <source>&amp;Rychlá</source>
+        <translation>&amp;Fast</translation>
+    </message>
+    <message>
+        <source>Nejrychlejší</source>
+        <translation>Fastest</translation>
+    </message>
+    <message>
+        <source>&amp;Nejrychlejší</source>
+        <translation>Fas&amp;test</translation>
+    </message>
+    <message>
+        <source>Zrychlující</source>
+        <translation>Accelerating</translation>
+    </message>
+    <message>
+        <source>&amp;Zrychlující</source>
+        <translation>&amp;Accelerating</translation>
+    </message>
+    <message>
+        <source>%1 ms na krok</source>
+        <translation>%1 ms a step</translation>
     </message>
 </context>
 <context>
@@ -376,10 +434,6 @@
 </translation>
     </message>
     <message>
-        <source>Rychlost míčku: %1 (změníte v menu Hra)</source>
-        <translation>Ball speed: %1 (change it in the Game menu)</translation>
-    </message>
-    <message>
         <source>Pauza</source>
         <translation>Pause</translation>
     </message>
@@ -412,6 +466,10 @@
     <message>
         <source>Zkouška</source>
         <translation>Practice</translation>
+    </message>
+    <message>
+        <source>Rychlost míčku: %1 (R) · Ovládání pálky: %2 (O)</source>
+        <translation>Ball speed: %1 (R) · Paddle control: %2 (O)</translation>
     </message>
 </context>
 <context>
@@ -534,22 +592,6 @@ Draw new levels in the editor.</translation>
         <translation>Ball &amp;speed</translation>
     </message>
     <message>
-        <source>&amp;Běžná</source>
-        <translation>&amp;Normal</translation>
-    </message>
-    <message>
-        <source>P&amp;omalejší</source>
-        <translation>S&amp;lower</translation>
-    </message>
-    <message>
-        <source>&amp;Pomalá</source>
-        <translation>Slo&amp;w</translation>
-    </message>
-    <message>
-        <source>&amp;Zrychlující</source>
-        <translation>&amp;Accelerating</translation>
-    </message>
-    <message>
         <source>Level: </source>
         <translation>Level: </translation>
     </message>
@@ -667,18 +709,6 @@ Draw new levels in the editor.</translation>
 </context>
 <context>
     <name>TfrmNejlepsi</name>
-    <message>
-        <source>normální</source>
-        <translation>normal</translation>
-    </message>
-    <message>
-        <source>zrychlující</source>
-        <translation>accelerating</translation>
-    </message>
-    <message>
-        <source>%1 ms na krok</source>
-        <translation>%1 ms per step</translation>
-    </message>
     <message>
         <source>Nejlepší skóre</source>
         <translation>Best scores</translation>
