@@ -6,6 +6,7 @@
 #include "editor/Plocha.h"
 #include "game/Hra.h"
 #include "player/SouborSkore.h"
+#include "player/UlozisteZaznamu.h"
 #include "storage/Cesty.h"
 #include "storage/LevelSoubor.h"
 #include "storage/UlozisteLevelu.h"
@@ -1298,6 +1299,30 @@ TEST_F(HlavniOkno, TheTableIsReadAgainWhenShownWithGamesOfAnotherCopy) {
   EXPECT_EQ(ukazanaTabulka([&] { akce("akceNejlepsi")->trigger(); }),
             QStringList{"Boris 300"});
   EXPECT_TRUE(chyby.isEmpty());
+}
+
+// The table calls each speed what the menu calls it; one no longer offered,
+// from an older table, by its interval.
+TEST_F(HlavniOkno, TheBestScoresNameEachSpeedAsTheMenuDoes) {
+  otevri();
+  TNejlepsiSkore tabulka;
+  QStringList menu;
+  int skore = 1000;
+  for (QAction *volba : najdi<QActionGroup>("skupinaRychlosti")->actions()) {
+    tabulka.Pridej({"Eva", skore--, 1, QDateTime::currentDateTime(),
+                    Rychlosti::Vsechny.at(volba->data().toUInt()), {}});
+    menu << volba->text().remove(QLatin1Char('&'));
+  }
+  tabulka.Pridej({"Eva", 1, 1, QDateTime::currentDateTime(),
+                  TRychlost::Stala(7ms), {}});
+  TfrmNejlepsi okno(nullptr);
+  const TUlozisteZaznamu zaznamy{QString()};
+  okno.Napln(tabulka, std::nullopt, zaznamy);
+  auto *t = okno.findChild<QTableWidget *>(QStringLiteral("tabulka"));
+  QStringList rychlosti;
+  for (int radek = 0; radek < t->rowCount(); ++radek)
+    rychlosti << t->item(radek, 5)->text();
+  EXPECT_EQ(rychlosti, menu + QStringList{"7 ms na krok"});
 }
 
 TEST_F(HlavniOkno, CtrlLStartsANewGameAtTheLevelChosenAndGoesOnFromIt) {

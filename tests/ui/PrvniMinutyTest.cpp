@@ -43,7 +43,12 @@ protected:
     ASSERT_TRUE(okno->Hra());
     hra().setHodiny([this] { return ted; });
   }
-  void TearDown() override { Zpravy::Zachytavej({}); }
+  // Nor is anything chosen here left for the tests after.
+  void TearDown() override {
+    okno.reset();
+    QFile::remove(Cesty::SouborNastaveni());
+    Zpravy::Zachytavej({});
+  }
 
   THra &hra() const { return *okno->Hra(); }
   TPohledPole *pole() const {
