@@ -48,6 +48,8 @@ int main(int argc, char *argv[]) {
     std::fprintf(stderr, "the game could not be created\n");
     return 1;
   }
+  // The fastest speed: the most work a second, and the reference's pace.
+  hra->setRychlost(Rychlosti::Nejrychlejsi);
   TAutopilot autopilot(*hra);
   long obnoveni = 0;
   // After the game's own connection, so after its step.

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program side of pace.sh: the real main window, shown, with a new game
-// whose ball is stepped either as it used to be, one step per tick of the
-// 5 ms timer ("old"), or as the game does it now, the steps due by real time
-// ("new"). The autopilot steers through the pointer routing after every tick,
+// at the default speed whose ball is stepped either as a plain timer would,
+// one step per tick, however late ("old"), or as the game does it, the steps
+// due by real time ("new"). The autopilot steers through the pointer routing after every tick,
 // and a lost ball, a cleared level or a game over is set going again at once.
 // After CIHLOBIJ_HRA_S seconds (10) it prints the steps taken per second of
-// real time and quits.
+// real time, and the nominal rate, and quits.
 // Usage: cihlobij_pace_under_load old|new
 
 #include "Mereni.h"
@@ -18,8 +18,6 @@
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QTimer>
-
-#include <chrono>
 
 #include <cstdio>
 #include <cstring>
@@ -45,13 +43,10 @@ int main(int argc, char *argv[]) {
   TAutopilot autopilot(*hra);
   long tiku = 0;
   long obnoveni = 0;
-  // The old way: a clock that moves one interval per look, so that each tick
-  // finds exactly one step due, however late it comes.
-  std::chrono::nanoseconds tikajici{0};
+  // The old way: a clock that moves one interval with every tick, so that
+  // each tick finds exactly one step due, however late it comes.
   if (postaru)
-    hra->setHodiny([&tikajici, hra] {
-      return tikajici += std::chrono::milliseconds(hra->IntervalKroku());
-    });
+    hra->setHodiny([&tiku, hra] { return tiku * hra->IntervalKroku(); });
   const QTimer &casovac = hra->casovac();
   // After the game's own connection, so after its steps.
   QObject::connect(&casovac, &QTimer::timeout, &frm, [&] {
@@ -77,6 +72,8 @@ int main(int argc, char *argv[]) {
           const long kroku = hra->kroku();
           Mereni::Vypis("kroku_s", static_cast<double>(kroku) / s);
           Mereni::Vypis("tiku_s", static_cast<double>(tiku) / s);
+          Mereni::Vypis("nominalne_s",
+                        1e6 / static_cast<double>(hra->IntervalKroku().count()));
           Mereni::Vypis("obnoveni", static_cast<double>(obnoveni));
           QCoreApplication::quit();
         });

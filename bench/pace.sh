@@ -7,7 +7,7 @@
 # priority; the program held up from outside for 8 ms in every 50 ms
 # (SIGSTOP/SIGCONT). ROUNDS (3) runs of each, alternating which way goes
 # first; prints the median steps per second of real time against the nominal
-# 200 (one step per 5 ms).
+# rate of the default speed (64: one step per 15.625 ms).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -78,7 +78,6 @@ done
 python3 - "$work" "$rounds" <<'PY'
 import statistics, sys
 work, rounds = sys.argv[1], int(sys.argv[2])
-NOMINAL = 200.0
 
 def med(condition, way, key):
     vals = []
@@ -89,8 +88,11 @@ def med(condition, way, key):
                 vals.append(float(v))
     return statistics.median(vals), min(vals), max(vals)
 
+NOMINAL = med("quiet", "new", "nominalne_s")[0]
+
 names = {"quiet": "quiet", "busy": "both cores busy",
          "held": "held up 8 ms in every 50 ms"}
+print(f"nominal: {NOMINAL:.1f} steps a second")
 print("| condition | old: steps/s | old: of nominal | new: steps/s "
       "| new: of nominal |")
 print("|---|---|---|---|---|")
