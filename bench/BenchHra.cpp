@@ -4,8 +4,8 @@
 // cleared by autoplay.
 
 #include "AplikaceBezObrazovky.h"
+#include "TichyPosluchac.h"
 #include "game/Hra.h"
-#include "game/PosluchacHry.h"
 #include "storage/Cesty.h"
 #include "tests/autopilot/Autopilot.h"
 #include "tests/autopilot/Krokovac.h"
@@ -28,18 +28,6 @@ constexpr int Srdce = 11;
 constexpr int Oblicej = 33;
 constexpr int Hrad = 48;
 
-// A listener that hears the game and lets it go, as a window that shows
-// nothing would; only messages are kept, to fail the benchmark with.
-class TOknoLavice : public TPosluchacHry {
-public:
-  void udalosti(const TUdalosti &) override {}
-  void zmena() override {}
-  void zprava(const QString &text) override { posledni = text; }
-  void chyba(const QString &text) override { posledni = text; }
-
-  QString posledni;
-};
-
 // A game with the given shipped level loaded, the ball halted at its start.
 struct THraNaLevelu {
   explicit THraNaLevelu(int level) {
@@ -56,7 +44,7 @@ struct THraNaLevelu {
     return hra && hra->partie().levelVeHre() && okno.posledni.isEmpty();
   }
 
-  TOknoLavice okno;
+  TTichyPosluchac okno;
   std::unique_ptr<THra> hra;
 };
 

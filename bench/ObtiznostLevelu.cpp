@@ -10,9 +10,9 @@
 
 #include "AplikaceBezObrazovky.h"
 #include "RozborLevelu.h"
+#include "TichyPosluchac.h"
 #include "data/TextLevelu.h"
 #include "game/Hra.h"
-#include "game/PosluchacHry.h"
 #include "storage/Cesty.h"
 #include "storage/LevelSoubor.h"
 #include "tests/autopilot/Autopilot.h"
@@ -34,16 +34,6 @@ namespace {
 constexpr int Semen = 9;
 // Steps a level may take before it counts as not cleared.
 constexpr long MezKroku = 1'000'000;
-
-class TTichyPosluchac : public TPosluchacHry {
-public:
-  void udalosti(const TUdalosti &) override {}
-  void zmena() override {}
-  void zprava(const QString &text) override { posledni = text; }
-  void chyba(const QString &text) override { posledni = text; }
-
-  QString posledni;
-};
 
 struct TLevel {
   QString nazev;

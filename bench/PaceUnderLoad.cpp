@@ -2,11 +2,11 @@
 // The program side of pace.sh: the real main window, shown, with a new game
 // at the default speed whose ball is stepped either as a plain timer would,
 // one step per tick, however late ("old"), or as the game does it, the steps
-// due by real time ("new"). The autopilot steers through the pointer routing after every tick,
-// and a lost ball, a cleared level or a game over is set going again at once.
-// After CIHLOBIJ_HRA_S seconds (10) it prints the steps taken per second of
-// real time, and the nominal rate, and quits.
-// Usage: cihlobij_pace_under_load old|new
+// due by real time ("new"). The autopilot steers through the pointer routing
+// after every tick, and a lost ball, a cleared level or a game over is set
+// going again at once. After CIHLOBIJ_HRA_S seconds (10) it prints the steps
+// taken per second of real time, and the nominal rate, and quits. Usage:
+// cihlobij_pace_under_load old|new
 
 #include "Mereni.h"
 
@@ -72,8 +72,8 @@ int main(int argc, char *argv[]) {
           const long kroku = hra->kroku();
           Mereni::Vypis("kroku_s", static_cast<double>(kroku) / s);
           Mereni::Vypis("tiku_s", static_cast<double>(tiku) / s);
-          Mereni::Vypis("nominalne_s",
-                        1e6 / static_cast<double>(hra->IntervalKroku().count()));
+          Mereni::Vypis("nominalne_s", 1e6 / static_cast<double>(
+                                                 hra->IntervalKroku().count()));
           Mereni::Vypis("obnoveni", static_cast<double>(obnoveni));
           QCoreApplication::quit();
         });
