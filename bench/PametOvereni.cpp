@@ -4,10 +4,11 @@
 // steps under one level and once of 99 999 levels with steps after them.
 // Each record is written here from the document alone, the program is run on
 // it as a child, and the child's peak resident memory (maxrss) is told
-// against the same run on a small record. The growth must stay within file +
-// body, the bound the document gives; the program fails otherwise (a check of
-// a bound, not a timing). The program is the cihlobij beside this one unless
-// given as the first argument.
+// against the same run on a small record, with the line the program printed
+// (the records are read, then do not replay to what they claim). The growth
+// must stay within file + body, the bound the document gives; the program fails
+// otherwise (a check of a bound, not a timing). The program is the cihlobij
+// beside this one unless given as the first argument.
 
 #include <zlib.h>
 
@@ -204,18 +205,29 @@ bool delky(const std::string &cesta, std::size_t &soubor, std::size_t &telo) {
   return ok;
 }
 
-// The child's peak resident memory in kB, or -1.
-long spustOvereni(const std::string &program, const std::string &soubor) {
+// The child's peak resident memory in kB, or -1; `radek`, what it said.
+long spustOvereni(const std::string &program, const std::string &soubor,
+                  std::string &radek) {
+  int roura[2];
+  if (::pipe(roura) != 0)
+    return -1;
   const pid_t pid = ::fork();
   if (pid < 0)
     return -1;
   if (pid == 0) {
-    const int nic = ::open("/dev/null", O_WRONLY);
-    ::dup2(nic, STDOUT_FILENO);
+    ::dup2(roura[1], STDOUT_FILENO);
+    ::close(roura[0]);
     ::execl(program.c_str(), program.c_str(), "--overit", soubor.c_str(),
             static_cast<char *>(nullptr));
     ::_exit(127);
   }
+  ::close(roura[1]);
+  char blok[512];
+  for (ssize_t n; (n = ::read(roura[0], blok, sizeof blok)) > 0;)
+    radek.append(blok, static_cast<std::size_t>(n));
+  ::close(roura[0]);
+  while (!radek.empty() && radek.back() == '\n')
+    radek.pop_back();
   int stav = 0;
   rusage spotreba{};
   if (::wait4(pid, &stav, 0, &spotreba) != pid || !WIFEXITED(stav) ||
@@ -271,7 +283,8 @@ int main(int argc, char *argv[]) {
   for (const char *nazev : Pripady) {
     std::size_t soubor = 0, telo = 0;
     const bool precteno = delky(cesta(nazev), soubor, telo);
-    const long kB = precteno ? spustOvereni(program, cesta(nazev)) : -1;
+    std::string radek;
+    const long kB = precteno ? spustOvereni(program, cesta(nazev), radek) : -1;
     std::remove(cesta(nazev).c_str());
     if (kB < 0) {
       std::fprintf(stderr, "%s --overit %s did not run\n", program.c_str(),
@@ -285,6 +298,7 @@ int main(int argc, char *argv[]) {
                 "%s_narust_kb %ld\n%s_mez_kb %ld\n",
                 nazev, soubor / 1024, nazev, telo / 1024, nazev, kB, nazev,
                 kB - zaklad, nazev, mez);
+    std::printf("%s_vystup %s\n", nazev, radek.c_str());
     vMezich = vMezich && kB - zaklad <= mez;
   }
   ::rmdir(slozka.c_str());
