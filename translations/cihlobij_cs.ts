@@ -7,6 +7,10 @@
         <source>neni to bezny soubor</source>
         <translation>není to běžný soubor</translation>
     </message>
+    <message>
+        <source>je to symbolický odkaz, ne soubor</source>
+        <translation>je to symbolický odkaz, ne soubor</translation>
+    </message>
 </context>
 <context>
     <name>Bitmapa</name>

@@ -7,6 +7,10 @@
         <source>neni to bezny soubor</source>
         <translation>not a regular file</translation>
     </message>
+    <message>
+        <source>je to symbolický odkaz, ne soubor</source>
+        <translation>it is a symbolic link, not a file</translation>
+    </message>
 </context>
 <context>
     <name>Bitmapa</name>
