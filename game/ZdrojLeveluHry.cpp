@@ -13,22 +13,18 @@ bool TZdrojLeveluHry::Existuje(int level) const {
 }
 
 const TLevelZaznamu *TZdrojLeveluHry::zeZaznamu(int level) const {
-  if (!zeZaznamu_ || !zaznam_)
-    return nullptr;
-  for (const TLevelZaznamu &l : zaznam_->levely())
-    if (l.cislo == level)
-      return &l;
-  return nullptr;
+  return zeZaznamu_ && zaznam_ ? zaznam_->level(level) : nullptr;
 }
 
 std::optional<TMapa> TZdrojLeveluHry::Nacti(int level) {
   if (const TLevelZaznamu *l = zeZaznamu(level)) {
     soubor_.clear();
-    return l->mapa && nactiObrazky(*l->mapa) ? l->mapa : std::nullopt;
+    std::optional<TMapa> mapa = l->mapa();
+    return mapa && nactiObrazky(*mapa) ? mapa : std::nullopt;
   }
   std::optional<TMapa> mapa = nacti(level);
   if (zaznam_)
-    zaznam_->PridejLevel(level, mapa);
+    zaznam_->PridejLevel(mapa);
   return mapa;
 }
 

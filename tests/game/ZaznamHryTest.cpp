@@ -310,7 +310,9 @@ TEST(ZaznamHry, APracticeGameIsNotRecordedAndEachGameHasItsOwnRecord) {
   const long prvni = h.hra->poradiZaznamu();
   h.hra->NovaHra(2);
   EXPECT_EQ(h.hra->poradiZaznamu(), prvni + 1);
-  EXPECT_EQ(h.hra->zaznam()->levely().front().cislo, 2);
+  EXPECT_EQ(h.hra->zaznam()->hlavicka().prvniLevel, 2);
+  EXPECT_TRUE(h.hra->zaznam()->level(2));
+  EXPECT_FALSE(h.hra->zaznam()->level(1));
   h.hra->ZkusMapu(Mapa({"1"}));
   EXPECT_EQ(h.hra->zaznam(), nullptr);
 }

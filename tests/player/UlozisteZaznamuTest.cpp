@@ -47,7 +47,7 @@ TZaznam prohranaHra(std::int64_t datum) {
   TJedenLevel levely;
   TPartie partie(levely, 10, 10, 80, 10);
   partie.NovaHra(1);
-  zaznam.PridejLevel(1, levely.Nacti(1));
+  zaznam.PridejLevel(levely.Nacti(1));
   for (int krok = 0; partie.levelVeHre(); ++krok) {
     if (!partie.bezi())
       partie.Rozjed();
