@@ -2,14 +2,18 @@
 #include "game/ZdrojLeveluHry.h"
 
 #include "player/Zaznam.h"
+#include "rules/Cihlobij.h"
 #include "storage/LevelSoubor.h"
 #include "storage/ObrazkyHry.h"
 #include "storage/UlozisteLevelu.h"
 
 #include <QCoreApplication>
 
+// No game goes past the highest level number, which is also the highest a
+// record takes: the level after it is never there, and clearing it wins.
 bool TZdrojLeveluHry::Existuje(int level) const {
-  return zeZaznamu(level) || TUlozisteLevelu::Existuje(level);
+  return zeZaznamu(level) || (level <= Cihlobij::NejvyssiCisloLevelu &&
+                              TUlozisteLevelu::Existuje(level));
 }
 
 const TLevelZaznamu *TZdrojLeveluHry::zeZaznamu(int level) const {

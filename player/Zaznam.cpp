@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "player/Zaznam.h"
 
+#include "player/FormatZaznamu.h"
+
 #include <utility>
 
 namespace {
@@ -17,6 +19,9 @@ std::size_t delkaVarintu(std::uint32_t hodnota) {
     ++n;
   return n;
 }
+
+// The longest pair of varints a step can add.
+constexpr std::size_t NejdelsiBeh = 10;
 
 } // namespace
 
@@ -39,7 +44,8 @@ std::optional<TMapa> TLevelZaznamu::mapa() const {
   return mapa;
 }
 
-TZaznam::TZaznam(THlavickaZaznamu hlavicka) : hlavicka_(std::move(hlavicka)) {}
+TZaznam::TZaznam(THlavickaZaznamu hlavicka)
+    : hlavicka_(std::move(hlavicka)), meze_(FormatZaznamu::MezeZapisu) {}
 
 // A record read back may be played on: the next step's change is counted
 // from the last edge it holds.
@@ -48,7 +54,7 @@ TZaznam::TZaznam(THlavickaZaznamu hlavicka, std::vector<TLevelZaznamu> levely,
                  int posledniKraj)
     : hlavicka_(std::move(hlavicka)), levely_(std::move(levely)),
       kroky_(std::move(kroky)), pocetKroku_(pocetKroku),
-      posledni_(posledniKraj) {
+      posledni_(posledniKraj), meze_(FormatZaznamu::MezeZapisu) {
   for (const TLevelZaznamu &level : levely_)
     delkaLevelu_ += delkaLevelu(level);
 }
@@ -75,6 +81,14 @@ void TZaznam::PridejKrok(int levyOkrajPlosiny) {
   }
   zmena_ = zmena;
   beh_ = 1;
+}
+
+// A step adds at most one run, and the levels it loads, each at its longest.
+bool TZaznam::VejdeSeKrok(int levelu) const {
+  const std::size_t narust =
+      NejdelsiBeh + static_cast<std::size_t>(levelu) *
+                        (HlavickaLevelu + Cihlobij::PocetBunek);
+  return pocetKroku_ < meze_.kroku && delkaTela() + narust <= meze_.telo;
 }
 
 std::size_t TZaznam::delkaTela() const {

@@ -56,6 +56,13 @@ struct TLevelZaznamu {
 
 class TCteniKroku;
 
+// How far a record may grow: what a reader takes, and a body small enough
+// that its file stays within what a reader takes however little it packs.
+struct TMezeZaznamu {
+  std::uint32_t kroku;
+  std::size_t telo;
+};
+
 // One game as it can be played again: its header, every level as it was
 // loaded, and the paddle's left edge at every step. The steps are kept coded
 // as they come, a run of equal changes at a time, so a long game stays small.
@@ -71,6 +78,12 @@ public:
   // The level after the last one, the header's first level at first.
   void PridejLevel(const std::optional<TMapa> &mapa);
   void PridejKrok(int levyOkrajPlosiny);
+  // Whether one more step, loading up to `levelu` levels on the way, keeps
+  // the record within its bounds. A record that has reached them takes no
+  // more: its game ends there, or it could not be read back.
+  bool VejdeSeKrok(int levelu) const;
+  // The format's bounds unless set; smaller ones let a test reach them.
+  void setMeze(TMezeZaznamu meze) { meze_ = meze; }
 
   const THlavickaZaznamu &hlavicka() const { return hlavicka_; }
   void setJmeno(std::string jmeno) { hlavicka_.jmeno = std::move(jmeno); }
@@ -103,6 +116,7 @@ private:
   int posledni_ = 0;      // left edge at the last step
   int zmena_ = 0;         // the open run's change
   std::uint32_t beh_ = 0; // the open run's length
+  TMezeZaznamu meze_;
 };
 
 // Reads the coded steps back, one left edge at a time: those coded in

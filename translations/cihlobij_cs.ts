@@ -256,6 +256,13 @@
     </message>
 </context>
 <context>
+    <name>THra</name>
+    <message>
+        <source>Záznam této hry je plný: delší hru by už nešlo přehrát ani ověřit. Hra proto končí zde, jako byste ji opustili; její záznam zůstává mezi odehranými hrami.</source>
+        <translation>Záznam této hry je plný: delší hru by už nešlo přehrát ani ověřit. Hra proto končí zde, jako byste ji opustili; její záznam zůstává mezi odehranými hrami.</translation>
+    </message>
+</context>
+<context>
     <name>TNastaveni</name>
     <message>
         <source>soubor je příliš velký</source>

@@ -255,6 +255,13 @@
     </message>
 </context>
 <context>
+    <name>THra</name>
+    <message>
+        <source>Záznam této hry je plný: delší hru by už nešlo přehrát ani ověřit. Hra proto končí zde, jako byste ji opustili; její záznam zůstává mezi odehranými hrami.</source>
+        <translation>This game's record is full: a longer game could no longer be replayed or verified. So the game ends here, as if you had left it; its record stays among the games played.</translation>
+    </message>
+</context>
+<context>
     <name>TNastaveni</name>
     <message>
         <source>soubor je příliš velký</source>

@@ -533,4 +533,59 @@ TEST(FormatZaznamu, ReadingAndVerifyingTheLargestRecordsTakeTheBodyOnce) {
   }
 }
 
+// The body the program lets a record grow to packs, however badly, into a
+// file a reader takes, with the longest name written.
+TEST(FormatZaznamu, TheLargestBodyWrittenFitsTheLargestFileRead) {
+  EXPECT_LE(
+      Hlavicka + FormatZaznamu::NejdelsiJmeno +
+          compressBound(static_cast<uLong>(FormatZaznamu::NejvetsiTeloZapisu)) +
+          4,
+      FormatZaznamu::NejvetsiSoubor);
+  EXPECT_LE(FormatZaznamu::NejvetsiTeloZapisu, FormatZaznamu::NejvetsiTelo);
+}
+
+// At its bounds a record takes no further step, and what it holds then is
+// read back whole.
+TEST(FormatZaznamu, ARecordAtItsBoundsTakesNoFurtherStepAndReadsBack) {
+  struct TPripad {
+    const char *nazev;
+    TMezeZaznamu meze; // a little beyond the small game's
+    int levelu;        // loaded with the next step
+    int kroku;         // the steps it then takes
+  };
+  const TZaznam mala = malaHra();
+  const std::size_t telo = mala.delkaTela();
+  const std::size_t level = 5 + Cihlobij::PocetBunek;
+  const std::vector<TPripad> pripady = {
+      {"steps",
+       {mala.pocetKroku() + 40, FormatZaznamu::NejvetsiTeloZapisu},
+       0,
+       40},
+      // Each new run takes two bytes; the open one is counted as written.
+      {"body", {FormatZaznamu::NejvicKroku, telo + 10 + 30}, 0, 16},
+      {"levels of a step",
+       {FormatZaznamu::NejvicKroku, telo + 10 + 3 * level + 30},
+       3,
+       16},
+  };
+  for (const TPripad &pripad : pripady) {
+    SCOPED_TRACE(pripad.nazev);
+    TZaznam zaznam = mala;
+    zaznam.setMeze(pripad.meze);
+    int krok = 0;
+    for (; zaznam.VejdeSeKrok(pripad.levelu); ++krok)
+      zaznam.PridejKrok(100 + krok % 2 * (1 + krok % 5));
+    EXPECT_EQ(krok, pripad.kroku);
+    EXPECT_LE(zaznam.pocetKroku(), pripad.meze.kroku);
+    EXPECT_LE(zaznam.delkaTela(), pripad.meze.telo);
+    const TBajty b = FormatZaznamu::Zapis(zaznam);
+    EXPECT_EQ(b[DelkaTela] | b[DelkaTela + 1] << 8 | b[DelkaTela + 2] << 16,
+              static_cast<int>(zaznam.delkaTela()));
+    const FormatZaznamu::TPrecteno p =
+        FormatZaznamu::Precti(b.data(), b.size());
+    ASSERT_TRUE(p.zaznam) << p.chyba;
+    EXPECT_TRUE(*p.zaznam == zaznam);
+  }
+}
+
 } // namespace
