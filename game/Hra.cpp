@@ -4,6 +4,7 @@
 #include "game/PosluchacHry.h"
 #include "rules/Cihlobij.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 
 std::unique_ptr<THra> THra::Vytvor(TPosluchacHry &posluchac, QString &chyba) {
@@ -105,8 +106,18 @@ int THra::Tik() {
   if (prehrani_)
     return tikPrehravani();
   int kroku = 0;
+  // A game longer than its record can hold is left at its last step
+  // recorded: what the player saw is then what the record replays to, and a
+  // game resumed from it goes on from there.
+  bool plny = false;
   for (int splatne = tempo_.Kroku(); kroku < splatne && partie_.bezi();
        ++kroku) {
+    plny = zaznam_ && !zaznam_->VejdeSeKrok(TPartie::NejvicPreskocenychZaSebou);
+    if (plny) {
+      opustena_ = true;
+      partie_.Prerus();
+      break;
+    }
     const TUdalosti udalosti = partie_.Krok();
     if (zaznam_)
       zaznam_->PridejKrok(partie_.plosinaKroku());
@@ -117,8 +128,13 @@ int THra::Tik() {
   zapisVysledek();
   casovacPodleStavu();
   naplanuj();
-  if (kroku > 0)
+  if (kroku > 0 || plny)
     posluchac_.zmena();
+  if (plny)
+    posluchac_.zprava(QCoreApplication::translate(
+        "THra", "Záznam této hry je plný: delší hru by už nešlo přehrát ani "
+                "ověřit. Hra proto končí zde, jako byste ji opustili; její "
+                "záznam zůstává mezi odehranými hrami."));
   ohlasChybu();
   return kroku;
 }

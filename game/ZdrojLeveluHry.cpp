@@ -2,33 +2,33 @@
 #include "game/ZdrojLeveluHry.h"
 
 #include "player/Zaznam.h"
+#include "rules/Cihlobij.h"
 #include "storage/LevelSoubor.h"
 #include "storage/ObrazkyHry.h"
 #include "storage/UlozisteLevelu.h"
 
 #include <QCoreApplication>
 
+// No game goes past the highest level number, which is also the highest a
+// record takes: the level after it is never there, and clearing it wins.
 bool TZdrojLeveluHry::Existuje(int level) const {
-  return zeZaznamu(level) || TUlozisteLevelu::Existuje(level);
+  return zeZaznamu(level) || (level <= Cihlobij::NejvyssiCisloLevelu &&
+                              TUlozisteLevelu::Existuje(level));
 }
 
 const TLevelZaznamu *TZdrojLeveluHry::zeZaznamu(int level) const {
-  if (!zeZaznamu_ || !zaznam_)
-    return nullptr;
-  for (const TLevelZaznamu &l : zaznam_->levely())
-    if (l.cislo == level)
-      return &l;
-  return nullptr;
+  return zeZaznamu_ && zaznam_ ? zaznam_->level(level) : nullptr;
 }
 
 std::optional<TMapa> TZdrojLeveluHry::Nacti(int level) {
   if (const TLevelZaznamu *l = zeZaznamu(level)) {
     soubor_.clear();
-    return l->mapa && nactiObrazky(*l->mapa) ? l->mapa : std::nullopt;
+    std::optional<TMapa> mapa = l->mapa();
+    return mapa && nactiObrazky(*mapa) ? mapa : std::nullopt;
   }
   std::optional<TMapa> mapa = nacti(level);
   if (zaznam_)
-    zaznam_->PridejLevel(level, mapa);
+    zaznam_->PridejLevel(mapa);
   return mapa;
 }
 

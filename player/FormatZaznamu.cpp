@@ -3,6 +3,8 @@
 
 #include "rules/Cihlobij.h"
 
+// zlib's pointers to input data as const.
+#define ZLIB_CONST
 #include <zlib.h>
 
 #include <algorithm>
@@ -89,18 +91,77 @@ private:
 
 std::vector<std::uint8_t> telo(const TZaznam &zaznam) {
   TZapis z;
+  z.data().reserve(zaznam.delkaTela());
   z.u32(static_cast<std::uint32_t>(zaznam.levely().size()));
+  std::uint32_t cislo =
+      static_cast<std::uint32_t>(zaznam.hlavicka().prvniLevel);
   for (const TLevelZaznamu &level : zaznam.levely()) {
-    z.u32(static_cast<std::uint32_t>(level.cislo));
-    z.u8(level.mapa ? LevelMapa : LevelNecitelny);
-    if (level.mapa)
-      for (std::int32_t kod : *level.mapa)
-        z.u8(static_cast<std::uint32_t>(kod));
+    z.u32(cislo++);
+    z.u8(level.kody ? LevelMapa : LevelNecitelny);
+    if (level.kody)
+      z.bajty(level.kody->data(), level.kody->size());
   }
-  const std::vector<std::uint8_t> kroky = zaznam.Kroky();
-  z.bajty(kroky.data(), kroky.size());
+  zaznam.PripojKroky(z.data());
   return std::move(z.data());
 }
+
+std::uint32_t u32(const std::uint8_t *b) {
+  return b[0] | b[1] << 8 | b[2] << 16 | static_cast<std::uint32_t>(b[3]) << 24;
+}
+
+// Unpacks the body a piece at a time, each piece straight into where it is
+// kept, and never past the length the header declares: a small file that
+// would unpack to far more (a zip bomb) stops there.
+class TRozbaleni {
+public:
+  TRozbaleni(const std::uint8_t *data, std::size_t n, std::size_t delka)
+      : delka_(delka) {
+    z_.next_in = data;
+    z_.avail_in = static_cast<uInt>(n);
+    vysledek_ = inflateInit(&z_);
+  }
+  ~TRozbaleni() { inflateEnd(&z_); }
+  TRozbaleni(const TRozbaleni &) = delete;
+  TRozbaleni &operator=(const TRozbaleni &) = delete;
+
+  // The next `n` bytes of the body; false when the packed data end or are
+  // damaged before them.
+  bool Rozbal(std::uint8_t *kam, std::size_t n) {
+    z_.next_out = kam;
+    z_.avail_out = static_cast<uInt>(n);
+    while (vysledek_ == Z_OK && z_.avail_out > 0)
+      vysledek_ = inflate(&z_, Z_NO_FLUSH);
+    return z_.avail_out == 0;
+  }
+
+  // Unpacks what is left of the declared length and says why the packed
+  // data do not hold exactly that many bytes; empty when they do.
+  std::string Dorozbal() {
+    std::array<std::uint8_t, 1 << 14> kus;
+    while (vysledek_ == Z_OK && z_.total_out < delka_)
+      Rozbal(kus.data(),
+             std::min<std::size_t>(kus.size(), delka_ - z_.total_out));
+    if (vysledek_ == Z_OK && Rozbal(kus.data(), 1))
+      return "zabalená data se rozbalí na víc než ohlášených " +
+             std::to_string(delka_) + " bajtů";
+    if (vysledek_ == Z_BUF_ERROR && z_.avail_in == 0)
+      return "zabalená data jsou useknutá";
+    if (vysledek_ != Z_STREAM_END)
+      return "zabalená data jsou poškozená";
+    if (z_.total_out < delka_)
+      return "zabalená data se rozbalí jen na " + std::to_string(z_.total_out) +
+             " bajtů, hlavička hlásí " + std::to_string(delka_);
+    if (z_.avail_in > 0)
+      return "za koncem zabalených dat jsou ještě další bajty (" +
+             std::to_string(z_.avail_in) + ")";
+    return {};
+  }
+
+private:
+  z_stream z_{};
+  std::size_t delka_;
+  int vysledek_;
+};
 
 FormatZaznamu::TPrecteno chyba(std::string text) {
   return {{}, std::move(text)};
@@ -109,6 +170,84 @@ FormatZaznamu::TPrecteno chyba(std::string text) {
 std::string mimo(const char *co, long long hodnota) {
   return std::string(co) + " mimo povolený rozsah (" + std::to_string(hodnota) +
          ")";
+}
+
+// Every level but the last holds a grid, so the body bounds how many there
+// can be before anything is kept for them. The levels and the steps are
+// unpacked straight into the record, which so holds no more than the body.
+FormatZaznamu::TPrecteno ctiTelo(TRozbaleni &rozbaleni, THlavickaZaznamu h,
+                                 std::uint32_t kroku, std::size_t delkaTela) {
+  constexpr std::size_t HlavickaLevelu = 5;
+  constexpr std::size_t LevelSMapou = HlavickaLevelu + PocetBunek;
+  const auto nerozbaleno = [] {
+    return chyba("zabalená data nejdou rozbalit");
+  };
+  std::array<std::uint8_t, 4> pocet{};
+  if (delkaTela < pocet.size())
+    return chyba("data záznamu jsou zkrácená");
+  if (!rozbaleni.Rozbal(pocet.data(), pocet.size()))
+    return nerozbaleno();
+  std::size_t zbyva = delkaTela - pocet.size();
+  const std::uint32_t pocetLevelu = u32(pocet.data());
+  if (pocetLevelu == 0)
+    return chyba("záznam nemá žádný level");
+  if ((pocetLevelu - 1ull) * LevelSMapou + HlavickaLevelu > zbyva)
+    return chyba("data záznamu končí uprostřed levelu");
+  std::vector<TLevelZaznamu> levely;
+  levely.reserve(pocetLevelu);
+  for (std::uint32_t i = 0; i < pocetLevelu; ++i) {
+    std::array<std::uint8_t, HlavickaLevelu> hlavicka{};
+    if (zbyva < hlavicka.size())
+      return chyba("data záznamu končí uprostřed levelu");
+    if (!rozbaleni.Rozbal(hlavicka.data(), hlavicka.size()))
+      return nerozbaleno();
+    zbyva -= hlavicka.size();
+    const long long cislo = u32(hlavicka.data());
+    if (cislo != static_cast<long long>(h.prvniLevel) + i ||
+        cislo > NejvyssiCisloLevelu)
+      return chyba("levely nejdou po sobě od prvního (" +
+                   std::to_string(cislo) + ")");
+    const std::uint8_t druh = hlavicka[4];
+    if (druh == LevelNecitelny) {
+      if (i + 1 != pocetLevelu)
+        return chyba("po nečitelném levelu hra nepokračuje");
+      levely.emplace_back();
+      continue;
+    }
+    if (druh != LevelMapa || zbyva < PocetBunek)
+      return chyba("level " + std::to_string(cislo) + " je poškozený");
+    TLevelZaznamu &level = levely.emplace_back();
+    TLevelZaznamu::TKody &kody = level.kody.emplace();
+    if (!rozbaleni.Rozbal(kody.data(), kody.size()))
+      return nerozbaleno();
+    zbyva -= kody.size();
+    for (const std::uint8_t kod : kody)
+      if (kod > KodMax)
+        return chyba("level " + std::to_string(cislo) + " má kód cihly " +
+                     std::to_string(kod) + ", povolené jsou 0 až 5");
+  }
+
+  std::vector<std::uint8_t> kroky(zbyva);
+  if (!rozbaleni.Rozbal(kroky.data(), kroky.size()))
+    return nerozbaleno();
+  TCteniKroku cteni(kroky);
+  const int nejvic = SirkaPole - h.sirkaPlosiny - 1;
+  std::uint32_t precteno = 0;
+  int posledni = 0;
+  for (std::optional<int> x; (x = cteni.Dalsi()); ++precteno, posledni = *x)
+    if (precteno == kroku || *x < 1 || *x > nejvic)
+      return chyba(precteno == kroku
+                       ? "kroků je víc, než hlavička hlásí"
+                       : "plošina v kroku " + std::to_string(precteno + 1) +
+                             " mimo pole (" + std::to_string(*x) + ")");
+  if (cteni.Vadne())
+    return chyba("kroky záznamu jsou poškozené");
+  if (precteno != kroku)
+    return chyba("kroků je " + std::to_string(precteno) + ", hlavička hlásí " +
+                 std::to_string(kroku));
+  return {TZaznam(std::move(h), std::move(levely), std::move(kroky), kroku,
+                  posledni),
+          {}};
 }
 
 } // namespace
@@ -227,6 +366,8 @@ FormatZaznamu::TPrecteno FormatZaznamu::Precti(const std::uint8_t *data,
                  std::to_string(h.vyskaPlosiny) + " mimo povolený rozsah");
   if (h.prvniLevel < 1 || h.prvniLevel > NejvyssiCisloLevelu)
     return chyba(mimo("první level", h.prvniLevel));
+  if (h.level < 1 || h.level > NejvyssiCisloLevelu)
+    return chyba(mimo("dosažený level", h.level));
   if (konec > static_cast<std::uint32_t>(TKonecZaznamu::Opustena))
     return chyba(mimo("konec hry", konec));
   h.konec = static_cast<TKonecZaznamu>(konec);
@@ -247,66 +388,11 @@ FormatZaznamu::TPrecteno FormatZaznamu::Precti(const std::uint8_t *data,
   h.jmeno.assign(reinterpret_cast<const char *>(c.kde()), delkaJmena);
   c.preskoc(delkaJmena);
 
-  // The declared size bounds what is unpacked: a small file that would
-  // unpack to far more (a zip bomb) stops there and is refused.
-  std::vector<std::uint8_t> t(delkaTela);
-  uLongf rozbaleno = static_cast<uLongf>(delkaTela);
-  uLong zabaleno = static_cast<uLong>(delkaBaliku);
-  const int vysledek = uncompress2(t.data(), &rozbaleno, c.kde(), &zabaleno);
-  if (vysledek != Z_OK || rozbaleno != delkaTela || zabaleno != delkaBaliku)
-    return chyba("zabalená data nejdou rozbalit na ohlášenou délku");
-
-  TCteni b(t.data(), t.size());
-  if (b.zbyva() < 4)
-    return chyba("data záznamu jsou zkrácená");
-  const std::uint32_t pocetLevelu = b.u32();
-  std::vector<TLevelZaznamu> levely;
-  for (std::uint32_t i = 0; i < pocetLevelu; ++i) {
-    if (b.zbyva() < 5)
-      return chyba("data záznamu končí uprostřed levelu");
-    const long long cislo = b.u32();
-    if (cislo != static_cast<long long>(h.prvniLevel) + i ||
-        cislo > NejvyssiCisloLevelu)
-      return chyba("levely nejdou po sobě od prvního (" +
-                   std::to_string(cislo) + ")");
-    const std::uint32_t druh = b.u8();
-    if (druh == LevelNecitelny) {
-      if (i + 1 != pocetLevelu)
-        return chyba("po nečitelném levelu hra nepokračuje");
-      levely.push_back({static_cast<int>(cislo), std::nullopt});
-      continue;
-    }
-    if (druh != LevelMapa || b.zbyva() < PocetBunek)
-      return chyba("level " + std::to_string(cislo) + " je poškozený");
-    TMapa mapa{};
-    for (std::int32_t &kod : mapa) {
-      kod = static_cast<std::int32_t>(b.u8());
-      if (kod > KodMax)
-        return chyba("level " + std::to_string(cislo) + " má kód cihly " +
-                     std::to_string(kod) + ", povolené jsou 0 až 5");
-    }
-    levely.push_back({static_cast<int>(cislo), mapa});
-  }
-  if (levely.empty())
-    return chyba("záznam nemá žádný level");
-
-  std::vector<std::uint8_t> kroky(b.kde(), b.kde() + b.zbyva());
-  TCteniKroku cteni(kroky);
-  const int nejvic = SirkaPole - h.sirkaPlosiny - 1;
-  std::uint32_t precteno = 0;
-  int posledni = 0;
-  for (std::optional<int> x; (x = cteni.Dalsi()); ++precteno, posledni = *x)
-    if (precteno == kroku || *x < 1 || *x > nejvic)
-      return chyba(precteno == kroku
-                       ? "kroků je víc, než hlavička hlásí"
-                       : "plošina v kroku " + std::to_string(precteno + 1) +
-                             " mimo pole (" + std::to_string(*x) + ")");
-  if (cteni.Vadne())
-    return chyba("kroky záznamu jsou poškozené");
-  if (precteno != kroku)
-    return chyba("kroků je " + std::to_string(precteno) + ", hlavička hlásí " +
-                 std::to_string(kroku));
-  return {TZaznam(std::move(h), std::move(levely), std::move(kroky), kroku,
-                  posledni),
-          {}};
+  TRozbaleni rozbaleni(c.kde(), delkaBaliku, delkaTela);
+  TPrecteno precteno = ctiTelo(rozbaleni, std::move(h), kroku, delkaTela);
+  // Packed data that do not hold exactly the declared body are refused as
+  // such, whatever else is wrong in what could be unpacked of them.
+  if (std::string proc = rozbaleni.Dorozbal(); !proc.empty())
+    return chyba(std::move(proc));
+  return precteno;
 }

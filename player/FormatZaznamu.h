@@ -25,6 +25,11 @@ inline constexpr std::size_t NejvetsiSoubor = 8u << 20;
 inline constexpr std::size_t NejvetsiTelo = 32u << 20;
 inline constexpr std::uint32_t NejvicKroku = 100'000'000;
 inline constexpr std::size_t NejdelsiJmeno = 1024; // bytes of UTF-8
+// The body this program lets a record grow to: packed, however little it
+// packs, it stays with the header and the longest name inside NejvetsiSoubor
+// (zlib's compressBound adds some 0.03 %, a test checks the margin).
+inline constexpr std::size_t NejvetsiTeloZapisu = NejvetsiSoubor - (8u << 10);
+inline constexpr TMezeZaznamu MezeZapisu{NejvicKroku, NejvetsiTeloZapisu};
 
 std::vector<std::uint8_t> Zapis(const TZaznam &zaznam);
 

@@ -2,7 +2,7 @@
 #include "player/PrehraniZaznamu.h"
 
 TPrehraniZaznamu::TPrehraniZaznamu(const TZaznam &zaznam)
-    : zaznam_(zaznam), kroky_(zaznam.Kroky()), cteni_(kroky_),
+    : zaznam_(zaznam), cteni_(zaznam.CteniKroku()),
       partie_(*this, zaznam.hlavicka().sirkaMicku, zaznam.hlavicka().vyskaMicku,
               zaznam.hlavicka().sirkaPlosiny, zaznam.hlavicka().vyskaPlosiny) {}
 
@@ -32,27 +32,19 @@ std::optional<TUdalosti> TPrehraniZaznamu::Krok() {
   return udalosti;
 }
 
+// The game lays out the last level it loaded.
 const TMapa *TPrehraniZaznamu::mapa() const {
-  const TLevelZaznamu *l = level(partie_.level());
-  return l && l->mapa ? &*l->mapa : nullptr;
-}
-
-const TLevelZaznamu *TPrehraniZaznamu::level(int cislo) const {
-  const std::vector<TLevelZaznamu> &levely = zaznam_.levely();
-  const long long i =
-      static_cast<long long>(cislo) - zaznam_.hlavicka().prvniLevel;
-  if (i < 0 || i >= static_cast<long long>(levely.size()))
-    return nullptr;
-  return &levely[static_cast<std::size_t>(i)];
+  return mapa_ ? &*mapa_ : nullptr;
 }
 
 bool TPrehraniZaznamu::Existuje(int cislo) const {
-  return level(cislo) != nullptr;
+  return zaznam_.level(cislo) != nullptr;
 }
 
 std::optional<TMapa> TPrehraniZaznamu::Nacti(int cislo) {
-  const TLevelZaznamu *l = level(cislo);
-  return l ? l->mapa : std::nullopt;
+  const TLevelZaznamu *l = zaznam_.level(cislo);
+  mapa_ = l ? l->mapa() : std::nullopt;
+  return mapa_;
 }
 
 TKonecZaznamu KonecPartie(const TPartie &partie) {

@@ -34,11 +34,10 @@ public:
 private:
   bool Existuje(int level) const override;
   std::optional<TMapa> Nacti(int level) override;
-  const TLevelZaznamu *level(int cislo) const;
 
   const TZaznam &zaznam_;
-  std::vector<std::uint8_t> kroky_;
   TCteniKroku cteni_;
+  std::optional<TMapa> mapa_; // the level last laid out
   TPartie partie_;
   long krok_ = 0;
   std::string chyba_;

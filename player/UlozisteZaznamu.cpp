@@ -118,7 +118,7 @@ void TUlozisteZaznamu::Procisti(const std::vector<TZaznamSkore> &tabulka) {
 TNactenyZaznam TUlozisteZaznamu::Nacti(const QString &cesta) {
   QFile soubor(cesta);
   QString proc;
-  if (!OtevriBeznySoubor(soubor, proc))
+  if (!OtevriBeznySoubor(soubor, proc, TOdkazy::Odmitnout))
     return {{}, proc};
   const QByteArray bajty =
       soubor.read(static_cast<qint64>(FormatZaznamu::NejvetsiSoubor) + 1);

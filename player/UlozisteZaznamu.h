@@ -55,6 +55,8 @@ public:
   QStringList Soubory() const;
 
   // Only a regular file is read, and no more of it than a record can be.
+  // Records are the player's own files: a symbolic link by the record's name,
+  // which could lead out of the folder to anything, is not followed.
   static TNactenyZaznam Nacti(const QString &cesta);
 
 private:

@@ -1,7 +1,51 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "player/Zaznam.h"
 
-TZaznam::TZaznam(THlavickaZaznamu hlavicka) : hlavicka_(std::move(hlavicka)) {}
+#include "player/FormatZaznamu.h"
+
+#include <utility>
+
+namespace {
+
+// Bytes of a level in the body: its number and kind, then its codes.
+constexpr std::size_t HlavickaLevelu = 5;
+std::size_t delkaLevelu(const TLevelZaznamu &level) {
+  return HlavickaLevelu + (level.kody ? Cihlobij::PocetBunek : 0);
+}
+
+std::size_t delkaVarintu(std::uint32_t hodnota) {
+  std::size_t n = 1;
+  for (; hodnota >= 0x80; hodnota >>= 7)
+    ++n;
+  return n;
+}
+
+// The longest pair of varints a step can add.
+constexpr std::size_t NejdelsiBeh = 10;
+
+} // namespace
+
+TLevelZaznamu TLevelZaznamu::ZMapy(const std::optional<TMapa> &mapa) {
+  TLevelZaznamu level;
+  if (!mapa)
+    return level;
+  level.kody.emplace();
+  for (std::size_t i = 0; i < mapa->size(); ++i)
+    (*level.kody)[i] = static_cast<std::uint8_t>((*mapa)[i]);
+  return level;
+}
+
+std::optional<TMapa> TLevelZaznamu::mapa() const {
+  if (!kody)
+    return std::nullopt;
+  TMapa mapa{};
+  for (std::size_t i = 0; i < mapa.size(); ++i)
+    mapa[i] = (*kody)[i];
+  return mapa;
+}
+
+TZaznam::TZaznam(THlavickaZaznamu hlavicka)
+    : hlavicka_(std::move(hlavicka)), meze_(FormatZaznamu::MezeZapisu) {}
 
 // A record read back may be played on: the next step's change is counted
 // from the last edge it holds.
@@ -10,10 +54,14 @@ TZaznam::TZaznam(THlavickaZaznamu hlavicka, std::vector<TLevelZaznamu> levely,
                  int posledniKraj)
     : hlavicka_(std::move(hlavicka)), levely_(std::move(levely)),
       kroky_(std::move(kroky)), pocetKroku_(pocetKroku),
-      posledni_(posledniKraj) {}
+      posledni_(posledniKraj), meze_(FormatZaznamu::MezeZapisu) {
+  for (const TLevelZaznamu &level : levely_)
+    delkaLevelu_ += delkaLevelu(level);
+}
 
-void TZaznam::PridejLevel(int cislo, const std::optional<TMapa> &mapa) {
-  levely_.push_back({cislo, mapa});
+void TZaznam::PridejLevel(const std::optional<TMapa> &mapa) {
+  levely_.push_back(TLevelZaznamu::ZMapy(mapa));
+  delkaLevelu_ += delkaLevelu(levely_.back());
 }
 
 // A step only opens a new run when the edge changes by something else than
@@ -35,6 +83,27 @@ void TZaznam::PridejKrok(int levyOkrajPlosiny) {
   beh_ = 1;
 }
 
+// A step adds at most one run, and the levels it loads, each at its longest.
+bool TZaznam::VejdeSeKrok(int levelu) const {
+  const std::size_t narust =
+      NejdelsiBeh + static_cast<std::size_t>(levelu) *
+                        (HlavickaLevelu + Cihlobij::PocetBunek);
+  return pocetKroku_ < meze_.kroku && delkaTela() + narust <= meze_.telo;
+}
+
+std::size_t TZaznam::delkaTela() const {
+  const std::size_t behu =
+      beh_ > 0 ? delkaVarintu(Varint::Zigzag(zmena_)) + delkaVarintu(beh_) : 0;
+  return 4 + delkaLevelu_ + kroky_.size() + behu;
+}
+
+const TLevelZaznamu *TZaznam::level(int cislo) const {
+  const long long i = static_cast<long long>(cislo) - hlavicka_.prvniLevel;
+  if (i < 0 || i >= static_cast<long long>(levely_.size()))
+    return nullptr;
+  return &levely_[static_cast<std::size_t>(i)];
+}
+
 void TZaznam::setVysledek(TKonecZaznamu konec, int skore, int level,
                           int zivoty) {
   hlavicka_.konec = konec;
@@ -44,12 +113,21 @@ void TZaznam::setVysledek(TKonecZaznamu konec, int skore, int level,
 }
 
 std::vector<std::uint8_t> TZaznam::Kroky() const {
-  std::vector<std::uint8_t> kroky = kroky_;
-  if (beh_ > 0) {
-    Varint::Zapis(kroky, Varint::Zigzag(zmena_));
-    Varint::Zapis(kroky, beh_);
-  }
+  std::vector<std::uint8_t> kroky;
+  PripojKroky(kroky);
   return kroky;
+}
+
+void TZaznam::PripojKroky(std::vector<std::uint8_t> &kam) const {
+  kam.insert(kam.end(), kroky_.begin(), kroky_.end());
+  if (beh_ > 0) {
+    Varint::Zapis(kam, Varint::Zigzag(zmena_));
+    Varint::Zapis(kam, beh_);
+  }
+}
+
+TCteniKroku TZaznam::CteniKroku() const {
+  return TCteniKroku(kroky_, zmena_, beh_);
 }
 
 bool TZaznam::operator==(const TZaznam &jiny) const {
@@ -73,8 +151,13 @@ std::optional<int> TCteniKroku::Dalsi() {
 }
 
 bool TCteniKroku::ctiBeh() {
-  if (data_ == konec_)
-    return false;
+  if (data_ == konec_) {
+    if (behNavic_ == 0 || vadne_)
+      return false;
+    zmena_ = zmenaNavic_;
+    zbyva_ = std::exchange(behNavic_, 0);
+    return true;
+  }
   const std::optional<std::uint32_t> zmena = Varint::Precti(data_, konec_);
   const std::optional<std::uint32_t> beh =
       zmena ? Varint::Precti(data_, konec_) : std::nullopt;

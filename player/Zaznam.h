@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "rules/Cihlobij.h"
 #include "rules/Mapa.h"
 #include "rules/Rychlost.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -37,13 +40,27 @@ struct THlavickaZaznamu {
   bool operator==(const THlavickaZaznamu &) const = default;
 };
 
-// A level as the game loaded it: its codes, or nothing when it could not be
-// played from (which ended the game).
+// A level as the game loaded it: its codes, or none when it could not be
+// played from (which ended the game). Its number follows from its place in
+// the record. The codes are held as bytes, as the record's body holds them,
+// so that a record takes no more memory than its body.
 struct TLevelZaznamu {
-  int cislo = 0;
-  std::optional<TMapa> mapa;
+  using TKody = std::array<std::uint8_t, Cihlobij::PocetBunek>;
 
+  std::optional<TKody> kody;
+
+  static TLevelZaznamu ZMapy(const std::optional<TMapa> &mapa);
+  std::optional<TMapa> mapa() const;
   bool operator==(const TLevelZaznamu &) const = default;
+};
+
+class TCteniKroku;
+
+// How far a record may grow: what a reader takes, and a body small enough
+// that its file stays within what a reader takes however little it packs.
+struct TMezeZaznamu {
+  std::uint32_t kroku;
+  std::size_t telo;
 };
 
 // One game as it can be played again: its header, every level as it was
@@ -58,36 +75,59 @@ public:
           std::vector<std::uint8_t> kroky, std::uint32_t pocetKroku,
           int posledniKraj);
 
-  void PridejLevel(int cislo, const std::optional<TMapa> &mapa);
+  // The level after the last one, the header's first level at first.
+  void PridejLevel(const std::optional<TMapa> &mapa);
   void PridejKrok(int levyOkrajPlosiny);
+  // Whether one more step, loading up to `levelu` levels on the way, keeps
+  // the record within its bounds. A record that has reached them takes no
+  // more: its game ends there, or it could not be read back.
+  bool VejdeSeKrok(int levelu) const;
+  // The format's bounds unless set; smaller ones let a test reach them.
+  void setMeze(TMezeZaznamu meze) { meze_ = meze; }
 
   const THlavickaZaznamu &hlavicka() const { return hlavicka_; }
   void setJmeno(std::string jmeno) { hlavicka_.jmeno = std::move(jmeno); }
   void setVysledek(TKonecZaznamu konec, int skore, int level, int zivoty);
 
   const std::vector<TLevelZaznamu> &levely() const { return levely_; }
+  // The level of that number; nullptr when the record has none.
+  const TLevelZaznamu *level(int cislo) const;
   std::uint32_t pocetKroku() const { return pocetKroku_; }
+  // The body's length as written: the count of levels, the levels, the
+  // coded steps.
+  std::size_t delkaTela() const;
   // The steps coded: pairs of varints, the zigzagged change of the left edge
   // and how many steps in a row it applies to.
   std::vector<std::uint8_t> Kroky() const;
+  // The same, appended to `kam`.
+  void PripojKroky(std::vector<std::uint8_t> &kam) const;
+  // The steps read back one at a time, straight from the record, which must
+  // not change meanwhile.
+  TCteniKroku CteniKroku() const;
 
   bool operator==(const TZaznam &jiny) const;
 
 private:
   THlavickaZaznamu hlavicka_;
   std::vector<TLevelZaznamu> levely_;
+  std::size_t delkaLevelu_ = 0;     // bytes in the body
   std::vector<std::uint8_t> kroky_; // finished runs
   std::uint32_t pocetKroku_ = 0;
   int posledni_ = 0;      // left edge at the last step
   int zmena_ = 0;         // the open run's change
   std::uint32_t beh_ = 0; // the open run's length
+  TMezeZaznamu meze_;
 };
 
-// Reads the coded steps back, one left edge at a time.
+// Reads the coded steps back, one left edge at a time: those coded in
+// `kroky`, then `beh` more each changing the edge by `zmena` (a run not coded
+// yet).
 class TCteniKroku {
 public:
-  explicit TCteniKroku(const std::vector<std::uint8_t> &kroky)
-      : data_(kroky.data()), konec_(kroky.data() + kroky.size()) {}
+  explicit TCteniKroku(const std::vector<std::uint8_t> &kroky, int zmena = 0,
+                       std::uint32_t beh = 0)
+      : data_(kroky.data()), konec_(kroky.data() + kroky.size()),
+        zmenaNavic_(zmena), behNavic_(beh) {}
   // The next step's left edge; nothing at the end of the data or where it is
   // not well formed (Vadne()).
   std::optional<int> Dalsi();
@@ -98,6 +138,8 @@ private:
 
   const std::uint8_t *data_;
   const std::uint8_t *konec_;
+  int zmenaNavic_;
+  std::uint32_t behNavic_;
   std::int64_t posledni_ = 0;
   int zmena_ = 0;
   std::uint32_t zbyva_ = 0;

@@ -3,16 +3,6 @@
 
 using namespace Cihlobij;
 
-namespace {
-
-// A folder with very many levels that cannot be cleared would keep loading one
-// after another without a word; a pack with that many in a row has no
-// playable level left, and its end is called there. Real packs skip a few at
-// most.
-constexpr int NejvicPreskocenychZaSebou = 1000;
-
-} // namespace
-
 TPartie::TPartie(TZdrojLevelu &levely, int sirkaMicku, int vyskaMicku,
                  int sirkaPlosiny, int vyskaPlosiny)
     : levely_(levely),

@@ -11,6 +11,12 @@
 // the events of each step.
 class TPartie {
 public:
+  // A folder with very many levels that cannot be cleared would keep loading
+  // one after another without a word; a pack with that many in a row has no
+  // playable level left, and its end is called there. Real packs skip a few
+  // at most. So many levels, and no more, can be loaded in one step.
+  static constexpr int NejvicPreskocenychZaSebou = 1000;
+
   TPartie(TZdrojLevelu &levely, int sirkaMicku, int vyskaMicku,
           int sirkaPlosiny, int vyskaPlosiny);
 

@@ -19,23 +19,32 @@ QString neniBezny() {
   return QCoreApplication::translate("BeznySoubor", "neni to bezny soubor");
 }
 
+QString odkaz() {
+  return QCoreApplication::translate("BeznySoubor",
+                                     "je to symbolický odkaz, ne soubor");
+}
+
 } // namespace
 
-bool OtevriBeznySoubor(QFile &soubor, QString &proc) {
+bool OtevriBeznySoubor(QFile &soubor, QString &proc, TOdkazy odkazy) {
   const QByteArray cesta = QFile::encodeName(soubor.fileName());
+  const bool sledovat = odkazy == TOdkazy::Sledovat;
   struct stat stav {};
-  if (::stat(cesta.constData(), &stav) != 0) {
+  if ((sledovat ? ::stat(cesta.constData(), &stav)
+                : ::lstat(cesta.constData(), &stav)) != 0) {
     proc = systemovaChyba();
     return false;
   }
   if (!S_ISREG(stav.st_mode)) {
-    proc = neniBezny();
+    proc = S_ISLNK(stav.st_mode) ? odkaz() : neniBezny();
     return false;
   }
-  // Non-blocking, so a FIFO swapped in since the look cannot hang the open.
-  const int fd = ::open(cesta.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  // Non-blocking, so a FIFO swapped in since the look cannot hang the open;
+  // and a link swapped in is not followed when links are not.
+  const int fd = ::open(cesta.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC |
+                                               (sledovat ? 0 : O_NOFOLLOW));
   if (fd < 0) {
-    proc = systemovaChyba();
+    proc = !sledovat && errno == ELOOP ? odkaz() : systemovaChyba();
     return false;
   }
   if (::fstat(fd, &stav) != 0) {

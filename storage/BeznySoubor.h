@@ -4,9 +4,14 @@
 #include <QFile>
 #include <QString>
 
+// Whether a symbolic link by the file's own name is followed to its target.
+enum class TOdkazy { Sledovat, Odmitnout };
+
 // Opens `soubor` for reading only if its path names a regular file after
-// symlinks are followed. A FIFO, device or folder is refused without being
-// opened, so nothing blocks on it or wakes a device up; what is opened is
-// checked again, in case the path was swapped in between.
+// symlinks are followed, or, with TOdkazy::Odmitnout, names one itself. A
+// FIFO, device or folder is refused without being opened, so nothing blocks
+// on it or wakes a device up; what is opened is checked again, in case the
+// path was swapped in between.
 // On failure `proc` says why, in the words of the system where it has them.
-bool OtevriBeznySoubor(QFile &soubor, QString &proc);
+bool OtevriBeznySoubor(QFile &soubor, QString &proc,
+                       TOdkazy odkazy = TOdkazy::Sledovat);

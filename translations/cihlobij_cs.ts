@@ -7,6 +7,10 @@
         <source>neni to bezny soubor</source>
         <translation>není to běžný soubor</translation>
     </message>
+    <message>
+        <source>je to symbolický odkaz, ne soubor</source>
+        <translation>je to symbolický odkaz, ne soubor</translation>
+    </message>
 </context>
 <context>
     <name>Bitmapa</name>
@@ -249,6 +253,13 @@
     <message>
         <source>nečitelný obsah</source>
         <translation>nečitelný obsah</translation>
+    </message>
+</context>
+<context>
+    <name>THra</name>
+    <message>
+        <source>Záznam této hry je plný: delší hru by už nešlo přehrát ani ověřit. Hra proto končí zde, jako byste ji opustili; její záznam zůstává mezi odehranými hrami.</source>
+        <translation>Záznam této hry je plný: delší hru by už nešlo přehrát ani ověřit. Hra proto končí zde, jako byste ji opustili; její záznam zůstává mezi odehranými hrami.</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,10 @@
         <source>neni to bezny soubor</source>
         <translation>not a regular file</translation>
     </message>
+    <message>
+        <source>je to symbolický odkaz, ne soubor</source>
+        <translation>it is a symbolic link, not a file</translation>
+    </message>
 </context>
 <context>
     <name>Bitmapa</name>
@@ -248,6 +252,13 @@
     <message>
         <source>nečitelný obsah</source>
         <translation>unreadable contents</translation>
+    </message>
+</context>
+<context>
+    <name>THra</name>
+    <message>
+        <source>Záznam této hry je plný: delší hru by už nešlo přehrát ani ověřit. Hra proto končí zde, jako byste ji opustili; její záznam zůstává mezi odehranými hrami.</source>
+        <translation>This game's record is full: a longer game could no longer be replayed or verified. So the game ends here, as if you had left it; its record stays among the games played.</translation>
     </message>
 </context>
 <context>

@@ -310,9 +310,110 @@ TEST(ZaznamHry, APracticeGameIsNotRecordedAndEachGameHasItsOwnRecord) {
   const long prvni = h.hra->poradiZaznamu();
   h.hra->NovaHra(2);
   EXPECT_EQ(h.hra->poradiZaznamu(), prvni + 1);
-  EXPECT_EQ(h.hra->zaznam()->levely().front().cislo, 2);
+  EXPECT_EQ(h.hra->zaznam()->hlavicka().prvniLevel, 2);
+  EXPECT_TRUE(h.hra->zaznam()->level(2));
+  EXPECT_FALSE(h.hra->zaznam()->level(1));
   h.hra->ZkusMapu(Mapa({"1"}));
   EXPECT_EQ(h.hra->zaznam(), nullptr);
+}
+
+// A game longer than its record may grow ends at the last step recorded, as
+// left, and says so: its record then reads back and replays to the game as
+// it was left. The bounds are set small, on a record played on.
+TEST(ZaznamHry, AGameWhoseRecordIsFullIsLeftAtItsLastStepRecorded) {
+  THraSeZaznamem puvodni(1);
+  TKrokovac krokovac(*puvodni.hra);
+  TAutopilot autopilot(*puvodni.hra, 4);
+  autopilot.setMinoutKazdy(12);
+  for (long i = 0; i < 3000 && puvodni.hra->partie().levelVeHre(); ++i) {
+    if (!puvodni.hra->partie().bezi())
+      puvodni.hra->Rozjed();
+    autopilot.Rid();
+    krokovac.Krok();
+  }
+  ASSERT_TRUE(puvodni.hra->partie().levelVeHre());
+  puvodni.hra->Pozastav();
+  const TZaznam zacatek = pres(*puvodni.hra->zaznam());
+  const std::size_t level = 5 + Cihlobij::PocetBunek;
+  const std::size_t mistoNaKrok =
+      10 + TPartie::NejvicPreskocenychZaSebou * level;
+
+  struct TPripad {
+    const char *nazev;
+    TMezeZaznamu meze;
+  };
+  const TPripad pripady[] = {
+      {"steps",
+       {zacatek.pocetKroku() + 500, FormatZaznamu::NejvetsiTeloZapisu}},
+      {"body",
+       {FormatZaznamu::NejvicKroku, zacatek.delkaTela() + mistoNaKrok + 60}},
+  };
+  for (const TPripad &pripad : pripady) {
+    SCOPED_TRACE(pripad.nazev);
+    THraSeZaznamem h(1);
+    TZaznam zaznam = zacatek;
+    zaznam.setMeze(pripad.meze);
+    QString chyba;
+    ASSERT_TRUE(h.hra->PokracujZeZaznamu(std::move(zaznam), chyba))
+        << chyba.toStdString();
+    TKrokovac dalsi(*h.hra);
+    TAutopilot pilot(*h.hra, 9);
+    long kroku = 0;
+    for (; kroku < 20'000 && h.hra->partie().levelVeHre(); ++kroku) {
+      if (!h.hra->partie().bezi())
+        h.hra->Rozjed();
+      pilot.Rid();
+      dalsi.Krok();
+    }
+    ASSERT_LT(kroku, 20'000) << "the game ended";
+    EXPECT_EQ(h.hra->partie().stav(), TStavHry::Konec);
+    EXPECT_EQ(h.okno.zpravy.size(), 1);
+    EXPECT_FALSE(h.okno.gameOver);
+    const TZaznam *plny = h.hra->zaznam();
+    EXPECT_LE(plny->pocetKroku(), pripad.meze.kroku);
+    EXPECT_LE(plny->delkaTela(), pripad.meze.telo);
+    EXPECT_EQ(plny->hlavicka().konec, TKonecZaznamu::Opustena);
+
+    const TZaznam precteny = pres(*plny);
+    EXPECT_EQ(precteny.pocetKroku(), plny->pocetKroku());
+    TPrehraniZaznamu prehrani(precteny);
+    prehrani.Zacni();
+    while (prehrani.Krok()) {
+    }
+    EXPECT_EQ(prehrani.chyba(), "");
+    // The paddle where the last step had it: the pointer moved it since.
+    std::vector<int> ocekavany = stav(h.hra->partie());
+    ocekavany[4] = h.hra->partie().plosinaKroku();
+    std::vector<int> prehrany = stav(prehrani.partie());
+    ocekavany.erase(ocekavany.begin() + 9); // left, or going on
+    prehrany.erase(prehrany.begin() + 9);
+    EXPECT_EQ(prehrany, ocekavany);
+    const TOvereniZaznamu o = OverZaznam(precteny);
+    EXPECT_TRUE(o.souhlasi) << o.duvod;
+  }
+}
+
+// The highest level number is the last a game plays, whatever follows it in
+// the folder: clearing it wins, and the record reads back.
+TEST(ZaznamHry, ClearingTheHighestLevelWinsWithALevelAfterItInTheFolder) {
+  // One brick, in the ball's way from its start.
+  std::vector<std::string_view> radky(Cihlobij::Radku, "");
+  radky.back() = "..........1";
+  TDataHry data;
+  data.zapisLevel(Cihlobij::NejvyssiCisloLevelu, Mapa(radky));
+  data.zapisLevel(Cihlobij::NejvyssiCisloLevelu + 1, Mapa(radky));
+  THraSeZaznamem h(Cihlobij::NejvyssiCisloLevelu);
+  TKrokovac krokovac(*h.hra);
+  h.hra->Rozjed();
+  for (int k = 0; k < 100 && h.hra->partie().levelVeHre(); ++k)
+    krokovac.Krok();
+  ASSERT_EQ(h.hra->partie().stav(), TStavHry::Vyhra);
+  EXPECT_EQ(h.hra->partie().level(), Cihlobij::NejvyssiCisloLevelu);
+  const TZaznam zaznam = pres(*h.hra->zaznam());
+  EXPECT_EQ(zaznam.levely().size(), 1u);
+  const TOvereniZaznamu o = OverZaznam(zaznam);
+  EXPECT_TRUE(o.souhlasi) << o.duvod;
+  EXPECT_EQ(o.konec, TKonecZaznamu::Vyhra);
 }
 
 } // namespace

@@ -22,9 +22,9 @@ using TBajty = std::vector<std::uint8_t>;
 // Offsets of the header's fields (docs/zaznam.md).
 constexpr std::size_t VerzeFormatu = 8, VerzePravidel = 10, Interval = 20,
                       SirkaMicku = 22, VyskaMicku = 24, SirkaPlosiny = 26,
-                      PrvniLevel = 30, Konec = 34, Zivoty = 45, Kroku = 47,
-                      DelkaTela = 51, DelkaBaliku = 55, Tempo = 59,
-                      Hlavicka = 60;
+                      PrvniLevel = 30, Konec = 34, Skore = 37, Level = 41,
+                      Zivoty = 45, Kroku = 47, DelkaTela = 51, DelkaBaliku = 55,
+                      Tempo = 59, Hlavicka = 60;
 
 // A small real game: one level, a few hundred steps, lost.
 TZaznam malaHra() {
@@ -39,7 +39,7 @@ TZaznam malaHra() {
   TMapa mapa{};
   mapa[0] = 1;
   mapa[20] = 5;
-  zaznam.PridejLevel(1, mapa);
+  zaznam.PridejLevel(mapa);
   for (int i = 0; i < 300; ++i)
     zaznam.PridejKrok(100 + (i / 7) % 40);
   const TOvereniZaznamu o = OverZaznam(zaznam);
@@ -75,6 +75,21 @@ TBajty sTelem(TBajty b, const TBajty &telo, std::uint32_t delkaTela) {
   b.insert(b.end(), balik.begin(), balik.end());
   b.resize(b.size() + 4);
   u32(b, DelkaTela, delkaTela);
+  u32(b, DelkaBaliku, static_cast<std::uint32_t>(balik.size()));
+  sectiZnovu(b);
+  return b;
+}
+
+// The packed body of `b` changed by `zmena`, its length and the checksum put
+// right again.
+TBajty sBalikem(TBajty b, const std::function<void(TBajty &)> &zmena) {
+  const std::size_t jmeno = b[35] | b[36] << 8;
+  TBajty balik(b.begin() + static_cast<std::ptrdiff_t>(Hlavicka + jmeno),
+               b.end() - 4);
+  zmena(balik);
+  b.resize(Hlavicka + jmeno);
+  b.insert(b.end(), balik.begin(), balik.end());
+  b.resize(b.size() + 4);
   u32(b, DelkaBaliku, static_cast<std::uint32_t>(balik.size()));
   sectiZnovu(b);
   return b;
@@ -211,13 +226,73 @@ const std::vector<TNepratelsky> &nepratelske() {
              static_cast<std::uint32_t>(FormatZaznamu::NejvetsiTelo) + 1, true);
        },
        "bajtů dat"},
+      {"ScoreWithTheTopBitSet",
+       [](TBajty) { return pole(Skore, 0x8000'0000u, true); }, "skóre"},
+      {"ClaimedLevelZero", [](TBajty) { return pole(Level, 0, true); },
+       "dosažený level"},
+      {"ClaimedLevelAboveTheHighest",
+       [](TBajty) { return pole(Level, 100'000, true); }, "dosažený level"},
       // 32 MiB of zeros pack into some 32 kB; declared as 2 kB they are
       // unpacked no further than that.
       {"DecompressionBomb",
        [](TBajty b) { return sTelem(b, TBajty(32u << 20, 0), 2048); },
-       "rozbalit"},
+       "na víc než ohlášených 2048 bajtů"},
       {"BodyShorterThanDeclared",
-       [](TBajty b) { return sTelem(b, TBajty(100, 0), 4096); }, "rozbalit"},
+       [](TBajty b) { return sTelem(b, TBajty(100, 0), 4096); },
+       "jen na 100 bajtů, hlavička hlásí 4096"},
+      {"BytesAfterThePackedData",
+       [](TBajty b) {
+         return sBalikem(b, [](TBajty &balik) {
+           balik.insert(balik.end(), {1, 2, 3});
+         });
+       },
+       "jsou ještě další bajty (3)"},
+      {"PackedDataCutShort",
+       [](TBajty b) {
+         return sBalikem(b,
+                         [](TBajty &balik) { balik.resize(balik.size() - 6); });
+       },
+       "useknutá"},
+      {"PackedDataDamaged",
+       [](TBajty b) {
+         // zlib's own header: its check no longer holds.
+         return sBalikem(b, [](TBajty &balik) { balik[1] ^= 1; });
+       },
+       "poškozená"},
+      {"NoLevel",
+       [](TBajty b) {
+         return sTelem(b, teloMaleHry([](TBajty &t) { t = {0, 0, 0, 0}; }), 0);
+       },
+       "žádný level"},
+      {"MoreLevelsThanTheBodyHolds",
+       [](TBajty b) {
+         return sTelem(b, teloMaleHry([](TBajty &t) { t[1] = 0x10; }), 0);
+       },
+       "uprostřed levelu"},
+      {"UnreadableLevelNotTheLast",
+       [](TBajty b) {
+         return sTelem(b, teloMaleHry([](TBajty &t) {
+                         t[0] = 2;
+                         t[8] = 1;
+                       }),
+                       0);
+       },
+       "nečitelném"},
+      {"LevelAboveTheHighest",
+       [](TBajty b) {
+         u32(b, PrvniLevel, Cihlobij::NejvyssiCisloLevelu);
+         return sTelem(b, teloMaleHry([](TBajty &t) {
+                         t[0] = 2;
+                         t[4] = 0x9f; // 99999
+                         t[5] = 0x86;
+                         t[6] = 0x01;
+                         TBajty druhy{0xa0, 0x86, 0x01, 0, 1}; // 100000
+                         t.insert(t.begin() + 9 + Cihlobij::PocetBunek,
+                                  druhy.begin(), druhy.end());
+                       }),
+                       0);
+       },
+       "po sobě od prvního (100000)"},
       {"BrickCodeSix",
        [](TBajty b) {
          return sTelem(b, teloMaleHry([](TBajty &t) { t[9 + 5] = 6; }), 0);
@@ -314,7 +389,7 @@ INSTANTIATE_TEST_SUITE_P(, NepratelskyZaznam, testing::ValuesIn(nepratelske()),
 TEST(FormatZaznamu, KeepsEveryFieldThroughAWriteAndARead) {
   TZaznam zaznam = malaHra();
   zaznam.setJmeno("Příliš žluťoučký kůň 🐎");
-  zaznam.PridejLevel(2, std::nullopt);
+  zaznam.PridejLevel(std::nullopt);
   zaznam.setVysledek(TKonecZaznamu::GameOver, 40, 2, -1);
   const TBajty b = FormatZaznamu::Zapis(zaznam);
   const FormatZaznamu::TPrecteno p = FormatZaznamu::Precti(b.data(), b.size());
@@ -331,7 +406,7 @@ TEST(FormatZaznamu, KeepsTheSpeedExactlyAndReadsTheMillisecondsOfVersion1) {
     THlavickaZaznamu h = malaHra().hlavicka();
     h.rychlost = rychlost;
     TZaznam sRychlosti(h);
-    sRychlosti.PridejLevel(1, TMapa{});
+    sRychlosti.PridejLevel(TMapa{});
     const TBajty b = FormatZaznamu::Zapis(sRychlosti);
     EXPECT_EQ(b[Tempo], rychlost.zrychluje() ? 1 : 0);
     const FormatZaznamu::TPrecteno p =
@@ -389,6 +464,127 @@ TEST(OvereniZaznamu, AClaimTheStepsDoNotGiveIsNamed) {
     EXPECT_FALSE(o.souhlasi) << pripad.nazev;
     EXPECT_NE(o.duvod.find(pripad.duvod), std::string::npos)
         << pripad.nazev << ": " << o.duvod;
+  }
+}
+
+// A body of `levelu` levels (one brick each) and steps after them to exactly
+// the largest body a reader takes, packed quickly.
+TBajty nejvetsiTelo(std::uint32_t levelu) {
+  TBajty telo;
+  telo.reserve(FormatZaznamu::NejvetsiTelo);
+  const auto u32Na = [&telo](std::uint32_t v) {
+    for (int i = 0; i < 4; ++i)
+      telo.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+  };
+  u32Na(levelu);
+  for (std::uint32_t i = 0; i < levelu; ++i) {
+    u32Na(1 + i);
+    telo.push_back(0);
+    telo.push_back(1);
+    telo.resize(telo.size() + Cihlobij::PocetBunek - 1, 0);
+  }
+  // The paddle in at 360, then a pixel right and back, two bytes a step.
+  std::uint32_t kroku = 1;
+  Varint::Zapis(telo, Varint::Zigzag(360));
+  Varint::Zapis(telo, 1);
+  for (; telo.size() < FormatZaznamu::NejvetsiTelo; ++kroku) {
+    Varint::Zapis(telo, Varint::Zigzag(kroku % 2 ? 1 : -1));
+    Varint::Zapis(telo, 1);
+  }
+  EXPECT_EQ(telo.size(), FormatZaznamu::NejvetsiTelo);
+
+  TBajty b = FormatZaznamu::Zapis(malaHra());
+  uLongf n = compressBound(static_cast<uLong>(telo.size()));
+  TBajty balik(n);
+  compress2(balik.data(), &n, telo.data(), static_cast<uLong>(telo.size()),
+            Z_BEST_SPEED);
+  balik.resize(n);
+  b.resize(Hlavicka + 5); // "Honza"
+  b.insert(b.end(), balik.begin(), balik.end());
+  b.resize(b.size() + 4);
+  u32(b, Kroku, kroku);
+  u32(b, DelkaTela, static_cast<std::uint32_t>(telo.size()));
+  u32(b, DelkaBaliku, static_cast<std::uint32_t>(balik.size()));
+  sectiZnovu(b);
+  return b;
+}
+
+// Reading and verifying the largest records take the body's memory once:
+// the file is already in memory (here, before the child starts), the levels
+// and steps are unpacked straight to where the record keeps them, and the
+// replay decodes the steps where they lie.
+TEST(FormatZaznamu, ReadingAndVerifyingTheLargestRecordsTakeTheBodyOnce) {
+  constexpr long BodyMB = FormatZaznamu::NejvetsiTelo >> 20;
+  for (const std::uint32_t levelu : {1u, 99'999u}) {
+    SCOPED_TRACE(std::to_string(levelu) + " levels");
+    const TBajty b = nejvetsiTelo(levelu);
+    const TPotomek potomek = VOmezenemPotomku(
+        [&b] {
+          const FormatZaznamu::TPrecteno p =
+              FormatZaznamu::Precti(b.data(), b.size());
+          if (!p.zaznam)
+            return p.chyba;
+          OverZaznam(*p.zaznam);
+          return std::string("read and replayed");
+        },
+        20, BodyMB + 8);
+    ASSERT_TRUE(potomek.dobehl) << potomek.proc;
+    EXPECT_EQ(potomek.vystup, "read and replayed");
+  }
+}
+
+// The body the program lets a record grow to packs, however badly, into a
+// file a reader takes, with the longest name written.
+TEST(FormatZaznamu, TheLargestBodyWrittenFitsTheLargestFileRead) {
+  EXPECT_LE(
+      Hlavicka + FormatZaznamu::NejdelsiJmeno +
+          compressBound(static_cast<uLong>(FormatZaznamu::NejvetsiTeloZapisu)) +
+          4,
+      FormatZaznamu::NejvetsiSoubor);
+  EXPECT_LE(FormatZaznamu::NejvetsiTeloZapisu, FormatZaznamu::NejvetsiTelo);
+}
+
+// At its bounds a record takes no further step, and what it holds then is
+// read back whole.
+TEST(FormatZaznamu, ARecordAtItsBoundsTakesNoFurtherStepAndReadsBack) {
+  struct TPripad {
+    const char *nazev;
+    TMezeZaznamu meze; // a little beyond the small game's
+    int levelu;        // loaded with the next step
+    int kroku;         // the steps it then takes
+  };
+  const TZaznam mala = malaHra();
+  const std::size_t telo = mala.delkaTela();
+  const std::size_t level = 5 + Cihlobij::PocetBunek;
+  const std::vector<TPripad> pripady = {
+      {"steps",
+       {mala.pocetKroku() + 40, FormatZaznamu::NejvetsiTeloZapisu},
+       0,
+       40},
+      // Each new run takes two bytes; the open one is counted as written.
+      {"body", {FormatZaznamu::NejvicKroku, telo + 10 + 30}, 0, 16},
+      {"levels of a step",
+       {FormatZaznamu::NejvicKroku, telo + 10 + 3 * level + 30},
+       3,
+       16},
+  };
+  for (const TPripad &pripad : pripady) {
+    SCOPED_TRACE(pripad.nazev);
+    TZaznam zaznam = mala;
+    zaznam.setMeze(pripad.meze);
+    int krok = 0;
+    for (; zaznam.VejdeSeKrok(pripad.levelu); ++krok)
+      zaznam.PridejKrok(100 + krok % 2 * (1 + krok % 5));
+    EXPECT_EQ(krok, pripad.kroku);
+    EXPECT_LE(zaznam.pocetKroku(), pripad.meze.kroku);
+    EXPECT_LE(zaznam.delkaTela(), pripad.meze.telo);
+    const TBajty b = FormatZaznamu::Zapis(zaznam);
+    EXPECT_EQ(b[DelkaTela] | b[DelkaTela + 1] << 8 | b[DelkaTela + 2] << 16,
+              static_cast<int>(zaznam.delkaTela()));
+    const FormatZaznamu::TPrecteno p =
+        FormatZaznamu::Precti(b.data(), b.size());
+    ASSERT_TRUE(p.zaznam) << p.chyba;
+    EXPECT_TRUE(*p.zaznam == zaznam);
   }
 }
 

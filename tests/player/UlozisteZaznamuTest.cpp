@@ -47,7 +47,7 @@ TZaznam prohranaHra(std::int64_t datum) {
   TJedenLevel levely;
   TPartie partie(levely, 10, 10, 80, 10);
   partie.NovaHra(1);
-  zaznam.PridejLevel(1, levely.Nacti(1));
+  zaznam.PridejLevel(levely.Nacti(1));
   for (int krok = 0; partie.levelVeHre(); ++krok) {
     if (!partie.bezi())
       partie.Rozjed();
@@ -159,6 +159,34 @@ TEST_F(UlozisteZaznamu, AFifoADeviceOrAFolderIsRefusedWithAReason) {
     EXPECT_NE(p.vystup, "read") << c.toStdString();
     EXPECT_FALSE(p.vystup.empty()) << c.toStdString();
   }
+}
+
+// Records are the player's files: a link in the folder by a record's name,
+// to a good record outside it, is neither read nor marks an entry verified;
+// the same record as a file of the folder does.
+TEST_F(UlozisteZaznamu, ALinkByARecordsNameIsNotFollowedOutOfTheFolder) {
+  const TZaznam zaznam = prohranaHra(1'765'000'000);
+  QTemporaryDir venku;
+  const QString cizi = QDir(venku.path()).filePath("hra.zaznam");
+  const std::vector<std::uint8_t> bajty = FormatZaznamu::Zapis(zaznam);
+  ZapisSoubor(cizi, QByteArray(reinterpret_cast<const char *>(bajty.data()),
+                               static_cast<qsizetype>(bajty.size())));
+  ASSERT_TRUE(TUlozisteZaznamu::Nacti(cizi).zaznam) << "a good record";
+  const QString soubor = QStringLiteral("hra-20251206-054640.zaznam");
+  ASSERT_TRUE(QFile::link(cizi, cesta(soubor)));
+  const TZaznamSkore zapis{
+      "Jana", zaznam.hlavicka().skore, zaznam.hlavicka().level,
+      {},     Rychlosti::Bezna,        soubor};
+
+  const TNactenyZaznam odkazem = TUlozisteZaznamu::Nacti(cesta(soubor));
+  EXPECT_FALSE(odkazem.zaznam);
+  EXPECT_TRUE(odkazem.chyba.contains(QStringLiteral("odkaz")))
+      << odkazem.chyba.toStdString();
+  EXPECT_FALSE(Overeno(zapis, uloziste));
+
+  ASSERT_TRUE(QFile::remove(cesta(soubor)));
+  ASSERT_TRUE(QFile::copy(cizi, cesta(soubor)));
+  EXPECT_TRUE(Overeno(zapis, uloziste));
 }
 
 // The game in progress replaces its file whole or not at all.
