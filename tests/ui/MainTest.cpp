@@ -22,6 +22,7 @@
 
 #include <QActionGroup>
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -31,6 +32,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QPushButton>
@@ -766,9 +768,49 @@ TEST_F(HlavniOkno, F1ShowsTheAboutBoxWithNameVersionAndNote) {
   EXPECT_EQ(radky[2], "");
   EXPECT_FALSE(radky[3].isEmpty());
   EXPECT_FALSE(radky[4].isEmpty());
-  EXPECT_FALSE(about()
-                   ->findChild<QTextEdit *>(QStringLiteral("txtOProgramu"))
-                   ->isReadOnly());
+  EXPECT_TRUE(about()
+                  ->findChild<QTextEdit *>(QStringLiteral("txtOProgramu"))
+                  ->isReadOnly());
+}
+
+// The box only shows its text: whatever the player presses, pastes or
+// middle-clicks, with text waiting in the clipboard and in the selection, not
+// a word changes. A middle click pasting into it once crashed the program
+// when nothing owned the selection.
+TEST(OProgramu, NoKeyPasteOrMiddleClickChangesTheText) {
+  TfrmAbout about(nullptr);
+  about.show();
+  auto *text = about.findChild<QTextEdit *>(QStringLiteral("txtOProgramu"));
+  ASSERT_TRUE(text);
+  const QString puvodni = text->toPlainText();
+  QClipboard *schranka = QGuiApplication::clipboard();
+  schranka->setText(QStringLiteral("vlozeno"));
+  if (schranka->supportsSelection())
+    schranka->setText(QStringLiteral("vybrano"), QClipboard::Selection);
+  text->setFocus();
+  text->moveCursor(QTextCursor::End);
+
+  const QPoint bod = text->viewport()->rect().center();
+  for (const QEvent::Type druh :
+       {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent klik(
+        druh, bod, text->viewport()->mapToGlobal(bod), Qt::MiddleButton,
+        druh == QEvent::MouseButtonPress ? Qt::MiddleButton : Qt::NoButton,
+        Qt::NoModifier);
+    QApplication::sendEvent(text->viewport(), &klik);
+  }
+  QTest::keyClick(text, Qt::Key_V, Qt::ControlModifier);
+  QTest::keyClick(text, Qt::Key_Insert, Qt::ShiftModifier);
+  QTest::keyClicks(text, QStringLiteral("xyz"));
+  QTest::keyClick(text, Qt::Key_Return);
+  QTest::keyClick(text, Qt::Key_Backspace);
+  text->selectAll();
+  QTest::keyClick(text, Qt::Key_X, Qt::ControlModifier);
+  QTest::keyClick(text, Qt::Key_Delete);
+
+  EXPECT_EQ(text->toPlainText().toStdString(), puvodni.toStdString());
+  EXPECT_TRUE(text->isReadOnly());
+  EXPECT_FALSE(text->textInteractionFlags() & Qt::TextEditable);
 }
 
 TEST_F(HlavniOkno, CtrlEOpensTheEditorOverTheRunningGame) {
