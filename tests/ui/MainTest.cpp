@@ -29,7 +29,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -195,10 +195,9 @@ protected:
       if (!dialog)
         return ADD_FAILURE() << "no list of levels";
       auto *seznam =
-          dialog->findChild<QListWidget *>(QStringLiteral("seznamLevelu"));
+          dialog->findChild<QListView *>(QStringLiteral("seznamLevelu"));
       EXPECT_EQ(dialog->focusWidget(), seznam) << "where digits are typed";
-      if (QListWidgetItem *radek = seznam->currentItem())
-        nabidnuty = radek->text();
+      nabidnuty = seznam->currentIndex().data().toString();
       if (mezitim)
         mezitim();
       QTest::keyClicks(seznam, cifry);
