@@ -112,6 +112,17 @@ std::vector<int> TUlozisteLevelu::Cisla() {
   return {cisla.begin(), cisla.end()};
 }
 
+void TUlozisteLevelu::UklidOpustene() {
+  const auto level = [](const QString &cil) {
+    return cil.startsWith(QLatin1String("level_")) &&
+           cil.endsWith(QLatin1String(".map")) && cisloZeJmena(cil) > 0;
+  };
+  if (const QString vlastni = SlozkaHrace(); !vlastni.isEmpty())
+    ZapisSouboru::UklidOpustene(vlastni, level);
+  if (const QString dodane = SlozkaDodanych(); Cesty::KopieHrace(dodane))
+    ZapisSouboru::UklidOpustene(dodane, level);
+}
+
 TNactenyLevel TUlozisteLevelu::Cti(int cislo) {
   return LevelSoubor::Cti(Soubor(cislo));
 }
