@@ -1422,6 +1422,40 @@ TEST_F(HlavniOkno, AGameNotBegunAtLevelOneIsNotOfferedTheTable) {
   EXPECT_EQ(dotazu, 1) << "a game from level 1 is";
 }
 
+// A level that cannot be read ends the game where the player got to: the
+// score played for is offered the table as any game's end is.
+TEST_F(HlavniOkno, AGameALevelFileCutShortAsksForTheNameOfAGoodScore) {
+  data.zapisLevel(1, Mapa({"1"}));
+  ZapisSoubor(data.cesta(QStringLiteral("maps/level_2.map")),
+              QByteArray(100, '\0'));
+  otevri();
+  int dotazu = 0;
+  Zpravy::Odpovidej([&](const QString &, const QString &) {
+    ++dotazu;
+    return QStringLiteral("Alena");
+  });
+  btn("btnStart")->click();
+  btn("btnPokracuj")->click();
+  hra().partieKUprave().PolozSkoreAZivoty(500, 3);
+  hra().poleKUprave().PolozMicek(10, Cihlobij::VyskaCihly + 2, 4, -4);
+
+  const QString titulek = zavriModalni([&] {
+    krok();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dotazu > 0; }));
+  });
+
+  EXPECT_EQ(partie().stav(), TStavHry::Konec);
+  ASSERT_EQ(chyby.size(), 1) << "the level that could not be read";
+  EXPECT_TRUE(chyby[0].contains(QStringLiteral("level_2.map")))
+      << chyby[0].toStdString();
+  EXPECT_EQ(dotazu, 1);
+  EXPECT_EQ(titulek, QStringLiteral("Nejlepší skóre"));
+  const TNejlepsiSkore tabulka = tabulkaZeSouboru();
+  ASSERT_EQ(tabulka.Zaznamy().size(), 1u);
+  EXPECT_EQ(tabulka.Zaznamy()[0].jmeno, "Alena");
+  EXPECT_EQ(tabulka.Zaznamy()[0].skore, 520);
+}
+
 // The grid tried in the editor is played as one level; whichever way that
 // game ends, the editor comes back with the grid as it was.
 struct TNavrat {
