@@ -437,10 +437,16 @@ void TfrmMain::zkus(const TMapa &mapa) {
     zpetDoEditoru();
 }
 
-// The editor tries its grid in this window's game, when there is one.
+// The editor tries its grid in this window's game, when there is one. F10
+// and Ctrl+Q in it close this window, which asks about the grid over the
+// editor; once the window has closed, the editor goes too.
 void TfrmMain::pripravEditor(Tfrmeditor &editor) {
   if (hra_)
     editor.PriZkouseni([this](const TMapa &mapa) { zkus(mapa); });
+  editor.PriKonci([this, &editor] {
+    if (close())
+      editor.reject();
+  });
 }
 
 // Once the step or key that ended the practice has returned: the editor's

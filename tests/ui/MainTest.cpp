@@ -213,6 +213,21 @@ protected:
     return nabidnuty;
   }
 
+  // The key pressed in the editor opened over the game; the editor is left
+  // by Escape if the key left it open.
+  void vEditoru(Qt::Key k, Qt::KeyboardModifiers mod) {
+    Tfrmeditor &editor = okno->Editor();
+    QTimer::singleShot(0, [&] {
+      editor.activateWindow();
+      if (QTest::qWaitFor(
+              [&] { return QApplication::activeWindow() == &editor; }))
+        QTest::keyClick(&editor, k, mod);
+      if (editor.isVisible())
+        editor.reject();
+    });
+    klavesa(Qt::Key_E, Qt::ControlModifier);
+  }
+
   // Runs `akce` and waits for a modal window to open, even one opened once
   // `akce` has returned; `pohled` looks at it before it is closed. Null when
   // none opens.
@@ -874,6 +889,9 @@ TEST_P(KonecProgramu, AsksAboutTheEditorsUnsavedGridFromEveryWayOut) {
       {"Konec", [&] { akce("akceKonec")->trigger(); }},
       {"F10", [&] { klavesa(Qt::Key_F10); }},
       {"Ctrl+Q", [&] { klavesa(Qt::Key_Q, Qt::ControlModifier); }},
+      {"F10 in the open editor", [&] { vEditoru(Qt::Key_F10, {}); }},
+      {"Ctrl+Q in the open editor",
+       [&] { vEditoru(Qt::Key_Q, Qt::ControlModifier); }},
   };
   QStringList otazky;
   Zpravy::NakladejSeZmenami([&](const QString &otazka) {
@@ -1350,12 +1368,16 @@ TEST_F(HlavniOkno, TheBestScoresNameEachSpeedAsTheMenuDoes) {
   QStringList menu;
   int skore = 1000;
   for (QAction *volba : najdi<QActionGroup>("skupinaRychlosti")->actions()) {
-    tabulka.Pridej({"Eva", skore--, 1, QDateTime::currentDateTime(),
-                    Rychlosti::Vsechny.at(volba->data().toUInt()), {}});
+    tabulka.Pridej({"Eva",
+                    skore--,
+                    1,
+                    QDateTime::currentDateTime(),
+                    Rychlosti::Vsechny.at(volba->data().toUInt()),
+                    {}});
     menu << volba->text().remove(QLatin1Char('&'));
   }
-  tabulka.Pridej({"Eva", 1, 1, QDateTime::currentDateTime(),
-                  TRychlost::Stala(7ms), {}});
+  tabulka.Pridej(
+      {"Eva", 1, 1, QDateTime::currentDateTime(), TRychlost::Stala(7ms), {}});
   TfrmNejlepsi okno(nullptr);
   const TUlozisteZaznamu zaznamy{QString()};
   okno.Napln(tabulka, std::nullopt, zaznamy);
