@@ -16,6 +16,7 @@
 
 #include <csignal>
 #include <functional>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -26,6 +27,8 @@ struct TModul {
   const char *nazev;
   std::function<void(const QString &cesta)> vytvor;
   const char *znameni;
+  // Named by its case in test lists, not dumped byte by byte.
+  friend void PrintTo(const TModul &m, std::ostream *os) { *os << m.nazev; }
 };
 
 class ModulZvuku : public ::testing::TestWithParam<TModul> {
