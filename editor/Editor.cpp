@@ -162,6 +162,16 @@ void Tfrmeditor::vytvorPrikazy() {
   }};
   // Enabled once there is a game to try the grid in.
   akceZkusit_->setEnabled(false);
+  // The program's keys to quit, which a modal editor would otherwise swallow.
+  auto *akceKonec = new QAction(this);
+  akceKonec->setObjectName(QStringLiteral("akceKonec"));
+  akceKonec->setShortcuts(
+      {QKeySequence(Qt::Key_F10), QKeySequence(QStringLiteral("Ctrl+Q"))});
+  connect(akceKonec, &QAction::triggered, this, [this] {
+    if (skonci_)
+      skonci_();
+  });
+  addAction(akceKonec);
   QRect misto = R.prvniPrikaz;
   for (const TPrikaz &p : prikazy) {
     auto *button = new QPushButton(p.akce->text(), this);

@@ -43,6 +43,9 @@ public:
   bool SmiOpustitMrizku();
   // What "Zkusit" hands the grid to, once the editor has closed, to play it.
   void PriZkouseni(std::function<void(const TMapa &mapa)> zkus);
+  // What F10 and Ctrl+Q do in the open editor, as they do over the game:
+  // end the program, whose window asks about an unsaved grid first.
+  void PriKonci(std::function<void()> skonci) { skonci_ = std::move(skonci); }
 
   // The code a left press paints: the palette's first brick until another is
   // chosen.
@@ -88,4 +91,5 @@ private:
   TMapa ulozena_{};
   std::optional<int> otevreny_;
   std::function<void(const TMapa &mapa)> zkus_;
+  std::function<void()> skonci_;
 };

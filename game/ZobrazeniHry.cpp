@@ -120,9 +120,11 @@ TZobrazeniHry::TReakce TZobrazeniHry::obnov(const TPartie &partie) {
   }
 
   TReakce reakce;
-  reakce.dohrano =
-      bylo(TDruhUdalosti::Vyhra) ||
-      (bylo(TDruhUdalosti::GameOver) && bylo(TDruhUdalosti::MicekZtracen));
+  // A game a level file cut short ended with the score its player had played
+  // for. A practice grid whose pictures could not be shown was never played.
+  reakce.dohrano = bylo(TDruhUdalosti::Vyhra) ||
+                   (bylo(TDruhUdalosti::GameOver) &&
+                    (bylo(TDruhUdalosti::MicekZtracen) || !partie.zkouska()));
   if (bylo(TDruhUdalosti::Vyhra) && !partie.zkouska())
     reakce.gratulace =
         QCoreApplication::translate(

@@ -32,9 +32,9 @@ class TZobrazeniHry {
 public:
   // What a change asks of the window once, beyond showing it.
   struct TReakce {
-    // A game was played to its end, lost or won: its score may enter the
-    // player's table. Not a game a level file cut short, nor one the player
-    // left.
+    // A game was played to its end, lost or won, or cut short by a level
+    // that could not be played: its score may enter the player's table. Not
+    // a game the player left.
     bool dohrano = false;
     // Every level cleared: the congratulation, with the score.
     std::optional<QString> gratulace;

@@ -5,11 +5,14 @@
 #include "storage/ZapisSouboru.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <array>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -75,13 +78,43 @@ TNastaveni::TNastaveni(const QString &cesta) : cesta_(cesta) {
           QCoreApplication::translate("TNastaveni", "soubor je příliš velký");
   }
   if (!proc.isEmpty()) {
-    hlaseni_ =
-        QCoreApplication::translate(
-            "TNastaveni", "Nastavení %1 nelze načíst (%2), platí výchozí.")
-            .arg(QDir::toNativeSeparators(cesta_), proc);
+    odloz(proc);
     return;
   }
   text_ = TTextNastaveni(data);
+}
+
+// A file that could not be read holds the player's choices all the same: the
+// first save would replace it whole, so a regular file is moved aside first.
+// A link is kept without that (saving replaces the link, not what it points
+// to), and anything else by the name is never written over.
+void TNastaveni::odloz(const QString &proc) {
+  const QString soubor = QDir::toNativeSeparators(cesta_);
+  struct stat stav {};
+  if (::lstat(QFile::encodeName(cesta_).constData(), &stav) != 0 ||
+      !S_ISREG(stav.st_mode)) {
+    hlaseni_ =
+        QCoreApplication::translate(
+            "TNastaveni", "Nastavení %1 nelze načíst (%2), platí výchozí.")
+            .arg(soubor, proc);
+    return;
+  }
+  const QString stranou = cesta_ + QStringLiteral(".poskozeny-") +
+                          QDateTime::currentDateTime().toString(
+                              QStringLiteral("yyyy-MM-dd-HHmmss"));
+  if (QFile::rename(cesta_, stranou)) {
+    hlaseni_ = QCoreApplication::translate(
+                   "TNastaveni", "Nastavení %1 nelze načíst (%2), platí "
+                                 "výchozí. Soubor je uschován jako %3.")
+                   .arg(soubor, proc, QDir::toNativeSeparators(stranou));
+    return;
+  }
+  hlaseni_ = QCoreApplication::translate(
+                 "TNastaveni", "Nastavení %1 nelze načíst (%2) ani odložit "
+                               "stranou, platí výchozí. Do konce hry se "
+                               "nebudou ukládat.")
+                 .arg(soubor, proc);
+  ukladat_ = false;
 }
 
 TRychlost TNastaveni::Rychlost() const {
@@ -189,6 +222,9 @@ QString TNastaveni::nastavPrepinac(QByteArrayView sekce, QByteArrayView klic,
 QString TNastaveni::nastav(QByteArrayView sekce, QByteArrayView klic,
                            const QByteArray &hodnota) {
   text_.setHodnota(sekce, klic, hodnota);
+  // Told at start: the file in the way is the player's and stays.
+  if (!ukladat_)
+    return {};
   if (cesta_.isEmpty())
     return QCoreApplication::translate(
         "TNastaveni", "Nastavení nelze uložit: složku pro ně nelze určit.");

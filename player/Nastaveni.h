@@ -12,15 +12,17 @@
 // The file is read only when it is a regular file of a sensible size: nothing
 // by its name can block start-up or wake a device. It is always replaced
 // whole, the name's own entry and never what a link there points to; a FIFO,
-// device or folder by the name is left alone.
+// device or folder by the name is left alone. A regular file that cannot be
+// read is moved aside before anything replaces it, as
+// "cihlobij.conf.poskozeny-DATE".
 class TNastaveni {
 public:
   // Reads the file, if there is one. An empty path stands for a folder that
   // cannot be determined: nothing is read then, and nothing saved.
   explicit TNastaveni(const QString &cesta);
 
-  // Why a file that is there could not be read, naming it; the defaults hold
-  // then. Empty otherwise.
+  // Why a file that is there could not be read, naming it and where it was
+  // kept; the defaults hold then. Empty otherwise.
   const QString &Hlaseni() const { return hlaseni_; }
 
   // The ball's speed as last chosen, one of Rychlosti::Vsechny; the default
@@ -61,6 +63,7 @@ public:
   QString setPauzaProVlastniOkna(bool pauza);
 
 private:
+  void odloz(const QString &proc);
   // "true" or "false", as QSettings writes a bool; anything else gives the
   // default.
   bool prepinac(QByteArrayView sekce, QByteArrayView klic, bool vychozi) const;
@@ -72,4 +75,7 @@ private:
   QString cesta_;
   TTextNastaveni text_;
   QString hlaseni_;
+  // False once a file that could not be read could not be moved aside
+  // either: saving would destroy it.
+  bool ukladat_ = true;
 };

@@ -11,12 +11,28 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
+#include <QRegularExpression>
 
 #include <algorithm>
 
 namespace {
 
 const QString Pripona = QStringLiteral(".zaznam");
+
+// The names games in progress go by: the first copy's, then "-2" on.
+QString jmenoRozehrane(int poradi) {
+  return poradi == 1 ? QString::fromLatin1(TUlozisteZaznamu::Rozehrana)
+                     : QStringLiteral("rozehrana-%1").arg(poradi) + Pripona;
+}
+
+// Only the names jmenoRozehrane gives, up to NejvicRozehranych.
+static_assert(TUlozisteZaznamu::NejvicRozehranych == 100);
+bool jeRozehrana(const QString &jmeno) {
+  static const QRegularExpression vzor(
+      QStringLiteral("^rozehrana(-([2-9]|[1-9][0-9]|100))?\\.zaznam$"));
+  return vzor.match(jmeno).hasMatch();
+}
 
 QByteArray bajtyZaznamu(const TZaznam &zaznam) {
   const std::vector<std::uint8_t> bajty = FormatZaznamu::Zapis(zaznam);
@@ -46,21 +62,124 @@ QString TUlozisteZaznamu::VychoziSlozka() {
 TUlozisteZaznamu::TUlozisteZaznamu(QString slozka)
     : slozka_(std::move(slozka)) {}
 
+// Out of line, where the lock is complete; leaving lets the name go.
+TUlozisteZaznamu::~TUlozisteZaznamu() = default;
+TUlozisteZaznamu::TUlozisteZaznamu(TUlozisteZaznamu &&) noexcept = default;
+TUlozisteZaznamu &
+TUlozisteZaznamu::operator=(TUlozisteZaznamu &&) noexcept = default;
+
 QString TUlozisteZaznamu::cesta(const QString &soubor) const {
   return QDir(slozka_).filePath(soubor);
+}
+
+// A lock only a running copy holds: one left by a copy that died is taken
+// over, however recent, and one held is never taken, however old.
+bool TUlozisteZaznamu::zamkni(const QString &jmeno) {
+  auto zamek =
+      std::make_unique<QLockFile>(cesta(jmeno) + QStringLiteral(".lock"));
+  zamek->setStaleLockTime(0);
+  if (!zamek->tryLock(0))
+    return false;
+  zamek_ = std::move(zamek);
+  rozehrana_ = jmeno;
+  return true;
+}
+
+// The first name that no running copy holds and no game left waiting has.
+QString TUlozisteZaznamu::zaberRozehranou() {
+  for (int poradi = 1; poradi <= NejvicRozehranych; ++poradi) {
+    const QString jmeno = jmenoRozehrane(poradi);
+    if (Cesty::Zabrano(cesta(jmeno)) || !zamkni(jmeno))
+      continue;
+    // Looked at again under the lock: a copy may have left its game there
+    // just before.
+    if (!Cesty::Zabrano(cesta(jmeno)))
+      return {};
+    zamek_.reset();
+    rozehrana_.clear();
+  }
+  return QCoreApplication::translate(
+      "TUlozisteZaznamu", "všechna jména pro rozehranou hru jsou obsazena");
+}
+
+TRozehranaHra TUlozisteZaznamu::VezmiRozehranou(const QDateTime &ted) {
+  if (slozka_.isEmpty() || zamek_)
+    return {};
+  const QFileInfoList soubory =
+      QDir(slozka_).entryInfoList({QStringLiteral("rozehrana*") + Pripona},
+                                  QDir::Files | QDir::System, QDir::Time);
+  for (const QFileInfo &soubor : soubory) {
+    if (!jeRozehrana(soubor.fileName()) || !zamkni(soubor.fileName()))
+      continue;
+    if (!Cesty::Zabrano(soubor.filePath())) {
+      zamek_.reset();
+      rozehrana_.clear();
+      continue;
+    }
+    TRozehranaHra hra;
+    TNactenyZaznam nacteny = Nacti(soubor.filePath());
+    if (!nacteny.zaznam) {
+      hra.hlaseni = odloz(nacteny.chyba, ted);
+      return hra;
+    }
+    hra.overeni = OverZaznam(*nacteny.zaznam);
+    if (!hra.overeni.souhlasi) {
+      hra.hlaseni = odloz(QString::fromStdString(hra.overeni.duvod), ted);
+      return hra;
+    }
+    if (hra.overeni.konec != TKonecZaznamu::Rozehrana) {
+      hra.hlaseni = odloz(QCoreApplication::translate(
+                              "TUlozisteZaznamu", "hra v záznamu už skončila"),
+                          ted);
+      return hra;
+    }
+    hra.zaznam = std::move(nacteny.zaznam);
+    return hra;
+  }
+  return {};
+}
+
+// Moved aside under a name neither the list of records nor its cleaning
+// knows; if it cannot be, this run's game goes under another name instead.
+QString TUlozisteZaznamu::odloz(const QString &proc, const QDateTime &ted) {
+  const QString soubor = cesta(rozehrana_);
+  const QString stranou = soubor + QStringLiteral(".poskozeny-") +
+                          ted.toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
+  if (QFile::rename(soubor, stranou))
+    return QCoreApplication::translate(
+               "TUlozisteZaznamu",
+               "Rozehranou hru %1 nelze obnovit (%2). Je uschována jako %3.")
+        .arg(QDir::toNativeSeparators(soubor), proc,
+             QDir::toNativeSeparators(stranou));
+  zamek_.reset();
+  rozehrana_.clear();
+  return QCoreApplication::translate(
+             "TUlozisteZaznamu",
+             "Rozehranou hru %1 nelze obnovit (%2) ani odložit stranou; "
+             "zůstává, jak je.")
+      .arg(QDir::toNativeSeparators(soubor), proc);
 }
 
 QString TUlozisteZaznamu::UlozRozehranou(const TZaznam &zaznam) {
   if (QString chyba = zalozSlozku(slozka_); !chyba.isEmpty())
     return chyba;
-  const TVysledekZapisu zapis = ZapisSouboru::Nahrad(
-      cesta(QString::fromLatin1(Rozehrana)), bajtyZaznamu(zaznam));
+  if (!zamek_)
+    if (QString chyba = zaberRozehranou(); !chyba.isEmpty())
+      return chyba;
+  const TVysledekZapisu zapis =
+      ZapisSouboru::Nahrad(cesta(rozehrana_), bajtyZaznamu(zaznam));
   return zapis.ok() ? QString() : zapis.proc;
 }
 
 void TUlozisteZaznamu::SmazRozehranou() {
+  if (zamek_)
+    QFile::remove(cesta(rozehrana_));
+}
+
+void TUlozisteZaznamu::UklidOpustene() const {
   if (!slozka_.isEmpty())
-    QFile::remove(cesta(QString::fromLatin1(Rozehrana)));
+    ZapisSouboru::UklidOpustene(
+        slozka_, [](const QString &cil) { return cil.endsWith(Pripona); });
 }
 
 TUlozisteZaznamu::TUlozeno

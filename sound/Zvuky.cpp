@@ -7,6 +7,7 @@
 #include "storage/ZapisSouboru.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLibrary>
 
 #include <algorithm>
@@ -42,10 +43,18 @@ std::array<std::vector<std::int16_t>, PocetEfektu> nactiZvuky() {
 }
 
 // The sound module's entry point, or null after one line saying why. The
-// library stays loaded to the end of the process.
+// library stays loaded to the end of the process. Only a regular file is
+// loaded: the loader opens what it is given blocking, and a FIFO by the
+// module's name would hold the window for ever.
 TVytvorVystupZvuku nactiModul() {
-  QLibrary modul(Cesty::Modul(QCoreApplication::applicationDirPath(),
-                              QStringLiteral(CIHLOBIJ_MODUL_ZVUKU)));
+  const QString cesta = Cesty::Modul(QCoreApplication::applicationDirPath(),
+                                     QStringLiteral(CIHLOBIJ_MODUL_ZVUKU));
+  if (const QFileInfo info(cesta); info.exists() && !info.isFile()) {
+    ohlas(QCoreApplication::translate("TZvuky", "bez zvuku: %1 není soubor")
+              .arg(cesta));
+    return nullptr;
+  }
+  QLibrary modul(cesta);
   const auto vstup =
       reinterpret_cast<TVytvorVystupZvuku>(modul.resolve(VstupModuluZvuku));
   if (!vstup)

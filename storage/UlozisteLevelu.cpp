@@ -92,24 +92,35 @@ int TUlozisteLevelu::PrvniVolneCislo(int od) {
   return cislo;
 }
 
+// Every number there is an entry for, up to the first gap and past it: one
+// listing of each folder rather than a look at each number, so thousands of
+// levels are counted at once.
 std::vector<int> TUlozisteLevelu::Cisla() {
-  const int konec = PrvniVolneCislo();
   std::set<int> cisla;
-  for (int cislo = 1; cislo < konec; ++cislo)
-    cisla.insert(cislo);
   // Any entry at all by a level's name, as for Existuje.
   const QDir::Filters vse =
       QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot;
   for (const QString &slozka : {SlozkaHrace(), SlozkaDodanych()}) {
     if (slozka.isEmpty())
       continue;
-    const QStringList nazvy =
-        QDir(slozka).entryList({QStringLiteral("level_*.map")}, vse);
+    const QStringList nazvy = QDir(slozka).entryList(
+        {QStringLiteral("level_*.map")}, vse, QDir::NoSort);
     for (const QString &nazev : nazvy)
-      if (const int cislo = cisloZeJmena(nazev); cislo > konec)
+      if (const int cislo = cisloZeJmena(nazev); cislo > 0)
         cisla.insert(cislo);
   }
   return {cisla.begin(), cisla.end()};
+}
+
+void TUlozisteLevelu::UklidOpustene() {
+  const auto level = [](const QString &cil) {
+    return cil.startsWith(QLatin1String("level_")) &&
+           cil.endsWith(QLatin1String(".map")) && cisloZeJmena(cil) > 0;
+  };
+  if (const QString vlastni = SlozkaHrace(); !vlastni.isEmpty())
+    ZapisSouboru::UklidOpustene(vlastni, level);
+  if (const QString dodane = SlozkaDodanych(); Cesty::KopieHrace(dodane))
+    ZapisSouboru::UklidOpustene(dodane, level);
 }
 
 TNactenyLevel TUlozisteLevelu::Cti(int cislo) {

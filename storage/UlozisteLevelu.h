@@ -52,6 +52,10 @@ public:
   // copy; Cesty::KopieHrace), otherwise, installed for the whole system,
   // into their own folder, made when first needed.
   static TUlozenyLevel UlozNovy(const TMapa &kody);
+  // Temporary files of level saves that a copy killed in the middle of one
+  // left behind, in the player's folder and, where new levels go there, the
+  // shipped one (ZapisSouboru::UklidOpustene).
+  static void UklidOpustene();
   // Over level N in the player's own folder, which then plays it in place of
   // a shipped level of the number. The entry there is replaced whatever it has
   // become (a link there is replaced, never followed); what is no file is

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <cerrno>
 #include <cstdio>
@@ -92,6 +93,13 @@ void synchronizujSlozku(const QByteArray &slozka) {
   ::close(fd);
 }
 
+// The temporary file's name beside the target's; mkostemp fills the X's with
+// letters and digits.
+QByteArray vzorDocasneho(const QFileInfo &cil) {
+  return QFile::encodeName(cil.absolutePath()) + "/." +
+         QFile::encodeName(cil.fileName()) + ".XXXXXX";
+}
+
 // Written whole, on the disk and closed, under a temporary name beside the
 // target; then `zverejni` gives it the name.
 template <typename Zverejneni>
@@ -100,8 +108,7 @@ TVysledekZapisu zapis(const QString &cesta, const QByteArray &data,
   const QFileInfo info(cesta);
   const QByteArray slozka = QFile::encodeName(info.absolutePath());
   const QByteArray cil = QFile::encodeName(info.absoluteFilePath());
-  TDocasny docasny(slozka + "/." + QFile::encodeName(info.fileName()) +
-                   ".XXXXXX");
+  TDocasny docasny(vzorDocasneho(info));
   if (!docasny.otevren())
     return selhaloSystemu();
   if (!zapisVse(docasny.fd(), data) || ::fchmod(docasny.fd(), Prava) != 0 ||
@@ -159,6 +166,35 @@ TVysledekZapisu ZapisNovy(const QString &cesta, const QByteArray &data) {
     ::unlink(docasny);
     return TVysledekZapisu{TStav::Zapsano, {}};
   });
+}
+
+int UklidOpustene(const QString &slozka,
+                  const std::function<bool(const QString &cil)> &nas,
+                  const QDateTime &ted) {
+  static const QRegularExpression docasny(
+      QStringLiteral("^\\.(.+)\\.[A-Za-z0-9]{6}$"));
+  const QDir dir(slozka);
+  int odstraneno = 0;
+  const QStringList nazvy = dir.entryList(
+      {QStringLiteral(".*")},
+      QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  for (const QString &nazev : nazvy) {
+    const QRegularExpressionMatch shoda = docasny.match(nazev);
+    if (!shoda.hasMatch() || !nas(shoda.captured(1)))
+      continue;
+    const QByteArray cesta = QFile::encodeName(dir.filePath(nazev));
+    struct stat stav {};
+    if (::lstat(cesta.constData(), &stav) != 0 || !S_ISREG(stav.st_mode))
+      continue;
+    const QDateTime zmenen = QDateTime::fromSecsSinceEpoch(stav.st_mtim.tv_sec);
+    if (zmenen.secsTo(ted) <=
+            std::chrono::duration_cast<std::chrono::seconds>(NejdelsiZapis)
+                .count() ||
+        ::unlink(cesta.constData()) != 0)
+      continue;
+    ++odstraneno;
+  }
+  return odstraneno;
 }
 
 } // namespace ZapisSouboru

@@ -2,7 +2,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
+
+#include <chrono>
+#include <functional>
 
 // How a write of a whole file ended.
 struct TVysledekZapisu {
@@ -32,5 +36,19 @@ TVysledekZapisu Nahrad(const QString &cesta, const QByteArray &data);
 // Creates the file only where nothing at all goes by the name, not even a
 // broken link; otherwise Obsazeno.
 TVysledekZapisu ZapisNovy(const QString &cesta, const QByteArray &data);
+
+// A write takes milliseconds; a temporary file this much older was left by a
+// copy of the program that was killed in the middle of one.
+inline constexpr std::chrono::minutes NejdelsiZapis{10};
+
+// Removes from `slozka` the temporary files writes left behind: those named
+// as the writes here name them (".NAME.XXXXXX", six letters or digits) for a
+// target NAME that `nas` accepts, regular files last changed more than
+// NejdelsiZapis before `ted`. Nothing else is touched: not a file named
+// otherwise, nor a link, nor the temporary file of a write going on now in
+// another copy. The number removed.
+int UklidOpustene(const QString &slozka,
+                  const std::function<bool(const QString &cil)> &nas,
+                  const QDateTime &ted = QDateTime::currentDateTimeUtc());
 
 } // namespace ZapisSouboru

@@ -184,6 +184,10 @@
         <source>Displays help including Qt specific options.</source>
         <translation>Zobrazit nápovědu včetně voleb specifických pro Qt.</translation>
     </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Neznámá volba „%1“.</translation>
+    </message>
 </context>
 <context>
     <name>Rychlost</name>
@@ -287,6 +291,14 @@
     <message>
         <source>složku %1 nelze vytvořit</source>
         <translation>složku %1 nelze vytvořit</translation>
+    </message>
+    <message>
+        <source>Nastavení %1 nelze načíst (%2), platí výchozí. Soubor je uschován jako %3.</source>
+        <translation>Nastavení %1 nelze načíst (%2), platí výchozí. Soubor je uschován jako %3.</translation>
+    </message>
+    <message>
+        <source>Nastavení %1 nelze načíst (%2) ani odložit stranou, platí výchozí. Do konce hry se nebudou ukládat.</source>
+        <translation>Nastavení %1 nelze načíst (%2) ani odložit stranou, platí výchozí. Do konce hry se nebudou ukládat.</translation>
     </message>
 </context>
 <context>
@@ -419,6 +431,22 @@
         <source>všechna jména pro záznam jsou obsazena</source>
         <translation>všechna jména pro záznam jsou obsazena</translation>
     </message>
+    <message>
+        <source>všechna jména pro rozehranou hru jsou obsazena</source>
+        <translation>všechna jména pro rozehranou hru jsou obsazena</translation>
+    </message>
+    <message>
+        <source>hra v záznamu už skončila</source>
+        <translation>hra v záznamu už skončila</translation>
+    </message>
+    <message>
+        <source>Rozehranou hru %1 nelze obnovit (%2). Je uschována jako %3.</source>
+        <translation>Rozehranou hru %1 nelze obnovit (%2). Je uschována jako %3.</translation>
+    </message>
+    <message>
+        <source>Rozehranou hru %1 nelze obnovit (%2) ani odložit stranou; zůstává, jak je.</source>
+        <translation>Rozehranou hru %1 nelze obnovit (%2) ani odložit stranou; zůstává, jak je.</translation>
+    </message>
 </context>
 <context>
     <name>TZdrojLeveluHry</name>
@@ -516,6 +544,10 @@
     <message>
         <source>bez zvuku: %1</source>
         <translation>bez zvuku: %1</translation>
+    </message>
+    <message>
+        <source>bez zvuku: %1 není soubor</source>
+        <translation>bez zvuku: %1 není soubor</translation>
     </message>
 </context>
 <context>

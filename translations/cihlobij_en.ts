@@ -183,6 +183,10 @@
         <source>Displays help including Qt specific options.</source>
         <translation>Displays help including Qt specific options.</translation>
     </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Unknown option &apos;%1&apos;.</translation>
+    </message>
 </context>
 <context>
     <name>Rychlost</name>
@@ -286,6 +290,14 @@
     <message>
         <source>složku %1 nelze vytvořit</source>
         <translation>folder %1 cannot be created</translation>
+    </message>
+    <message>
+        <source>Nastavení %1 nelze načíst (%2), platí výchozí. Soubor je uschován jako %3.</source>
+        <translation>Settings %1 cannot be loaded (%2); the defaults apply. The file is kept as %3.</translation>
+    </message>
+    <message>
+        <source>Nastavení %1 nelze načíst (%2) ani odložit stranou, platí výchozí. Do konce hry se nebudou ukládat.</source>
+        <translation>Settings %1 can neither be loaded (%2) nor put aside; the defaults apply. They will not be saved until the game ends.</translation>
     </message>
 </context>
 <context>
@@ -418,6 +430,22 @@
         <source>všechna jména pro záznam jsou obsazena</source>
         <translation>every name for the record is taken</translation>
     </message>
+    <message>
+        <source>všechna jména pro rozehranou hru jsou obsazena</source>
+        <translation>every name for the unfinished game is taken</translation>
+    </message>
+    <message>
+        <source>hra v záznamu už skončila</source>
+        <translation>the game in the record has already ended</translation>
+    </message>
+    <message>
+        <source>Rozehranou hru %1 nelze obnovit (%2). Je uschována jako %3.</source>
+        <translation>The unfinished game %1 cannot be restored (%2). It is kept as %3.</translation>
+    </message>
+    <message>
+        <source>Rozehranou hru %1 nelze obnovit (%2) ani odložit stranou; zůstává, jak je.</source>
+        <translation>The unfinished game %1 can neither be restored (%2) nor put aside; it is left as it is.</translation>
+    </message>
 </context>
 <context>
     <name>TZdrojLeveluHry</name>
@@ -515,6 +543,10 @@
     <message>
         <source>bez zvuku: %1</source>
         <translation>no sound: %1</translation>
+    </message>
+    <message>
+        <source>bez zvuku: %1 není soubor</source>
+        <translation>no sound: %1 is not a file</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,7 @@ TfrmAbout::TfrmAbout(QWidget *rodic) : QDialog(rodic) {
   text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   text->setLineWrapMode(QTextEdit::WidgetWidth);
+  text->setReadOnly(true);
   QPalette tvar = text->palette();
   tvar.setColor(QPalette::Base, tvar.color(QPalette::Button));
   text->setPalette(tvar);

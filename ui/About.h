@@ -3,8 +3,9 @@
 
 #include <QDialog>
 
-// "O programu": the program's name, its version and a short note, in an
-// editable text box that keeps the user's edits until the program ends.
+// "O programu": the program's name, its version and a short note, in a text
+// box that only shows them: nothing typed, pasted or middle-clicked into it
+// changes a word, though the text can still be selected and copied.
 class TfrmAbout : public QDialog {
 public:
   // The text box is named "txtOProgramu".

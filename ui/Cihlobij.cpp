@@ -4,6 +4,7 @@
 
 #include "ui/IkonaOkna.h"
 #include "ui/Jazyk.h"
+#include "ui/KonecDoCasu.h"
 #include "ui/KonecNaSignal.h"
 #include "ui/Main.h"
 #include "ui/PismaPredem.h"
@@ -13,7 +14,15 @@
 #include <QApplication>
 #include <QLocale>
 
+#include <chrono>
 #include <cstdio>
+
+namespace {
+
+// Closing the window leaves only destructors to run: milliseconds.
+constexpr std::chrono::milliseconds KonecPoZavreni{3000};
+
+} // namespace
 
 int main(int argc, char *argv[]) {
   const PrikazovaRadka::TVolby volby = PrikazovaRadka::Zpracuj(argc, argv);
@@ -41,5 +50,7 @@ int main(int argc, char *argv[]) {
   frmMain.show();
   if (!volby.prehraj.isEmpty())
     frmMain.PrehrajSoubor(volby.prehraj);
-  return QApplication::exec();
+  const int navrat = QApplication::exec();
+  SkonciDoCasu(KonecPoZavreni, navrat);
+  return navrat;
 }

@@ -19,6 +19,7 @@
 #include "ui/PrvniSnimek.h"
 #include "ui/RizeniKlavesnici.h"
 #include "ui/RozvrzeniOkna.h"
+#include "ui/UklidZapisu.h"
 #include "ui/UmisteniOkna.h"
 #include "ui/VyberLevelu.h"
 #include "ui/Zaznamy.h"
@@ -28,7 +29,6 @@
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMenuBar>
@@ -147,6 +147,7 @@ TfrmMain::TfrmMain() {
     frmZaznamy.get();
     volby_->Dialog();
     zvuk_->spust();
+    UklidOpusteneZapisy(ukladaniZaznamu_.uloziste());
     nabidniPokracovani();
   });
   btnStart->setFocus();
@@ -436,10 +437,16 @@ void TfrmMain::zkus(const TMapa &mapa) {
     zpetDoEditoru();
 }
 
-// The editor tries its grid in this window's game, when there is one.
+// The editor tries its grid in this window's game, when there is one. F10
+// and Ctrl+Q in it close this window, which asks about the grid over the
+// editor; once the window has closed, the editor goes too.
 void TfrmMain::pripravEditor(Tfrmeditor &editor) {
   if (hra_)
     editor.PriZkouseni([this](const TMapa &mapa) { zkus(mapa); });
+  editor.PriKonci([this, &editor] {
+    if (close())
+      editor.reject();
+  });
 }
 
 // Once the step or key that ended the practice has returned: the editor's
@@ -481,23 +488,19 @@ void TfrmMain::closeEvent(QCloseEvent *udalost) {
 
 // A game left going on when the program last ended is offered before
 // anything else; one not taken up joins the finished games as left. A record
-// that does not replay to a game going on is not offered.
+// that does not replay to a game going on is not offered: it is kept aside,
+// and said.
 void TfrmMain::nabidniPokracovani() {
   TUlozisteZaznamu &zaznamy = ukladaniZaznamu_.uloziste();
   // Not once a game of this run has begun: the file is then its own.
   if (!hra_ || hra_->prehrava() || hra_->poradiZaznamu() > 0 ||
       zaznamy.slozka().isEmpty())
     return;
-  const QString cesta =
-      zaznamy.cesta(QString::fromLatin1(TUlozisteZaznamu::Rozehrana));
-  if (!QFileInfo::exists(cesta))
-    return;
-  TNactenyZaznam nacteny = TUlozisteZaznamu::Nacti(cesta);
+  TRozehranaHra nacteny = zaznamy.VezmiRozehranou();
+  ohlasJeLi(nacteny.hlaseni);
   if (!nacteny.zaznam)
     return;
-  const TOvereniZaznamu overeni = OverZaznam(*nacteny.zaznam);
-  if (!overeni.souhlasi || overeni.konec != TKonecZaznamu::Rozehrana)
-    return;
+  const TOvereniZaznamu &overeni = nacteny.overeni;
   if (!Zpravy::Potvrd(
           this,
           QCoreApplication::translate(

@@ -37,6 +37,20 @@ int PrikazovaRadka::Over(const QStringList &soubory) {
 
 namespace {
 
+// A value the command line did not expect is quoted this far, and no further:
+// a name pasted by mistake, or a whole file, must not flood the terminal.
+constexpr qsizetype NejdelsiOzvena = 40; // characters
+
+QString ozvena(const QString &hodnota) {
+  if (hodnota.size() <= NejdelsiOzvena)
+    return hodnota;
+  // Never half of a character that takes two UTF-16 units.
+  qsizetype delka = NejdelsiOzvena - 1;
+  if (hodnota.at(delka - 1).isHighSurrogate())
+    --delka;
+  return hodnota.first(delka) + QChar(0x2026);
+}
+
 // Qt's own lines of the help in the wording of Qt 6, which Debian's Czech
 // translation of Qt (made for Qt 5's "Displays this help.") lacks. Listed for
 // lupdate, our translation gives them; where Qt's own has them, it wins.
@@ -45,6 +59,7 @@ namespace {
                       "Displays help on commandline options."),
     QT_TRANSLATE_NOOP("QCommandLineParser",
                       "Displays help including Qt specific options."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unknown option '%1'."),
 };
 
 // The help and the command line's errors in the language the window would
@@ -106,6 +121,17 @@ PrikazovaRadka::TVolby PrikazovaRadka::Zpracuj(int argc, char *argv[]) {
       QCoreApplication::translate("PrikazovaRadka",
                                   "Záznamy k ověření (--overit)."),
       QCoreApplication::translate("PrikazovaRadka", "[soubor...]"));
+  // An option it does not know is told here, quoted only in part; the rest
+  // of the parsing, --help and --version among it, is Qt's.
+  if (!parser.parse(QCoreApplication::arguments()) &&
+      !parser.unknownOptionNames().isEmpty()) {
+    std::fprintf(
+        stderr, "cihlobij: %s\n",
+        qPrintable(QCoreApplication::translate("QCommandLineParser",
+                                               "Unknown option '%1'.")
+                       .arg(ozvena(parser.unknownOptionNames().first()))));
+    return {1, {}, {}};
+  }
   parser.process(aplikace);
 
   const QStringList soubory = parser.positionalArguments();
@@ -123,7 +149,7 @@ PrikazovaRadka::TVolby PrikazovaRadka::Zpracuj(int argc, char *argv[]) {
     std::fprintf(stderr, "cihlobij: %s\n",
                  qPrintable(QCoreApplication::translate("PrikazovaRadka",
                                                         "nečekaný argument: %1")
-                                .arg(soubory.first())));
+                                .arg(ozvena(soubory.first()))));
     return {2, {}, {}};
   }
   std::optional<Jazyk::TJazyk> zvoleny;
@@ -134,7 +160,7 @@ PrikazovaRadka::TVolby PrikazovaRadka::Zpracuj(int argc, char *argv[]) {
                    qPrintable(QCoreApplication::translate(
                                   "PrikazovaRadka",
                                   "--lang zná cs, en a original, ne %1")
-                                  .arg(parser.value(jazyk))));
+                                  .arg(ozvena(parser.value(jazyk)))));
       return {2, {}, {}};
     }
   }

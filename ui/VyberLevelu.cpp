@@ -1,24 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/VyberLevelu.h"
 
-#include "storage/UlozisteLevelu.h"
+#include "rules/Cihlobij.h"
+#include "ui/ModelLevelu.h"
 #include "ui/NahledLevelu.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QListWidget>
-#include <QPixmap>
+#include <QListView>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 TfrmVyberLevelu::TfrmVyberLevelu(QWidget *rodic) : QDialog(rodic) {
   setWindowTitle(QCoreApplication::translate("TfrmVyberLevelu", "Hrát level"));
-  seznam_ = new QListWidget(this);
+  levely_ = new TModelLevelu(this);
+  seznam_ = new QListView(this);
   seznam_->setObjectName(QStringLiteral("seznamLevelu"));
+  seznam_->setModel(levely_);
   seznam_->setIconSize(QSize(Cihlobij::Sloupcu * NahledLevelu::SirkaBunky,
                              Cihlobij::Radku * NahledLevelu::VyskaBunky));
   seznam_->setSpacing(2);
+  // Every row as tall as the first: the view lays out thousands of rows
+  // without asking for any but those in sight.
+  seznam_->setUniformItemSizes(true);
+  seznam_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   seznam_->installEventFilter(this);
 
   hrat_ = new QPushButton(
@@ -36,9 +42,10 @@ TfrmVyberLevelu::TfrmVyberLevelu(QWidget *rodic) : QDialog(rodic) {
   hrat_->setDefault(true);
   connect(hrat_, &QPushButton::clicked, this, &QDialog::accept);
   connect(zrusit, &QPushButton::clicked, this, &QDialog::reject);
-  connect(seznam_, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
-  connect(seznam_, &QListWidget::currentRowChanged, hrat_,
-          [this](int radek) { hrat_->setEnabled(radek >= 0); });
+  connect(seznam_, &QListView::doubleClicked, this, &QDialog::accept);
+  connect(
+      seznam_->selectionModel(), &QItemSelectionModel::currentChanged, hrat_,
+      [this](const QModelIndex &radek) { hrat_->setEnabled(radek.isValid()); });
 
   auto *tlacitka = new QHBoxLayout;
   tlacitka->addStretch();
@@ -50,49 +57,29 @@ TfrmVyberLevelu::TfrmVyberLevelu(QWidget *rodic) : QDialog(rodic) {
   resize(300, 460);
 }
 
+// Listed afresh each time: the editor may have saved or replaced levels
+// since.
 std::optional<int> TfrmVyberLevelu::Vyber(int navrh) {
-  naplnSeznam();
-  const int radek = radekLevelu(navrh);
-  seznam_->setCurrentRow(radek >= 0 ? radek : 0);
-  hrat_->setEnabled(seznam_->currentRow() >= 0);
+  levely_->Napln();
+  const int nabidnuty = levely_->radek(navrh);
+  vyberRadek(nabidnuty >= 0 ? nabidnuty : 0);
+  hrat_->setEnabled(radek() >= 0);
   // Typing begins a new number.
   psanyRadek_ = -1;
   seznam_->setFocus();
-  if (exec() != QDialog::Accepted || !seznam_->currentItem())
+  if (exec() != QDialog::Accepted || radek() < 0)
     return std::nullopt;
-  return cisloNaRadku(seznam_->currentRow());
+  return levely_->cislo(radek());
 }
 
-// Read afresh each time: the editor may have saved or replaced levels since.
-void TfrmVyberLevelu::naplnSeznam() {
-  seznam_->clear();
-  for (const int cislo : TUlozisteLevelu::Cisla()) {
-    const TNactenyLevel level = TUlozisteLevelu::Cti(cislo);
-    QString druh =
-        TUlozisteLevelu::JeHrace(cislo)
-            ? QCoreApplication::translate("TfrmVyberLevelu", "vlastní")
-            : QCoreApplication::translate("TfrmVyberLevelu", "dodaný");
-    // Shown as an empty grid, which keeps the rows' texts aligned.
-    if (level.chyba != TChybaLevelu::Zadna)
-      druh += QCoreApplication::translate("TfrmVyberLevelu", ", nelze přečíst");
-    auto *polozka = new QListWidgetItem(
-        QIcon(QPixmap::fromImage(NahledLevelu::Nakresli(level.kody))),
-        QCoreApplication::translate("TfrmVyberLevelu", "Level %1 (%2)")
-            .arg(QString::number(cislo), druh),
-        seznam_);
-    polozka->setData(Qt::UserRole, cislo);
-  }
+// The row selected; -1 when none is.
+int TfrmVyberLevelu::radek() const {
+  const QModelIndex index = seznam_->currentIndex();
+  return index.isValid() ? index.row() : -1;
 }
 
-int TfrmVyberLevelu::cisloNaRadku(int radek) const {
-  return seznam_->item(radek)->data(Qt::UserRole).toInt();
-}
-
-int TfrmVyberLevelu::radekLevelu(int cislo) const {
-  for (int radek = 0; radek < seznam_->count(); ++radek)
-    if (cisloNaRadku(radek) == cislo)
-      return radek;
-  return -1;
+void TfrmVyberLevelu::vyberRadek(int radek) {
+  seznam_->setCurrentIndex(levely_->index(radek));
 }
 
 // A digit goes on the number typed so far while some listed level's number
@@ -100,14 +87,14 @@ int TfrmVyberLevelu::radekLevelu(int cislo) const {
 // that begins so, which is the one of exactly that number where there is
 // one, is selected.
 void TfrmVyberLevelu::napisCifru(QChar cifra) {
-  if (seznam_->currentRow() != psanyRadek_)
+  if (radek() != psanyRadek_)
     psane_.clear();
   for (const QString &zacatek : {psane_ + cifra, QString(cifra)}) {
-    for (int radek = 0; radek < seznam_->count(); ++radek)
-      if (QString::number(cisloNaRadku(radek)).startsWith(zacatek)) {
-        seznam_->setCurrentRow(radek);
+    for (int r = 0; r < levely_->rowCount(); ++r)
+      if (QString::number(levely_->cislo(r)).startsWith(zacatek)) {
+        vyberRadek(r);
         psane_ = zacatek;
-        psanyRadek_ = radek;
+        psanyRadek_ = r;
         return;
       }
   }

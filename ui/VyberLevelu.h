@@ -6,15 +6,17 @@
 
 #include <optional>
 
-class QListWidget;
+class QListView;
 class QPushButton;
+class TModelLevelu;
 
 // Chooses the level a new game begins at among every level there is, each
 // with its number, a small picture of its grid and whether it is shipped or
-// the player's own. Enter, a double click or "Hrát" plays the one selected;
-// typing a level's number selects it, as each digit is typed the first level
-// whose number begins with the digits so far. Its widgets are found by object
-// name: "seznamLevelu", "btnHrat", "btnZrusit".
+// the player's own (TModelLevelu: only the rows in sight are read and drawn).
+// Enter, a double click or "Hrát" plays the one selected; typing a level's
+// number selects it, as each digit is typed the first level whose number
+// begins with the digits so far. Its widgets are found by object name:
+// "seznamLevelu" (a list view over the levels), "btnHrat", "btnZrusit".
 class TfrmVyberLevelu : public QDialog {
 public:
   explicit TfrmVyberLevelu(QWidget *rodic);
@@ -28,13 +30,12 @@ protected:
   bool eventFilter(QObject *objekt, QEvent *udalost) override;
 
 private:
-  void naplnSeznam();
-  int cisloNaRadku(int radek) const;
-  // The row of level N; -1 when it is not listed.
-  int radekLevelu(int cislo) const;
+  int radek() const;
+  void vyberRadek(int radek);
   void napisCifru(QChar cifra);
 
-  QListWidget *seznam_;
+  TModelLevelu *levely_;
+  QListView *seznam_;
   QPushButton *hrat_;
   // The digits typed one after another while a listed level's number begins
   // with them, and the row they selected: any other move of the selection

@@ -147,6 +147,15 @@ def fifo_mid_game(s, program, work):
             key(box, 'Return')
             s.check('the box closes and the program goes on',
                     p.no_box() and p.proc.poll() is None)
+            # The score played for before the level that could not be read
+            # is among the best of an empty table: the name is asked for.
+            question = p.box()
+            s.check('the game the FIFO cut short asks for a name for its '
+                    'score', question)
+            if question:
+                time.sleep(NAME_GRACE)
+                key(question, 'Escape')
+                s.check('Nezapisovat leaves the table be', p.no_box())
             records = [f for f in os.listdir(p.data('zaznamy'))
                        if f.startswith('hra-')] \
                 if os.path.isdir(p.data('zaznamy')) else []

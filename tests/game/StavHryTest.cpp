@@ -286,7 +286,8 @@ TEST_P(ChybaNacteni, EndsTheGameWithEmptyBricksAndSaysWhy) {
   EXPECT_FALSE(okno.povoleno(T::Pauza));
   EXPECT_FALSE(okno.povoleno(T::Pokracuj));
   EXPECT_EQ(okno.fokus, T::Start);
-  EXPECT_EQ(okno.dohranych, 0) << "a broken level is not the player's end";
+  EXPECT_EQ(okno.dohranych, 1)
+      << "the score played for before a broken level may enter the table";
   for (int s = 1; s <= Cihlobij::Sloupcu; ++s)
     for (int r = 1; r <= Cihlobij::Radku; ++r)
       ASSERT_EQ(pole().bunka(s, r).kod, 0)

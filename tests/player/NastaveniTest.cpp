@@ -224,12 +224,32 @@ TEST_F(Nastaveni, ControlAndPauseChoicesAreSavedBesideTheSpeed) {
   EXPECT_EQ(TNastaveni(cesta()).OvladaniPlosiny(), TOvladaniPlosiny::Klasicke);
 }
 
-TEST_F(Nastaveni, AFileTooBigIsNotReadAndThePlayerIsTold) {
-  priprav("[hra]\nintervalKroku=10\n" + QByteArray(1024 * 1024, '#'));
-  const TNastaveni nastaveni(cesta());
+// The file is the player's all the same: kept aside whole before the first
+// save writes a new one, and where it went is said.
+TEST_F(Nastaveni, AFileTooBigIsNotReadButKeptAsideBeforeTheFirstSave) {
+  const QByteArray obsah =
+      "[hra]\nintervalKroku=10\n" + QByteArray(1024 * 1024, '#');
+  priprav(obsah);
+  TNastaveni nastaveni(cesta());
   EXPECT_EQ(nastaveni.Rychlost(), Vychozi);
-  EXPECT_TRUE(nastaveni.Hlaseni().contains(QDir::toNativeSeparators(cesta())))
-      << nastaveni.Hlaseni().toStdString();
+
+  const QStringList stranou =
+      QDir(QFileInfo(cesta()).path())
+          .entryList({QStringLiteral("cihlobij.conf.poskozeny-*")});
+  ASSERT_EQ(stranou.size(), 1)
+      << PolozkySlozky(QFileInfo(cesta()).path()).join(' ').toStdString();
+  const QString uschovany = QFileInfo(cesta()).dir().filePath(stranou.first());
+  EXPECT_EQ(ObsahSouboru(uschovany), obsah);
+  const QString &hlaseni = nastaveni.Hlaseni();
+  EXPECT_TRUE(hlaseni.contains(QDir::toNativeSeparators(cesta())))
+      << hlaseni.toStdString();
+  EXPECT_TRUE(hlaseni.contains(QDir::toNativeSeparators(uschovany)))
+      << hlaseni.toStdString();
+
+  EXPECT_EQ(nastaveni.setRychlost(Rychlosti::Pomala), "");
+  EXPECT_EQ(ObsahSouboru(uschovany), obsah) << "the save leaves it be";
+  EXPECT_EQ(TNastaveni(cesta()).Rychlost(), Rychlosti::Pomala);
+  EXPECT_TRUE(TNastaveni(cesta()).Hlaseni().isEmpty());
 }
 
 // What may stand in the file's place. Reading must not block on it or open

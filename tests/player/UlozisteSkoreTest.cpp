@@ -137,6 +137,26 @@ TEST_F(UlozisteNejlepsich,
   EXPECT_EQ(PolozkySlozky(slozka.path()), QStringList{"nejlepsi.json"});
 }
 
+// Two copies saving one after the other: the file holds both games. It keeps
+// one name entered last, the later copy's, yet each copy goes on offering
+// the name its own player entered.
+TEST_F(UlozisteNejlepsich, TwoCopiesSavingInTurnKeepBothGamesAndEachItsName) {
+  TUlozisteSkore prvni(cesta());
+  TUlozisteSkore druha(cesta());
+  ASSERT_EQ(prvni.Pridej(hra("Anna", 300)).chyba, QString());
+  ASSERT_EQ(druha.Pridej(hra("Boris", 200)).chyba, QString());
+
+  const TNejlepsiSkore ulozena = SouborSkore::Nacti(cesta()).tabulka;
+  EXPECT_EQ(skore(ulozena), (std::vector<int>{300, 200}));
+  ASSERT_EQ(ulozena.Zaznamy().size(), 2u);
+  EXPECT_EQ(ulozena.Zaznamy()[0].jmeno, "Anna");
+  EXPECT_EQ(ulozena.Zaznamy()[1].jmeno, "Boris");
+  EXPECT_EQ(ulozena.PosledniJmeno, "Boris");
+  EXPECT_EQ(skore(prvni.Tabulka()), (std::vector<int>{300, 200}));
+  EXPECT_EQ(prvni.Tabulka().PosledniJmeno, "Anna");
+  EXPECT_EQ(druha.Tabulka().PosledniJmeno, "Boris");
+}
+
 // Each round two copies, started together, each enter a game better than any
 // before: both games must be at the top of the file after the round.
 TEST_F(UlozisteNejlepsich, TwoCopiesSavingAtOnceLoseNoGame) {

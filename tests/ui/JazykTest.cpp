@@ -220,6 +220,35 @@ TEST(VolbaJazyka, TheCommandLineOverridesTheSystem) {
   EXPECT_FALSE(Jazyk::ZeJmena(QString()));
 }
 
+// A value the command line refuses is quoted only in part: its first 39
+// characters and an ellipsis, however long it is.
+TEST(VolbaJazyka, ARefusedValueIsQuotedCutShort) {
+  const QString dlouha = QString(39, u'x') + QString(10'000, u'y');
+  const QString ozvena = QString(39, u'x') + QChar(0x2026);
+  const struct {
+    QStringList argumenty;
+    int navrat;
+    QString hlaseni;
+  } pripady[] = {
+      {{QStringLiteral("--lang"), dlouha},
+       2,
+       QStringLiteral("--lang takes cs, en or original, not ") + ozvena},
+      {{QStringLiteral("--lang"), QStringLiteral("en"), dlouha},
+       2,
+       QStringLiteral("unexpected argument: ") + ozvena},
+      {{QStringLiteral("--lang"), QStringLiteral("en"),
+        QStringLiteral("--") + dlouha},
+       1,
+       QStringLiteral("Unknown option '") + ozvena + QStringLiteral("'.")},
+  };
+  for (const auto &[argumenty, cekanyNavrat, hlaseni] : pripady) {
+    const auto [navrat, vypis] = spustProgram("en_US.UTF-8", argumenty);
+    EXPECT_EQ(navrat, cekanyNavrat);
+    EXPECT_EQ(vypis.trimmed(), QStringLiteral("cihlobij: ") + hlaseni)
+        << vypis.left(300).toStdString();
+  }
+}
+
 // The help in one language, chosen either way: no word of the English help
 // in the Czech one (Qt's own lines included) and none of the Czech in the
 // English, value names included. Option names are the same in both, and so

@@ -22,15 +22,17 @@
 
 #include <QActionGroup>
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QPushButton>
@@ -193,10 +195,9 @@ protected:
       if (!dialog)
         return ADD_FAILURE() << "no list of levels";
       auto *seznam =
-          dialog->findChild<QListWidget *>(QStringLiteral("seznamLevelu"));
+          dialog->findChild<QListView *>(QStringLiteral("seznamLevelu"));
       EXPECT_EQ(dialog->focusWidget(), seznam) << "where digits are typed";
-      if (QListWidgetItem *radek = seznam->currentItem())
-        nabidnuty = radek->text();
+      nabidnuty = seznam->currentIndex().data().toString();
       if (mezitim)
         mezitim();
       QTest::keyClicks(seznam, cifry);
@@ -210,6 +211,21 @@ protected:
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return QApplication::activeWindow() == okno.get(); }));
     return nabidnuty;
+  }
+
+  // The key pressed in the editor opened over the game; the editor is left
+  // by Escape if the key left it open.
+  void vEditoru(Qt::Key k, Qt::KeyboardModifiers mod) {
+    Tfrmeditor &editor = okno->Editor();
+    QTimer::singleShot(0, [&] {
+      editor.activateWindow();
+      if (QTest::qWaitFor(
+              [&] { return QApplication::activeWindow() == &editor; }))
+        QTest::keyClick(&editor, k, mod);
+      if (editor.isVisible())
+        editor.reject();
+    });
+    klavesa(Qt::Key_E, Qt::ControlModifier);
   }
 
   // Runs `akce` and waits for a modal window to open, even one opened once
@@ -766,9 +782,49 @@ TEST_F(HlavniOkno, F1ShowsTheAboutBoxWithNameVersionAndNote) {
   EXPECT_EQ(radky[2], "");
   EXPECT_FALSE(radky[3].isEmpty());
   EXPECT_FALSE(radky[4].isEmpty());
-  EXPECT_FALSE(about()
-                   ->findChild<QTextEdit *>(QStringLiteral("txtOProgramu"))
-                   ->isReadOnly());
+  EXPECT_TRUE(about()
+                  ->findChild<QTextEdit *>(QStringLiteral("txtOProgramu"))
+                  ->isReadOnly());
+}
+
+// The box only shows its text: whatever the player presses, pastes or
+// middle-clicks, with text waiting in the clipboard and in the selection, not
+// a word changes. A middle click pasting into it once crashed the program
+// when nothing owned the selection.
+TEST(OProgramu, NoKeyPasteOrMiddleClickChangesTheText) {
+  TfrmAbout about(nullptr);
+  about.show();
+  auto *text = about.findChild<QTextEdit *>(QStringLiteral("txtOProgramu"));
+  ASSERT_TRUE(text);
+  const QString puvodni = text->toPlainText();
+  QClipboard *schranka = QGuiApplication::clipboard();
+  schranka->setText(QStringLiteral("vlozeno"));
+  if (schranka->supportsSelection())
+    schranka->setText(QStringLiteral("vybrano"), QClipboard::Selection);
+  text->setFocus();
+  text->moveCursor(QTextCursor::End);
+
+  const QPoint bod = text->viewport()->rect().center();
+  for (const QEvent::Type druh :
+       {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent klik(
+        druh, bod, text->viewport()->mapToGlobal(bod), Qt::MiddleButton,
+        druh == QEvent::MouseButtonPress ? Qt::MiddleButton : Qt::NoButton,
+        Qt::NoModifier);
+    QApplication::sendEvent(text->viewport(), &klik);
+  }
+  QTest::keyClick(text, Qt::Key_V, Qt::ControlModifier);
+  QTest::keyClick(text, Qt::Key_Insert, Qt::ShiftModifier);
+  QTest::keyClicks(text, QStringLiteral("xyz"));
+  QTest::keyClick(text, Qt::Key_Return);
+  QTest::keyClick(text, Qt::Key_Backspace);
+  text->selectAll();
+  QTest::keyClick(text, Qt::Key_X, Qt::ControlModifier);
+  QTest::keyClick(text, Qt::Key_Delete);
+
+  EXPECT_EQ(text->toPlainText().toStdString(), puvodni.toStdString());
+  EXPECT_TRUE(text->isReadOnly());
+  EXPECT_FALSE(text->textInteractionFlags() & Qt::TextEditable);
 }
 
 TEST_F(HlavniOkno, CtrlEOpensTheEditorOverTheRunningGame) {
@@ -833,6 +889,9 @@ TEST_P(KonecProgramu, AsksAboutTheEditorsUnsavedGridFromEveryWayOut) {
       {"Konec", [&] { akce("akceKonec")->trigger(); }},
       {"F10", [&] { klavesa(Qt::Key_F10); }},
       {"Ctrl+Q", [&] { klavesa(Qt::Key_Q, Qt::ControlModifier); }},
+      {"F10 in the open editor", [&] { vEditoru(Qt::Key_F10, {}); }},
+      {"Ctrl+Q in the open editor",
+       [&] { vEditoru(Qt::Key_Q, Qt::ControlModifier); }},
   };
   QStringList otazky;
   Zpravy::NakladejSeZmenami([&](const QString &otazka) {
@@ -1309,12 +1368,16 @@ TEST_F(HlavniOkno, TheBestScoresNameEachSpeedAsTheMenuDoes) {
   QStringList menu;
   int skore = 1000;
   for (QAction *volba : najdi<QActionGroup>("skupinaRychlosti")->actions()) {
-    tabulka.Pridej({"Eva", skore--, 1, QDateTime::currentDateTime(),
-                    Rychlosti::Vsechny.at(volba->data().toUInt()), {}});
+    tabulka.Pridej({"Eva",
+                    skore--,
+                    1,
+                    QDateTime::currentDateTime(),
+                    Rychlosti::Vsechny.at(volba->data().toUInt()),
+                    {}});
     menu << volba->text().remove(QLatin1Char('&'));
   }
-  tabulka.Pridej({"Eva", 1, 1, QDateTime::currentDateTime(),
-                  TRychlost::Stala(7ms), {}});
+  tabulka.Pridej(
+      {"Eva", 1, 1, QDateTime::currentDateTime(), TRychlost::Stala(7ms), {}});
   TfrmNejlepsi okno(nullptr);
   const TUlozisteZaznamu zaznamy{QString()};
   okno.Napln(tabulka, std::nullopt, zaznamy);
@@ -1379,6 +1442,40 @@ TEST_F(HlavniOkno, AGameNotBegunAtLevelOneIsNotOfferedTheTable) {
   akce("akceNovaHra")->trigger();
   prohraj();
   EXPECT_EQ(dotazu, 1) << "a game from level 1 is";
+}
+
+// A level that cannot be read ends the game where the player got to: the
+// score played for is offered the table as any game's end is.
+TEST_F(HlavniOkno, AGameALevelFileCutShortAsksForTheNameOfAGoodScore) {
+  data.zapisLevel(1, Mapa({"1"}));
+  ZapisSoubor(data.cesta(QStringLiteral("maps/level_2.map")),
+              QByteArray(100, '\0'));
+  otevri();
+  int dotazu = 0;
+  Zpravy::Odpovidej([&](const QString &, const QString &) {
+    ++dotazu;
+    return QStringLiteral("Alena");
+  });
+  btn("btnStart")->click();
+  btn("btnPokracuj")->click();
+  hra().partieKUprave().PolozSkoreAZivoty(500, 3);
+  hra().poleKUprave().PolozMicek(10, Cihlobij::VyskaCihly + 2, 4, -4);
+
+  const QString titulek = zavriModalni([&] {
+    krok();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dotazu > 0; }));
+  });
+
+  EXPECT_EQ(partie().stav(), TStavHry::Konec);
+  ASSERT_EQ(chyby.size(), 1) << "the level that could not be read";
+  EXPECT_TRUE(chyby[0].contains(QStringLiteral("level_2.map")))
+      << chyby[0].toStdString();
+  EXPECT_EQ(dotazu, 1);
+  EXPECT_EQ(titulek, QStringLiteral("Nejlepší skóre"));
+  const TNejlepsiSkore tabulka = tabulkaZeSouboru();
+  ASSERT_EQ(tabulka.Zaznamy().size(), 1u);
+  EXPECT_EQ(tabulka.Zaznamy()[0].jmeno, "Alena");
+  EXPECT_EQ(tabulka.Zaznamy()[0].skore, 520);
 }
 
 // The grid tried in the editor is played as one level; whichever way that

@@ -3,13 +3,14 @@
 
 #include "rules/Cihlobij.h"
 #include "storage/UlozisteLevelu.h"
+#include "ui/ModelLevelu.h"
 #include "ui/NahledLevelu.h"
 #include "ui/VyberLevelu.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest/QTest>
@@ -74,8 +75,10 @@ public:
     QTimer::singleShot(0, &dialog, [&] {
       otevreny = QApplication::activeModalWidget() == &dialog;
       radky.clear();
-      for (int r = 0; r < seznam().count(); ++r)
-        radky.push_back(seznam().item(r));
+      for (int r = 0; cistRadky && r < model().rowCount(); ++r)
+        radky.push_back(
+            {model().index(r).data().toString(),
+             model().index(r).data(Qt::DecorationRole).value<QIcon>()});
       if (akce)
         akce();
       if (dialog.isVisible())
@@ -84,8 +87,11 @@ public:
     return dialog.Vyber(navrh);
   }
 
-  QListWidget &seznam() const {
-    return *dialog.findChild<QListWidget *>(QStringLiteral("seznamLevelu"));
+  QListView &seznam() const {
+    return *dialog.findChild<QListView *>(QStringLiteral("seznamLevelu"));
+  }
+  TModelLevelu &model() const {
+    return *dynamic_cast<TModelLevelu *>(seznam().model());
   }
   QPushButton &tlacitko(const char *jmeno) const {
     return *dialog.findChild<QPushButton *>(QLatin1String(jmeno));
@@ -98,7 +104,12 @@ public:
   TDataHry data;
   TfrmVyberLevelu dialog{nullptr};
   bool otevreny = false;
-  std::vector<QListWidgetItem *> radky; // as the dialog showed them
+  struct TRadek {
+    QString text;
+    QIcon obrazek;
+  };
+  std::vector<TRadek> radky; // as the dialog showed them
+  bool cistRadky = true;     // whether to look at every row as it opens
 };
 
 // Levels 1 to 4 are found in one folder or the other, 5 in neither, and the
@@ -150,10 +161,9 @@ TEST_F(VyberLevelu, ListsEveryLevelWithItsNumberKindAndPicture) {
   ASSERT_EQ(radky.size(), ocekavane.size());
   for (std::size_t i = 0; i < ocekavane.size(); ++i) {
     SCOPED_TRACE(ocekavane[i].text);
-    EXPECT_EQ(radky[i]->text(), QString::fromUtf8(ocekavane[i].text));
+    EXPECT_EQ(radky[i].text, QString::fromUtf8(ocekavane[i].text));
     EXPECT_EQ(radky[i]
-                  ->icon()
-                  .pixmap(QSize(64, 34))
+                  .obrazek.pixmap(QSize(64, 34))
                   .toImage()
                   .convertToFormat(QImage::Format_RGB32),
               NahledLevelu::Nakresli(*ocekavane[i].mapa));
@@ -184,8 +194,8 @@ TEST_P(VolbaLevelu, GivesTheLevelSelectedOrNothing) {
   EXPECT_TRUE(dialog.isHidden());
 }
 
-QListWidgetItem &Radek(VyberLevelu &t, int cislo) {
-  return *t.seznam().item(cislo <= 12 ? cislo - 1 : 12);
+QModelIndex Radek(VyberLevelu &t, int cislo) {
+  return t.model().index(cislo <= 12 ? cislo - 1 : 12);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -231,8 +241,7 @@ INSTANTIATE_TEST_SUITE_P(
         TVolba{"ADoubleClickPlaysTheLevelClicked", 5,
                [](VyberLevelu &t) {
                  QWidget *plocha = t.seznam().viewport();
-                 const QPoint bod =
-                     t.seznam().visualItemRect(&Radek(t, 9)).center();
+                 const QPoint bod = t.seznam().visualRect(Radek(t, 9)).center();
                  QTest::mouseDClick(plocha, Qt::LeftButton, {}, bod);
                },
                9},
@@ -244,6 +253,53 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<TVolba> &info) {
       return info.param.nazev;
     });
+
+// Thousands of levels: the list opens at the one offered having read and
+// drawn only the rows in sight, and however far it is scrolled it keeps only
+// a bounded number of them, drawing again a row it has let go.
+TEST_F(VyberLevelu, ThousandsOfLevelsAreReadAndDrawnOnlyAsTheyComeIntoSight) {
+  constexpr int Levelu = 3000;
+  cistRadky = false;
+  for (int cislo = 1; cislo <= Levelu; ++cislo)
+    data.zapisLevel(cislo, Mapa({std::string(cislo % 16 + 1, '1')}));
+  long priOtevreni = -1;
+  QString nabidnuty;
+  QImage obrazekNabidnuteho;
+  long poProjiti = -1;
+  long poNavratu = -1;
+
+  const std::optional<int> level = vyber(2000, [&] {
+    seznam().viewport()->grab();
+    priOtevreni = model().nakreslenych();
+    const QModelIndex index = seznam().currentIndex();
+    nabidnuty = index.data().toString();
+    obrazekNabidnuteho = index.data(Qt::DecorationRole)
+                             .value<QIcon>()
+                             .pixmap(QSize(64, 34))
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
+    for (int r = 0; r < Levelu; r += 5) {
+      seznam().scrollTo(model().index(r));
+      seznam().viewport()->grab();
+    }
+    poProjiti = model().nakreslenych();
+    seznam().scrollToTop();
+    seznam().viewport()->grab();
+    poNavratu = model().nakreslenych();
+    seznam().setCurrentIndex(model().index(1999));
+  });
+
+  EXPECT_EQ(level, 2000);
+  EXPECT_GT(priOtevreni, 0);
+  EXPECT_LT(priOtevreni, 50) << "only the rows in sight";
+  EXPECT_EQ(nabidnuty, "Level 2000 (dodaný)");
+  EXPECT_EQ(obrazekNabidnuteho,
+            NahledLevelu::Nakresli(Mapa({std::string(2000 % 16 + 1, '1')})));
+  EXPECT_GE(poProjiti, Levelu) << "every row came into sight";
+  EXPECT_GT(poNavratu, poProjiti)
+      << "the first rows were let go, and are drawn again";
+  EXPECT_LT(poNavratu - poProjiti, 50);
+}
 
 // With no level at all there is nothing to play: Enter does nothing, and
 // only cancelling leaves.
