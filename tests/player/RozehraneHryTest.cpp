@@ -53,7 +53,7 @@ TZaznam hra(std::int64_t datum, int kroku, bool dohrat = false) {
   TJedenLevel levely;
   TPartie partie(levely, 10, 10, 80, 10);
   partie.NovaHra(1);
-  zaznam.PridejLevel(1, levely.Nacti(1));
+  zaznam.PridejLevel(levely.Nacti(1));
   for (int krok = 0; partie.levelVeHre() && (dohrat || krok < kroku); ++krok) {
     if (!partie.bezi())
       partie.Rozjed();
