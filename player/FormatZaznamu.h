@@ -18,18 +18,14 @@ namespace FormatZaznamu {
 // still read.
 inline constexpr int Verze = 2;
 inline constexpr int NejstarsiVerze = 1;
-// Bounds on what a reader takes in, whatever a header declares: a file of
-// more than 8 MiB, a body unpacking to more than 32 MiB, or more than
-// 100 million steps (over five days of play) is refused.
-inline constexpr std::size_t NejvetsiSoubor = 8u << 20;
-inline constexpr std::size_t NejvetsiTelo = 32u << 20;
-inline constexpr std::uint32_t NejvicKroku = 100'000'000;
+// Bounds on what a reader takes in, whatever a header declares, and on what
+// this program writes (MezeZaznamu).
+inline constexpr std::size_t NejvetsiSoubor = MezeZaznamu::Soubor;
+inline constexpr std::size_t NejvetsiTelo = MezeZaznamu::Telo;
+inline constexpr std::uint32_t NejvicKroku = MezeZaznamu::Kroku;
 inline constexpr std::size_t NejdelsiJmeno = 1024; // bytes of UTF-8
-// The body this program lets a record grow to: packed, however little it
-// packs, it stays with the header and the longest name inside NejvetsiSoubor
-// (zlib's compressBound adds some 0.03 %, a test checks the margin).
-inline constexpr std::size_t NejvetsiTeloZapisu = NejvetsiSoubor - (8u << 10);
-inline constexpr TMezeZaznamu MezeZapisu{NejvicKroku, NejvetsiTeloZapisu};
+inline constexpr std::size_t NejvetsiTeloZapisu = MezeZaznamu::TeloZapisu;
+inline constexpr TMezeZaznamu MezeZapisu = MezeZaznamu::Zapisu;
 
 std::vector<std::uint8_t> Zapis(const TZaznam &zaznam);
 

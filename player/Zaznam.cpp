@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "player/Zaznam.h"
 
-#include "player/FormatZaznamu.h"
-
 #include <utility>
 
 namespace {
@@ -45,7 +43,7 @@ std::optional<TMapa> TLevelZaznamu::mapa() const {
 }
 
 TZaznam::TZaznam(THlavickaZaznamu hlavicka)
-    : hlavicka_(std::move(hlavicka)), meze_(FormatZaznamu::MezeZapisu) {}
+    : hlavicka_(std::move(hlavicka)), meze_(MezeZaznamu::Zapisu) {}
 
 // A record read back may be played on: the next step's change is counted
 // from the last edge it holds.
@@ -54,7 +52,7 @@ TZaznam::TZaznam(THlavickaZaznamu hlavicka, std::vector<TLevelZaznamu> levely,
                  int posledniKraj)
     : hlavicka_(std::move(hlavicka)), levely_(std::move(levely)),
       kroky_(std::move(kroky)), pocetKroku_(pocetKroku),
-      posledni_(posledniKraj), meze_(FormatZaznamu::MezeZapisu) {
+      posledni_(posledniKraj), meze_(MezeZaznamu::Zapisu) {
   for (const TLevelZaznamu &level : levely_)
     delkaLevelu_ += delkaLevelu(level);
 }

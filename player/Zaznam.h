@@ -63,6 +63,21 @@ struct TMezeZaznamu {
   std::size_t telo;
 };
 
+// The bounds of the record file (docs/zaznam.md), here so that the record
+// keeps to them as it grows; the reader and writer of the file use the same.
+namespace MezeZaznamu {
+// A file of more than 8 MiB, a body unpacking to more than 32 MiB, or more
+// than 100 million steps (over five days of play) is refused.
+inline constexpr std::size_t Soubor = 8u << 20;
+inline constexpr std::size_t Telo = 32u << 20;
+inline constexpr std::uint32_t Kroku = 100'000'000;
+// The body this program lets a record grow to: packed, however little it
+// packs, it stays with the header and the longest name inside Soubor (zlib's
+// compressBound adds some 0.03 %, a test checks the margin).
+inline constexpr std::size_t TeloZapisu = Soubor - (8u << 10);
+inline constexpr TMezeZaznamu Zapisu{Kroku, TeloZapisu};
+} // namespace MezeZaznamu
+
 // One game as it can be played again: its header, every level as it was
 // loaded, and the paddle's left edge at every step. The steps are kept coded
 // as they come, a run of equal changes at a time, so a long game stays small.
