@@ -212,10 +212,9 @@ void THra::PrehravejDal(bool dal) {
     return;
   tempo_.Zacni();
   if (dal && !prehrani_->naKonci())
-    casovac_.start(0);
+    spust();
   else
     casovac_.stop();
-  naplanuj();
   posluchac_.zmena();
 }
 
@@ -306,8 +305,11 @@ void THra::zrychli() {
 // Qt's timers count whole milliseconds: rounded up, a tick never comes
 // before its step is due, and comes at most a millisecond after.
 void THra::naplanuj() {
-  if (!casovac_.isActive())
-    return;
+  if (casovac_.isActive())
+    spust();
+}
+
+void THra::spust() {
   const auto doDalsiho =
       std::chrono::ceil<std::chrono::milliseconds>(tempo_.DoDalsiho());
   casovac_.start(static_cast<int>(doDalsiho.count()));
@@ -330,10 +332,9 @@ void THra::casovacPodleStavu() {
     return;
   tempo_.Zacni();
   if (partie_.bezi())
-    casovac_.start(0);
+    spust();
   else
     casovac_.stop();
-  naplanuj();
 }
 
 void THra::ohlasChybu() {

@@ -116,6 +116,8 @@ private:
   // The timer set for the next step due, so steps come on time at any
   // interval, not only at whole milliseconds.
   void naplanuj();
+  // Starts or restarts the timer for the next step due.
+  void spust();
   void zrychli();
   void ohlasChybu();
   void zacniZaznam(int odLevelu);
