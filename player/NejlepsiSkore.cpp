@@ -52,7 +52,8 @@ namespace {
 
 // The speed is kept as the interval each level starts at, in microseconds,
 // and whether it picks up. Earlier tables kept whole milliseconds, 0 for
-// the speed that picked up from 10 ms; before that, nothing: 5 ms.
+// the speed that picked up from 10 ms; before that, nothing: 5 ms. A
+// negative interval was never written: it is read as nothing.
 TRychlost rychlost(const QJsonObject &o) {
   using std::chrono::microseconds;
   using std::chrono::milliseconds;
@@ -62,7 +63,9 @@ TRychlost rychlost(const QJsonObject &o) {
     return o.value("zrychluje").toBool() ? TRychlost::Zrychlujici(pocatek)
                                          : TRychlost::Stala(pocatek);
   }
-  const int ms = o.value("krokMs").toInt(5);
+  int ms = o.value("krokMs").toInt(5);
+  if (ms < 0)
+    ms = 5;
   return ms == 0 ? TRychlost::Zrychlujici(milliseconds(10))
                  : TRychlost::Stala(milliseconds(ms));
 }

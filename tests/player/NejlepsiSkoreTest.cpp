@@ -116,6 +116,7 @@ TEST(NejlepsiSkoreZJson, EachEntryKeepsTheSpeedItWasPlayedAtOldTablesToo) {
         TPripad{R"("krokMs": 7)", TRychlost::Stala(milliseconds(7))},
         TPripad{R"("krokMs": 0)", TRychlost::Zrychlujici(milliseconds(10))},
         TPripad{R"("krokUs": 0, "krokMs": 10)", Rychlosti::Rychla},
+        TPripad{R"("krokUs": -5000, "krokMs": -5)", Rychlosti::Nejrychlejsi},
         TPripad{R"("jine": 1)", Rychlosti::Nejrychlejsi}}) {
     SCOPED_TRACE(p.rychlost);
     const QByteArray json = QByteArray(R"({"hry": [{"jmeno": "Eva", )"
