@@ -103,7 +103,7 @@ void THra::DrzKlavesu(int smer, bool drzi) { partie_.DrzKlavesu(smer, drzi); }
 
 int THra::Tik() {
   if (prehrani_)
-    return tikPrehravani();
+    return pretaci() ? pretocKus() : tikPrehravani();
   int kroku = 0;
   for (int splatne = tempo_.Kroku(); kroku < splatne && partie_.bezi();
        ++kroku) {
@@ -194,6 +194,7 @@ TPrehravani THra::prehravani() const {
 void THra::PrehravejDal(bool dal) {
   if (!prehrani_)
     return;
+  pretaceni_ = TPretaceni::Ne;
   tempo_.Zacni();
   if (dal && !prehrani_->naKonci())
     casovac_.start(0);
@@ -210,6 +211,7 @@ void THra::UkonciPrehravani() {
     return;
   prehrani_.reset();
   prehravany_.reset();
+  pretaceni_ = TPretaceni::Ne;
   casovac_.stop();
   TMapa kody{};
   for (int sloupec = 1; sloupec <= Cihlobij::Sloupcu; ++sloupec)
@@ -251,28 +253,52 @@ bool THra::krokPrehravani(TUdalosti &udalosti) {
   return true;
 }
 
-// Only the last step's events are told: a jump over thousands of steps is
-// one change, not thousands of bounces.
-template <class Dost> void THra::pretoc(Dost dost) {
-  if (!prehrani_)
+void THra::PrehrajDalsiLevel() { pretoc(TPretaceni::NaDalsiLevel); }
+
+void THra::PrehrajNaKonec() { pretoc(TPretaceni::NaKonec); }
+
+// The first lot at once: a short record is there before the command returns.
+void THra::pretoc(TPretaceni kam) {
+  if (!prehrani_ || prehrani_->naKonci())
     return;
+  if (pretaceni_ == TPretaceni::Ne)
+    poPretaceniDal_ = casovac_.isActive();
+  pretaceni_ = kam;
+  pretocKus();
+}
+
+// One lot of steps on the way; the timer brings the next at once, after
+// whatever else the window has to do. Only the last step's events are told,
+// once there: a jump over thousands of steps is one change, not thousands of
+// bounces.
+int THra::pretocKus() {
   TUdalosti udalosti;
-  while (krokPrehravani(udalosti) && !dost(udalosti)) {
+  bool tam = false;
+  int kroku = 0;
+  while (!tam && kroku < KrokuNajednou) {
+    if (!krokPrehravani(udalosti))
+      break;
+    ++kroku;
+    tam = prehrani_->naKonci() || (pretaceni_ == TPretaceni::NaDalsiLevel &&
+                                   udalosti.ma(TDruhUdalosti::NovyLevel));
   }
-  if (!udalosti.empty())
-    posluchac_.udalosti(udalosti);
-  if (prehrani_->naKonci())
-    casovac_.stop();
+  if (tam || prehrani_->naKonci()) {
+    pretaceni_ = TPretaceni::Ne;
+    if (!udalosti.empty())
+      posluchac_.udalosti(udalosti);
+    if (poPretaceniDal_ && !prehrani_->naKonci()) {
+      tempo_.Zacni();
+      casovac_.start(0);
+      naplanuj();
+    } else {
+      casovac_.stop();
+    }
+  } else {
+    casovac_.start(0);
+  }
   posluchac_.zmena();
   ohlasChybu();
-}
-
-void THra::PrehrajDalsiLevel() {
-  pretoc([](const TUdalosti &u) { return u.ma(TDruhUdalosti::NovyLevel); });
-}
-
-void THra::PrehrajNaKonec() {
-  pretoc([](const TUdalosti &) { return false; });
+  return kroku;
 }
 
 void THra::setRychlost(TRychlost rychlost) {
@@ -290,7 +316,7 @@ void THra::zrychli() {
 // Qt's timers count whole milliseconds: rounded up, a tick never comes
 // before its step is due, and comes at most a millisecond after.
 void THra::naplanuj() {
-  if (!casovac_.isActive())
+  if (!casovac_.isActive() || pretaci())
     return;
   const auto doDalsiho =
       std::chrono::ceil<std::chrono::milliseconds>(tempo_.DoDalsiho());

@@ -664,6 +664,14 @@ Nové levely si nakreslíte v editoru.</translation>
         <source>Game Over</source>
         <translation>Konec hry</translation>
     </message>
+    <message>
+        <source>Přetáčení… %1 %</source>
+        <translation>Přetáčení… %1 %</translation>
+    </message>
+    <message>
+        <source>Zastavíte klávesou P</source>
+        <translation>Zastavíte klávesou P</translation>
+    </message>
 </context>
 <context>
     <name>TfrmNastaveni</name>

@@ -663,6 +663,14 @@ Draw new levels in the editor.</translation>
         <source>Game Over</source>
         <translation>Game Over</translation>
     </message>
+    <message>
+        <source>Přetáčení… %1 %</source>
+        <translation>Winding on… %1 %</translation>
+    </message>
+    <message>
+        <source>Zastavíte klávesou P</source>
+        <translation>Halt it with the P key</translation>
+    </message>
 </context>
 <context>
     <name>TfrmNastaveni</name>

@@ -100,10 +100,16 @@ QString jmenoPrihlaseni() {
 }
 
 // While a record is watched the field names the viewer's keys, not the
-// game's; at its end it says how the record ended.
+// game's; on the way to a level's end or the record's, how far it has got;
+// at its end, how the record ended.
 TZpravaNaPoli naPoliPrehravani(const TZobrazeniHry &zobrazeni,
-                               TPrehravani prehravani) {
-  switch (prehravani) {
+                               const THra &hra) {
+  if (hra.pretaci())
+    return {QCoreApplication::translate("TfrmMain", "Přetáčení… %1 %")
+                .arg(hra.krokPrehravani() * 100 /
+                     std::max(hra.krokuPrehravani(), 1L)),
+            QCoreApplication::translate("TfrmMain", "Zastavíte klávesou P")};
+  switch (hra.prehravani()) {
   case TPrehravani::Stoji:
     return {QCoreApplication::translate("TfrmMain", "Pauza"),
             QCoreApplication::translate("TfrmMain", "Pokračujte klávesou P")};
@@ -654,8 +660,7 @@ void TfrmMain::zmena() {
   pole->ukazMicekAPlosinu(zobrazeni.micekAPlosina());
   pole->ukaz(partie.pole());
   const TZpravaNaPoli naPoli =
-      prehrava ? naPoliPrehravani(zobrazeni, hra_->prehravani())
-               : zobrazeni.naPoli();
+      prehrava ? naPoliPrehravani(zobrazeni, *hra_) : zobrazeni.naPoli();
   pole->setZprava(naPoli.nadpis, naPoli.rada);
   pole->setKurzor(TZobrazeniHry::Kurzor(partie, prehrava, hra_->ovladani()));
   volby_->zmena();
