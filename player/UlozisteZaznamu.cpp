@@ -120,27 +120,46 @@ TNactenyZaznam TUlozisteZaznamu::Nacti(const QString &cesta) {
   QString proc;
   if (!OtevriBeznySoubor(soubor, proc))
     return {{}, proc};
+  return Nacti(soubor);
+}
+
+// Known by its identity only if it stayed as it was while it was read, and
+// was not written too lately to tell a change after from it.
+TNactenyZaznam TUlozisteZaznamu::Nacti(QFile &soubor) {
+  const std::int64_t predtim = CasZmenNs();
+  std::optional<TIdentitaSouboru> identita = IdentitaSouboru(soubor.handle());
   const QByteArray bajty =
       soubor.read(static_cast<qint64>(FormatZaznamu::NejvetsiSoubor) + 1);
   if (soubor.error() != QFileDevice::NoError)
     return {{}, soubor.errorString()};
+  if (identita != IdentitaSouboru(soubor.handle()) ||
+      (identita && identita->zmenenoNs >= predtim))
+    identita.reset();
   FormatZaznamu::TPrecteno precteno = FormatZaznamu::Precti(
       reinterpret_cast<const std::uint8_t *>(bajty.constData()),
       static_cast<std::size_t>(bajty.size()));
   if (!precteno.zaznam)
-    return {{}, QString::fromStdString(precteno.chyba)};
-  return {std::move(precteno.zaznam), {}};
+    return {{}, QString::fromStdString(precteno.chyba), identita};
+  return {std::move(precteno.zaznam), {}, identita};
+}
+
+QString CestaZaznamu(const TZaznamSkore &zaznam,
+                     const TUlozisteZaznamu &zaznamy) {
+  if (zaznam.zaznam.isEmpty() || zaznam.zaznam.contains(QLatin1Char('/')) ||
+      zaznamy.slozka().isEmpty())
+    return {};
+  return zaznamy.cesta(zaznam.zaznam);
 }
 
 bool Overeno(const TZaznamSkore &zaznam, const TUlozisteZaznamu &zaznamy) {
-  if (zaznam.zaznam.isEmpty() || zaznam.zaznam.contains(QLatin1Char('/')) ||
-      zaznamy.slozka().isEmpty())
+  const QString cesta = CestaZaznamu(zaznam, zaznamy);
+  if (cesta.isEmpty())
     return false;
-  const TNactenyZaznam nacteny =
-      TUlozisteZaznamu::Nacti(zaznamy.cesta(zaznam.zaznam));
-  if (!nacteny.zaznam)
-    return false;
-  const TOvereniZaznamu overeni = OverZaznam(*nacteny.zaznam);
+  const TNactenyZaznam nacteny = TUlozisteZaznamu::Nacti(cesta);
+  return nacteny.zaznam && Dokazuje(OverZaznam(*nacteny.zaznam), zaznam);
+}
+
+bool Dokazuje(const TOvereniZaznamu &overeni, const TZaznamSkore &zaznam) {
   return overeni.souhlasi &&
          (overeni.konec == TKonecZaznamu::GameOver ||
           overeni.konec == TKonecZaznamu::Vyhra) &&

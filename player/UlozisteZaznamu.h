@@ -2,8 +2,11 @@
 #pragma once
 
 #include "player/NejlepsiSkore.h"
+#include "player/PrehraniZaznamu.h"
 #include "player/Zaznam.h"
+#include "storage/IdentitaSouboru.h"
 
+#include <QFile>
 #include <QString>
 #include <QStringList>
 
@@ -14,6 +17,9 @@
 struct TNactenyZaznam {
   std::optional<TZaznam> zaznam;
   QString chyba; // one line
+  // The file's as it was read; nothing when it changed meanwhile, or so
+  // lately that it could change again unseen (CasZmenNs).
+  std::optional<TIdentitaSouboru> identita{};
 };
 
 // The records kept in the player's data folder, `zaznamy/`: the game in
@@ -56,6 +62,8 @@ public:
 
   // Only a regular file is read, and no more of it than a record can be.
   static TNactenyZaznam Nacti(const QString &cesta);
+  // The same of one opened already (OtevriBeznySoubor).
+  static TNactenyZaznam Nacti(QFile &soubor);
 
 private:
   QString slozka_;
@@ -64,3 +72,9 @@ private:
 // Whether the table's entry is proven by its record: it replays by the rules
 // to a finished game with the entry's score and level.
 bool Overeno(const TZaznamSkore &zaznam, const TUlozisteZaznamu &zaznamy);
+// The same of a record already replayed.
+bool Dokazuje(const TOvereniZaznamu &overeni, const TZaznamSkore &zaznam);
+// The path of the entry's record, if it names one in the folder: a name with
+// a folder in it would lead out of it.
+QString CestaZaznamu(const TZaznamSkore &zaznam,
+                     const TUlozisteZaznamu &zaznamy);

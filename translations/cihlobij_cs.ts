@@ -754,6 +754,10 @@ Nové levely si nakreslíte v editoru.</translation>
         <source>bez ověřeného záznamu</source>
         <translation>bez ověřeného záznamu</translation>
     </message>
+    <message>
+        <source>ověřuje se…</source>
+        <translation>ověřuje se…</translation>
+    </message>
 </context>
 <context>
     <name>TfrmVyberLevelu</name>
@@ -835,6 +839,10 @@ Nové levely si nakreslíte v editoru.</translation>
     <message>
         <source>Zavřít</source>
         <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>ověřuje se…</source>
+        <translation>ověřuje se…</translation>
     </message>
 </context>
 <context>

@@ -753,6 +753,10 @@ Draw new levels in the editor.</translation>
         <source>bez ověřeného záznamu</source>
         <translation>without a verified record</translation>
     </message>
+    <message>
+        <source>ověřuje se…</source>
+        <translation>verifying…</translation>
+    </message>
 </context>
 <context>
     <name>TfrmVyberLevelu</name>
@@ -834,6 +838,10 @@ Draw new levels in the editor.</translation>
     <message>
         <source>Zavřít</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>ověřuje se…</source>
+        <translation>verifying…</translation>
     </message>
 </context>
 <context>

@@ -536,9 +536,9 @@ void TfrmMain::PrehrajSoubor(const QString &soubor) {
 
 void TfrmMain::ukazOProgramu() { frmAbout->exec(); }
 
-// Read and verified again each time: the records change as games are played.
+// Looked at again each time: the records change as games are played.
 void TfrmMain::ukazZaznamy() {
-  frmZaznamy->Napln(ukladaniZaznamu_.uloziste());
+  frmZaznamy->Napln(ukladaniZaznamu_.uloziste(), overovani_);
   if (frmZaznamy->exec() == QDialog::Accepted)
     PrehrajSoubor(frmZaznamy->Vybrany());
 }
@@ -563,7 +563,7 @@ void TfrmMain::ohlasNejlepsi() {
 
 void TfrmMain::ukazNejlepsi(const TNejlepsiSkore &tabulka,
                             std::optional<int> nove) {
-  frmNejlepsi->Napln(tabulka, nove, ukladaniZaznamu_.uloziste());
+  frmNejlepsi->Napln(tabulka, nove, ukladaniZaznamu_.uloziste(), overovani_);
   if (frmNejlepsi->exec() == QDialog::Accepted)
     PrehrajSoubor(frmNejlepsi->Vybrany());
 }

@@ -5,6 +5,7 @@
 #include "editor/Obraz.h"
 #include "editor/Plocha.h"
 #include "game/Hra.h"
+#include "player/OverovaniZaznamu.h"
 #include "player/SouborSkore.h"
 #include "player/UlozisteZaznamu.h"
 #include "storage/Cesty.h"
@@ -1309,15 +1310,20 @@ TEST_F(HlavniOkno, TheBestScoresNameEachSpeedAsTheMenuDoes) {
   QStringList menu;
   int skore = 1000;
   for (QAction *volba : najdi<QActionGroup>("skupinaRychlosti")->actions()) {
-    tabulka.Pridej({"Eva", skore--, 1, QDateTime::currentDateTime(),
-                    Rychlosti::Vsechny.at(volba->data().toUInt()), {}});
+    tabulka.Pridej({"Eva",
+                    skore--,
+                    1,
+                    QDateTime::currentDateTime(),
+                    Rychlosti::Vsechny.at(volba->data().toUInt()),
+                    {}});
     menu << volba->text().remove(QLatin1Char('&'));
   }
-  tabulka.Pridej({"Eva", 1, 1, QDateTime::currentDateTime(),
-                  TRychlost::Stala(7ms), {}});
+  tabulka.Pridej(
+      {"Eva", 1, 1, QDateTime::currentDateTime(), TRychlost::Stala(7ms), {}});
   TfrmNejlepsi okno(nullptr);
   const TUlozisteZaznamu zaznamy{QString()};
-  okno.Napln(tabulka, std::nullopt, zaznamy);
+  TOverovaniZaznamu overovani;
+  okno.Napln(tabulka, std::nullopt, zaznamy, overovani);
   auto *t = okno.findChild<QTableWidget *>(QStringLiteral("tabulka"));
   QStringList rychlosti;
   for (int radek = 0; radek < t->rowCount(); ++radek)
