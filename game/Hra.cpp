@@ -4,6 +4,7 @@
 #include "game/PosluchacHry.h"
 #include "rules/Cihlobij.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 
 std::unique_ptr<THra> THra::Vytvor(TPosluchacHry &posluchac, QString &chyba) {
@@ -137,31 +138,36 @@ void THra::zapisVysledek() {
                        partie_.zivoty());
 }
 
-bool THra::PokracujZeZaznamu(TZaznam zaznam, QString &chyba) {
-  const TOvereniZaznamu overeni = OverZaznam(zaznam);
+// The game takes over the replayed one's state: its pictures must be of the
+// sizes the record was played with, or the game would go on by other rules
+// than its record's.
+bool THra::PokracujZeZaznamu(TPrehranyZaznam &prehrany, QString &chyba) {
+  const TOvereniZaznamu &overeni = prehrany.overeni();
   if (!overeni.souhlasi || overeni.konec != TKonecZaznamu::Rozehrana) {
     chyba = overeni.souhlasi ? QStringLiteral("hra v záznamu už skončila")
                              : QString::fromStdString(overeni.duvod);
     return false;
   }
+  const THlavickaZaznamu &h = prehrany.zaznam().hlavicka();
+  if (QSize(h.sirkaMicku, h.vyskaMicku) != obrazky_.micek().size() ||
+      QSize(h.sirkaPlosiny, h.vyskaPlosiny) != obrazky_.plosina().size()) {
+    chyba = QCoreApplication::translate(
+        "THra", "míček nebo plošina mají jinou velikost, než se s nimi hrálo");
+    return false;
+  }
   UkonciPrehravani();
-  zaznam_.emplace(std::move(zaznam));
+  if (prehrany.mapa() && !levely_.pripravMapu(*prehrany.mapa())) {
+    chyba = levely_.vezmiChybu().value_or(TNehratelnyLevel{}).text;
+    return false;
+  }
+  partie_.PokracujJako(prehrany.partie());
+  partie_.Pozastav();
+  zaznam_.emplace(prehrany.vezmiZaznam());
   ++poradiZaznamu_;
   opustena_ = false;
   levely_.setZaznam(&*zaznam_);
-  levely_.setZeZaznamu(true);
-  TUdalosti udalosti = partie_.NovaHra(zaznam_->hlavicka().prvniLevel);
-  const std::vector<std::uint8_t> kroky = zaznam_->Kroky();
-  TCteniKroku cteni(kroky);
-  while (const std::optional<int> x = cteni.Dalsi()) {
-    if (!partie_.bezi())
-      partie_.Rozjed();
-    for (const TUdalost &u : partie_.KrokSPlosinou(*x))
-      if (u.druh == TDruhUdalosti::NovyLevel)
-        udalosti.pridej(u);
-  }
-  levely_.setZeZaznamu(false);
-  partie_.Pozastav();
+  TUdalosti udalosti;
+  udalosti.pridej({TDruhUdalosti::NovyLevel});
   hotovo(udalosti);
   return true;
 }

@@ -3,6 +3,7 @@
 
 #include "game/ZdrojLeveluHry.h"
 #include "player/PrehraniZaznamu.h"
+#include "player/PrehranyZaznam.h"
 #include "player/Zaznam.h"
 #include "rules/OvladaniPlosiny.h"
 #include "rules/Partie.h"
@@ -76,10 +77,12 @@ public:
   long poradiZaznamu() const { return poradiZaznamu_; }
   void setJmenoDoZaznamu(const std::string &jmeno);
 
-  // A game left going on, played on from its record: replayed to its last
-  // step, it stands exactly as it did, halted, and its record goes on. False,
-  // with the reason, when the record does not replay to a game going on.
-  bool PokracujZeZaznamu(TZaznam zaznam, QString &chyba);
+  // A game left going on, played on from its record, replayed to its last
+  // step beforehand: it stands exactly as it did, halted, and its record goes
+  // on. False, with the reason, when the record does not replay to a game
+  // going on, or was played with a ball or paddle of other sizes. The record
+  // is taken only when the game goes on.
+  bool PokracujZeZaznamu(TPrehranyZaznam &prehrany, QString &chyba);
 
   // Watching a record in place of playing: the game played so far is left.
   // False, with the reason, when a level of it cannot be shown.

@@ -58,12 +58,20 @@ QString TUkladaniZaznamu::PredNovouHrou(const THra &hra) {
 }
 
 QString TUkladaniZaznamu::OdlozRozehranou(TZaznam zaznam) {
+  const QString chyba = ulozOpustenou(std::move(zaznam));
+  if (chyba.isEmpty())
+    uloziste_.SmazRozehranou();
+  return ohlas(chyba);
+}
+
+QString TUkladaniZaznamu::OdlozPrebytou(TZaznam zaznam) {
+  return ohlas(ulozOpustenou(std::move(zaznam)));
+}
+
+QString TUkladaniZaznamu::ulozOpustenou(TZaznam zaznam) {
   const THlavickaZaznamu &h = zaznam.hlavicka();
   zaznam.setVysledek(TKonecZaznamu::Opustena, h.skore, h.level, h.zivoty);
-  const TUlozisteZaznamu::TUlozeno ulozeno = uloziste_.UlozDohranou(zaznam);
-  if (ulozeno.chyba.isEmpty())
-    uloziste_.SmazRozehranou();
-  return ohlas(ulozeno.chyba);
+  return uloziste_.UlozDohranou(zaznam).chyba;
 }
 
 QString TUkladaniZaznamu::NaKonci(const THra &hra) {

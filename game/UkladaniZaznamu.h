@@ -25,6 +25,9 @@ public:
   // A game going on from an earlier run that the player does not take up
   // again: kept as left, among the finished ones.
   QString OdlozRozehranou(TZaznam zaznam);
+  // The same of one a game of this run has already taken the place of: the
+  // file of the game in progress is that game's now, and stays.
+  QString OdlozPrebytou(TZaznam zaznam);
   // The program ends: a game going on is kept to be resumed.
   QString NaKonci(const THra &hra);
   // The finished game's record again, now with its player's name; the file
@@ -36,6 +39,8 @@ public:
 private:
   QString ohlas(const QString &chyba);
   QString ulozRozehranou(const THra &hra);
+  // The reason, when it could not be written.
+  QString ulozOpustenou(TZaznam zaznam);
 
   TUlozisteZaznamu uloziste_;
   long poradi_ = 0; // the game last seen

@@ -9,23 +9,10 @@
 #include <QCoreApplication>
 
 bool TZdrojLeveluHry::Existuje(int level) const {
-  return zeZaznamu(level) || TUlozisteLevelu::Existuje(level);
-}
-
-const TLevelZaznamu *TZdrojLeveluHry::zeZaznamu(int level) const {
-  if (!zeZaznamu_ || !zaznam_)
-    return nullptr;
-  for (const TLevelZaznamu &l : zaznam_->levely())
-    if (l.cislo == level)
-      return &l;
-  return nullptr;
+  return TUlozisteLevelu::Existuje(level);
 }
 
 std::optional<TMapa> TZdrojLeveluHry::Nacti(int level) {
-  if (const TLevelZaznamu *l = zeZaznamu(level)) {
-    soubor_.clear();
-    return l->mapa && nactiObrazky(*l->mapa) ? l->mapa : std::nullopt;
-  }
   std::optional<TMapa> mapa = nacti(level);
   if (zaznam_)
     zaznam_->PridejLevel(level, mapa);

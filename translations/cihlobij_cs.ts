@@ -252,6 +252,13 @@
     </message>
 </context>
 <context>
+    <name>THra</name>
+    <message>
+        <source>míček nebo plošina mají jinou velikost, než se s nimi hrálo</source>
+        <translation>míček nebo plošina mají jinou velikost, než se s nimi hrálo</translation>
+    </message>
+</context>
+<context>
     <name>TNastaveni</name>
     <message>
         <source>soubor je příliš velký</source>

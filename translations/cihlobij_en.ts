@@ -251,6 +251,13 @@
     </message>
 </context>
 <context>
+    <name>THra</name>
+    <message>
+        <source>míček nebo plošina mají jinou velikost, než se s nimi hrálo</source>
+        <translation>the ball or the paddle is not of the size it was played with</translation>
+    </message>
+</context>
+<context>
     <name>TNastaveni</name>
     <message>
         <source>soubor je příliš velký</source>

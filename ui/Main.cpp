@@ -487,7 +487,9 @@ void TfrmMain::closeEvent(QCloseEvent *udalost) {
 
 // A game left going on when the program last ended is offered before
 // anything else; one not taken up joins the finished games as left. A record
-// that does not replay to a game going on is not offered.
+// that does not replay to a game going on is not offered. It is read and
+// replayed off the window's thread, which stays free meanwhile; the question
+// comes once it is known, and resuming takes the game as replayed.
 void TfrmMain::nabidniPokracovani() {
   TUlozisteZaznamu &zaznamy = ukladaniZaznamu_.uloziste();
   // Not once a game of this run has begun: the file is then its own.
@@ -498,11 +500,24 @@ void TfrmMain::nabidniPokracovani() {
       zaznamy.cesta(QString::fromLatin1(TUlozisteZaznamu::Rozehrana));
   if (!QFileInfo::exists(cesta))
     return;
-  TNactenyZaznam nacteny = TUlozisteZaznamu::Nacti(cesta);
-  if (!nacteny.zaznam)
+  pokracovani_ = overovani_.Dohraj(
+      cesta, this,
+      [this](std::shared_ptr<TDohranySoubor> dohrany) { nabidni(*dohrany); });
+}
+
+// A game begun meanwhile has put its own file in place of the one read,
+// which is kept as left, as if declined. One watched or practised meanwhile
+// leaves the file to be offered at the next start.
+void TfrmMain::nabidni(TDohranySoubor &dohrany) {
+  pokracovani_ = std::stop_source(std::nostopstate);
+  TPrehranyZaznam *prehrany = dohrany.prehrany.get();
+  if (!prehrany)
     return;
-  const TOvereniZaznamu overeni = OverZaznam(*nacteny.zaznam);
-  if (!overeni.souhlasi || overeni.konec != TKonecZaznamu::Rozehrana)
+  if (hra_->poradiZaznamu() > 0)
+    return ohlasJeLi(ukladaniZaznamu_.OdlozPrebytou(prehrany->vezmiZaznam()));
+  const TOvereniZaznamu &overeni = prehrany->overeni();
+  if (hra_->prehrava() || hra_->partie().stav() != TStavHry::ZadnaHra ||
+      !overeni.souhlasi || overeni.konec != TKonecZaznamu::Rozehrana)
     return;
   if (!Zpravy::Potvrd(
           this,
@@ -510,10 +525,9 @@ void TfrmMain::nabidniPokracovani() {
               "TfrmMain", "Pokračovat v rozehrané hře (level %1, skóre %2)?")
               .arg(overeni.level)
               .arg(overeni.skore)))
-    return ohlasJeLi(
-        ukladaniZaznamu_.OdlozRozehranou(std::move(*nacteny.zaznam)));
+    return ohlasJeLi(ukladaniZaznamu_.OdlozRozehranou(prehrany->vezmiZaznam()));
   QString proc;
-  if (!hra_->PokracujZeZaznamu(std::move(*nacteny.zaznam), proc))
+  if (!hra_->PokracujZeZaznamu(*prehrany, proc))
     chyba(QCoreApplication::translate("TfrmMain",
                                       "Rozehranou hru nelze obnovit: %1")
               .arg(proc));
@@ -664,6 +678,8 @@ void TfrmMain::zmena() {
   pole->setZprava(naPoli.nadpis, naPoli.rada);
   pole->setKurzor(TZobrazeniHry::Kurzor(partie, prehrava, hra_->ovladani()));
   volby_->zmena();
+  if (hra_->poradiZaznamu() > 0)
+    pokracovani_.request_stop();
   if (prehrava)
     return;
   ohlasJeLi(ukladaniZaznamu_.Obnov(*hra_));

@@ -96,6 +96,7 @@ private:
   void chyba(const QString &text) override;
   void ohlasJeLi(const QString &chybaNeboNic);
   void nabidniPokracovani();
+  void nabidni(TDohranySoubor &dohrany);
   void zeptejSeHnedNaJmeno();
   void ukazOvladani();
   void napisHodnotu(QLabel *label, const QString &text);
