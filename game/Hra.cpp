@@ -104,7 +104,7 @@ void THra::DrzKlavesu(int smer, bool drzi) { partie_.DrzKlavesu(smer, drzi); }
 
 int THra::Tik() {
   if (prehrani_)
-    return tikPrehravani();
+    return pretaci() ? pretocKus() : tikPrehravani();
   int kroku = 0;
   // A game longer than its record can hold is left at its last step
   // recorded: what the player saw is then what the record replays to, and a
@@ -153,31 +153,36 @@ void THra::zapisVysledek() {
                        partie_.zivoty());
 }
 
-bool THra::PokracujZeZaznamu(TZaznam zaznam, QString &chyba) {
-  const TOvereniZaznamu overeni = OverZaznam(zaznam);
+// The game takes over the replayed one's state: its pictures must be of the
+// sizes the record was played with, or the game would go on by other rules
+// than its record's.
+bool THra::PokracujZeZaznamu(TPrehranyZaznam &prehrany, QString &chyba) {
+  const TOvereniZaznamu &overeni = prehrany.overeni();
   if (!overeni.souhlasi || overeni.konec != TKonecZaznamu::Rozehrana) {
     chyba = overeni.souhlasi ? QStringLiteral("hra v záznamu už skončila")
                              : QString::fromStdString(overeni.duvod);
     return false;
   }
+  const THlavickaZaznamu &h = prehrany.zaznam().hlavicka();
+  if (QSize(h.sirkaMicku, h.vyskaMicku) != obrazky_.micek().size() ||
+      QSize(h.sirkaPlosiny, h.vyskaPlosiny) != obrazky_.plosina().size()) {
+    chyba = QCoreApplication::translate(
+        "THra", "míček nebo plošina mají jinou velikost, než se s nimi hrálo");
+    return false;
+  }
   UkonciPrehravani();
-  zaznam_.emplace(std::move(zaznam));
+  if (prehrany.mapa() && !levely_.pripravMapu(*prehrany.mapa())) {
+    chyba = levely_.vezmiChybu().value_or(TNehratelnyLevel{}).text;
+    return false;
+  }
+  partie_.PokracujJako(prehrany.partie());
+  partie_.Pozastav();
+  zaznam_.emplace(prehrany.vezmiZaznam());
   ++poradiZaznamu_;
   opustena_ = false;
   levely_.setZaznam(&*zaznam_);
-  levely_.setZeZaznamu(true);
-  TUdalosti udalosti = partie_.NovaHra(zaznam_->hlavicka().prvniLevel);
-  const std::vector<std::uint8_t> kroky = zaznam_->Kroky();
-  TCteniKroku cteni(kroky);
-  while (const std::optional<int> x = cteni.Dalsi()) {
-    if (!partie_.bezi())
-      partie_.Rozjed();
-    for (const TUdalost &u : partie_.KrokSPlosinou(*x))
-      if (u.druh == TDruhUdalosti::NovyLevel)
-        udalosti.pridej(u);
-  }
-  levely_.setZeZaznamu(false);
-  partie_.Pozastav();
+  TUdalosti udalosti;
+  udalosti.pridej({TDruhUdalosti::NovyLevel});
   hotovo(udalosti);
   return true;
 }
@@ -210,6 +215,7 @@ TPrehravani THra::prehravani() const {
 void THra::PrehravejDal(bool dal) {
   if (!prehrani_)
     return;
+  pretaceni_ = TPretaceni::Ne;
   tempo_.Zacni();
   if (dal && !prehrani_->naKonci())
     spust();
@@ -225,6 +231,7 @@ void THra::UkonciPrehravani() {
     return;
   prehrani_.reset();
   prehravany_.reset();
+  pretaceni_ = TPretaceni::Ne;
   casovac_.stop();
   TMapa kody{};
   for (int sloupec = 1; sloupec <= Cihlobij::Sloupcu; ++sloupec)
@@ -266,28 +273,51 @@ bool THra::krokPrehravani(TUdalosti &udalosti) {
   return true;
 }
 
-// Only the last step's events are told: a jump over thousands of steps is
-// one change, not thousands of bounces.
-template <class Dost> void THra::pretoc(Dost dost) {
-  if (!prehrani_)
+void THra::PrehrajDalsiLevel() { pretoc(TPretaceni::NaDalsiLevel); }
+
+void THra::PrehrajNaKonec() { pretoc(TPretaceni::NaKonec); }
+
+// The first lot at once: a short record is there before the command returns.
+void THra::pretoc(TPretaceni kam) {
+  if (!prehrani_ || prehrani_->naKonci())
     return;
+  if (pretaceni_ == TPretaceni::Ne)
+    poPretaceniDal_ = casovac_.isActive();
+  pretaceni_ = kam;
+  pretocKus();
+}
+
+// One lot of steps on the way; the timer brings the next at once, after
+// whatever else the window has to do. Only the last step's events are told,
+// once there: a jump over thousands of steps is one change, not thousands of
+// bounces.
+int THra::pretocKus() {
   TUdalosti udalosti;
-  while (krokPrehravani(udalosti) && !dost(udalosti)) {
+  bool tam = false;
+  int kroku = 0;
+  while (!tam && kroku < KrokuNajednou) {
+    if (!krokPrehravani(udalosti))
+      break;
+    ++kroku;
+    tam = prehrani_->naKonci() || (pretaceni_ == TPretaceni::NaDalsiLevel &&
+                                   udalosti.ma(TDruhUdalosti::NovyLevel));
   }
-  if (!udalosti.empty())
-    posluchac_.udalosti(udalosti);
-  if (prehrani_->naKonci())
-    casovac_.stop();
+  if (tam || prehrani_->naKonci()) {
+    pretaceni_ = TPretaceni::Ne;
+    if (!udalosti.empty())
+      posluchac_.udalosti(udalosti);
+    if (poPretaceniDal_ && !prehrani_->naKonci()) {
+      tempo_.Zacni();
+      spust();
+    } else {
+      casovac_.stop();
+    }
+  } else {
+    casovac_.start(0);
+  }
   posluchac_.zmena();
   ohlasChybu();
-}
-
-void THra::PrehrajDalsiLevel() {
-  pretoc([](const TUdalosti &u) { return u.ma(TDruhUdalosti::NovyLevel); });
-}
-
-void THra::PrehrajNaKonec() {
-  pretoc([](const TUdalosti &) { return false; });
+  return kroku;
 }
 
 void THra::setRychlost(TRychlost rychlost) {
@@ -305,7 +335,7 @@ void THra::zrychli() {
 // Qt's timers count whole milliseconds: rounded up, a tick never comes
 // before its step is due, and comes at most a millisecond after.
 void THra::naplanuj() {
-  if (casovac_.isActive())
+  if (casovac_.isActive() && !pretaci())
     spust();
 }
 

@@ -3,6 +3,7 @@
 
 #include "game/ZdrojLeveluHry.h"
 #include "player/PrehraniZaznamu.h"
+#include "player/PrehranyZaznam.h"
 #include "player/Zaznam.h"
 #include "rules/OvladaniPlosiny.h"
 #include "rules/Partie.h"
@@ -48,7 +49,7 @@ public:
   void DrzKlavesu(int smer, bool drzi);
 
   // A tick of the timer: the steps the pace says are due, until the ball
-  // stops. The steps taken.
+  // stops; while a record is wound on, its next lot. The steps taken.
   int Tik();
 
   // The ball's speed, as chosen.
@@ -76,10 +77,12 @@ public:
   long poradiZaznamu() const { return poradiZaznamu_; }
   void setJmenoDoZaznamu(const std::string &jmeno);
 
-  // A game left going on, played on from its record: replayed to its last
-  // step, it stands exactly as it did, halted, and its record goes on. False,
-  // with the reason, when the record does not replay to a game going on.
-  bool PokracujZeZaznamu(TZaznam zaznam, QString &chyba);
+  // A game left going on, played on from its record, replayed to its last
+  // step beforehand: it stands exactly as it did, halted, and its record goes
+  // on. False, with the reason, when the record does not replay to a game
+  // going on, or was played with a ball or paddle of other sizes. The record
+  // is taken only when the game goes on.
+  bool PokracujZeZaznamu(TPrehranyZaznam &prehrany, QString &chyba);
 
   // Watching a record in place of playing: the game played so far is left.
   // False, with the reason, when a level of it cannot be shown.
@@ -93,9 +96,15 @@ public:
   TPrehravani prehravani() const;
   void setNasobekPrehravani(int nasobek) { nasobek_ = nasobek; }
   int nasobekPrehravani() const { return nasobek_; }
-  // Straight on to the end of the level shown, or of the record.
+  // Straight on to the end of the level shown, or of the record: at most
+  // KrokuNajednou steps at once, the rest a lot per tick, so that however
+  // long the record the window is never kept waiting; then the record goes on
+  // or stays halted, as it was.
   void PrehrajDalsiLevel();
   void PrehrajNaKonec();
+  static constexpr long KrokuNajednou = 100'000; // some 1.5 to 6 ms
+  // On the way there.
+  bool pretaci() const { return pretaceni_ != TPretaceni::Ne; }
   void UkonciPrehravani();
   long krokPrehravani() const { return prehrani_ ? prehrani_->krok() : 0; }
   long krokuPrehravani() const { return prehrani_ ? prehrani_->kroku() : 0; }
@@ -123,9 +132,9 @@ private:
   void zacniZaznam(int odLevelu);
   void zapisVysledek();
   int tikPrehravani();
-  // Replay steps until `dost` says so or the record ends; the events of all
-  // told as one change.
-  template <class Dost> void pretoc(Dost dost);
+  enum class TPretaceni : std::uint8_t { Ne, NaDalsiLevel, NaKonec };
+  void pretoc(TPretaceni kam);
+  int pretocKus();
   bool krokPrehravani(TUdalosti &udalosti);
 
   TPosluchacHry &posluchac_;
@@ -143,4 +152,6 @@ private:
   std::optional<TZaznam> prehravany_;
   std::unique_ptr<TPrehraniZaznamu> prehrani_;
   int nasobek_ = 1;
+  TPretaceni pretaceni_ = TPretaceni::Ne;
+  bool poPretaceniDal_ = false; // the record went on when it was wound on
 };

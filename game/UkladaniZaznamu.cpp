@@ -57,13 +57,35 @@ QString TUkladaniZaznamu::PredNovouHrou(const THra &hra) {
   return ohlas(ulozeno.chyba);
 }
 
-QString TUkladaniZaznamu::OdlozRozehranou(TZaznam zaznam) {
+QString TUkladaniZaznamu::OdlozNabizenou(TZaznam zaznam) {
+  const QString chyba = ulozOpustenou(std::move(zaznam));
+  if (chyba.isEmpty())
+    uloziste_.SmazNabizenou();
+  return ohlas(chyba);
+}
+
+// Its name is this run's before the game goes on, so that the game's first
+// halt writes it there.
+QString TUkladaniZaznamu::Pokracuj(THra &hra, TPrehranyZaznam &prehrany) {
+  uloziste_.PrevezmiNabizenou();
+  QString proc;
+  if (hra.PokracujZeZaznamu(prehrany, proc))
+    return {};
+  const QString nelze =
+      QCoreApplication::translate("TUkladaniZaznamu",
+                                  "Rozehranou hru nelze obnovit: %1")
+          .arg(proc);
+  const QString chyba = ulozOpustenou(prehrany.vezmiZaznam());
+  if (chyba.isEmpty())
+    uloziste_.SmazRozehranou();
+  const QString ohlaseno = ohlas(chyba);
+  return ohlaseno.isEmpty() ? nelze : nelze + QLatin1Char('\n') + ohlaseno;
+}
+
+QString TUkladaniZaznamu::ulozOpustenou(TZaznam zaznam) {
   const THlavickaZaznamu &h = zaznam.hlavicka();
   zaznam.setVysledek(TKonecZaznamu::Opustena, h.skore, h.level, h.zivoty);
-  const TUlozisteZaznamu::TUlozeno ulozeno = uloziste_.UlozDohranou(zaznam);
-  if (ulozeno.chyba.isEmpty())
-    uloziste_.SmazRozehranou();
-  return ohlas(ulozeno.chyba);
+  return uloziste_.UlozDohranou(zaznam).chyba;
 }
 
 QString TUkladaniZaznamu::NaKonci(const THra &hra) {

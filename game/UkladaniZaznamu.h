@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "player/PrehranyZaznam.h"
 #include "player/UlozisteZaznamu.h"
 #include "rules/StavHry.h"
 
@@ -22,9 +23,13 @@ public:
   // A game still going on is about to be replaced by a new one: it is kept as
   // left.
   QString PredNovouHrou(const THra &hra);
-  // A game going on from an earlier run that the player does not take up
-  // again: kept as left, among the finished ones.
-  QString OdlozRozehranou(TZaznam zaznam);
+  // The game going on from an earlier run that was offered
+  // (TUlozisteZaznamu::NajdiNabizenou), not taken up: kept as left, among the
+  // finished ones.
+  QString OdlozNabizenou(TZaznam zaznam);
+  // The same, taken up: the game goes on from it under its name. One that
+  // cannot is kept as left, and the reason comes back.
+  QString Pokracuj(THra &hra, TPrehranyZaznam &prehrany);
   // The program ends: a game going on is kept to be resumed.
   QString NaKonci(const THra &hra);
   // The finished game's record again, now with its player's name; the file
@@ -36,6 +41,8 @@ public:
 private:
   QString ohlas(const QString &chyba);
   QString ulozRozehranou(const THra &hra);
+  // The reason, when it could not be written.
+  QString ulozOpustenou(TZaznam zaznam);
 
   TUlozisteZaznamu uloziste_;
   long poradi_ = 0; // the game last seen

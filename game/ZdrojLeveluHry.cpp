@@ -12,20 +12,11 @@
 // No game goes past the highest level number, which is also the highest a
 // record takes: the level after it is never there, and clearing it wins.
 bool TZdrojLeveluHry::Existuje(int level) const {
-  return zeZaznamu(level) || (level <= Cihlobij::NejvyssiCisloLevelu &&
-                              TUlozisteLevelu::Existuje(level));
-}
-
-const TLevelZaznamu *TZdrojLeveluHry::zeZaznamu(int level) const {
-  return zeZaznamu_ && zaznam_ ? zaznam_->level(level) : nullptr;
+  return level <= Cihlobij::NejvyssiCisloLevelu &&
+         TUlozisteLevelu::Existuje(level);
 }
 
 std::optional<TMapa> TZdrojLeveluHry::Nacti(int level) {
-  if (const TLevelZaznamu *l = zeZaznamu(level)) {
-    soubor_.clear();
-    std::optional<TMapa> mapa = l->mapa();
-    return mapa && nactiObrazky(*mapa) ? mapa : std::nullopt;
-  }
   std::optional<TMapa> mapa = nacti(level);
   if (zaznam_)
     zaznam_->PridejLevel(mapa);

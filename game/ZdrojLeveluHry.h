@@ -4,7 +4,6 @@
 #include "rules/ZdrojLevelu.h"
 
 class TZaznam;
-struct TLevelZaznamu;
 
 #include <QString>
 
@@ -37,18 +36,13 @@ public:
   // Every level read from now on goes into the record as it was read, or as
   // unreadable; nullptr stops it.
   void setZaznam(TZaznam *zaznam) { zaznam_ = zaznam; }
-  // While a game is played on from its record: the levels the record holds
-  // come from it, as they were, and are not recorded again.
-  void setZeZaznamu(bool zeZaznamu) { zeZaznamu_ = zeZaznamu; }
 
 private:
   bool nactiObrazky(const TMapa &mapa);
   std::optional<TMapa> nacti(int level);
-  const TLevelZaznamu *zeZaznamu(int level) const;
 
   TObrazkyHry &obrazky_;
   QString soubor_;
   std::optional<TNehratelnyLevel> chyba_;
   TZaznam *zaznam_ = nullptr;
-  bool zeZaznamu_ = false;
 };

@@ -78,19 +78,25 @@ const char *NazevKonce(TKonecZaznamu konec) {
   }
 }
 
-TOvereniZaznamu OverZaznam(const TZaznam &zaznam) {
-  TPrehraniZaznamu prehrani(zaznam);
+TOvereniZaznamu Dohraj(TPrehraniZaznamu &prehrani, std::stop_token stop) {
+  // Asked now and then only: the steps are far cheaper than the question.
+  constexpr long KrokuMeziOtazkami = 1 << 16;
   prehrani.Zacni();
-  while (prehrani.Krok()) {
-  }
-  const TPartie &partie = prehrani.partie();
   TOvereniZaznamu o;
+  while (prehrani.Krok())
+    if (prehrani.krok() % KrokuMeziOtazkami == 0 && stop.stop_requested()) {
+      o.preruseno = true;
+      o.duvod = "ověřování přerušeno";
+      o.kroku = prehrani.krok();
+      return o;
+    }
+  const TPartie &partie = prehrani.partie();
   o.konec = KonecPartie(partie);
   o.skore = partie.skore();
   o.level = partie.level();
   o.zivoty = partie.zivoty();
   o.kroku = prehrani.krok();
-  const THlavickaZaznamu &h = zaznam.hlavicka();
+  const THlavickaZaznamu &h = prehrani.zaznam().hlavicka();
   if (!prehrani.chyba().empty())
     o.duvod = prehrani.chyba();
   else if (o.konec != jakoPrehrani(h.konec))
@@ -107,4 +113,9 @@ TOvereniZaznamu OverZaznam(const TZaznam &zaznam) {
               std::to_string(h.zivoty);
   o.souhlasi = o.duvod.empty();
   return o;
+}
+
+TOvereniZaznamu OverZaznam(const TZaznam &zaznam, std::stop_token stop) {
+  TPrehraniZaznamu prehrani(zaznam);
+  return Dohraj(prehrani, std::move(stop));
 }

@@ -5,6 +5,7 @@
 #include "rules/Partie.h"
 #include "rules/ZdrojLevelu.h"
 
+#include <stop_token>
 #include <string>
 
 // A recorded game played again by the rules: its levels as the record keeps
@@ -23,6 +24,7 @@ public:
   // the record has a step the game can no longer take (Chyba()).
   std::optional<TUdalosti> Krok();
 
+  const TZaznam &zaznam() const { return zaznam_; }
   const TPartie &partie() const { return partie_; }
   long krok() const { return krok_; }
   long kroku() const { return zaznam_.pocetKroku(); }
@@ -52,8 +54,12 @@ struct TOvereniZaznamu {
   int level = 0;
   int zivoty = 0;
   long kroku = 0;
+  bool preruseno = false; // stopped before the end: nothing verified
 };
-TOvereniZaznamu OverZaznam(const TZaznam &zaznam);
+// Plays the record from its start to its end. A stop requested ends it
+// early, unverified: a long record takes seconds.
+TOvereniZaznamu Dohraj(TPrehraniZaznamu &prehrani, std::stop_token stop = {});
+TOvereniZaznamu OverZaznam(const TZaznam &zaznam, std::stop_token stop = {});
 // How a game stands, in the record's terms: ended, or still going on.
 TKonecZaznamu KonecPartie(const TPartie &partie);
 // As a verification says it: "game over", "výhra" or "nedohráno".

@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -74,85 +75,69 @@ QString TUlozisteZaznamu::cesta(const QString &soubor) const {
 
 // A lock only a running copy holds: one left by a copy that died is taken
 // over, however recent, and one held is never taken, however old.
-bool TUlozisteZaznamu::zamkni(const QString &jmeno) {
+std::unique_ptr<QLockFile>
+TUlozisteZaznamu::zamkni(const QString &jmeno) const {
   auto zamek =
       std::make_unique<QLockFile>(cesta(jmeno) + QStringLiteral(".lock"));
   zamek->setStaleLockTime(0);
   if (!zamek->tryLock(0))
-    return false;
-  zamek_ = std::move(zamek);
-  rozehrana_ = jmeno;
-  return true;
+    return nullptr;
+  return zamek;
 }
 
 // The first name that no running copy holds and no game left waiting has.
 QString TUlozisteZaznamu::zaberRozehranou() {
   for (int poradi = 1; poradi <= NejvicRozehranych; ++poradi) {
     const QString jmeno = jmenoRozehrane(poradi);
-    if (Cesty::Zabrano(cesta(jmeno)) || !zamkni(jmeno))
+    if (Cesty::Zabrano(cesta(jmeno)))
       continue;
+    std::unique_ptr<QLockFile> zamek = zamkni(jmeno);
     // Looked at again under the lock: a copy may have left its game there
     // just before.
-    if (!Cesty::Zabrano(cesta(jmeno)))
+    if (zamek && !Cesty::Zabrano(cesta(jmeno))) {
+      rozehrana_ = {jmeno, std::move(zamek)};
       return {};
-    zamek_.reset();
-    rozehrana_.clear();
+    }
   }
   return QCoreApplication::translate(
       "TUlozisteZaznamu", "všechna jména pro rozehranou hru jsou obsazena");
 }
 
-TRozehranaHra TUlozisteZaznamu::VezmiRozehranou(const QDateTime &ted) {
-  if (slozka_.isEmpty() || zamek_)
+QString TUlozisteZaznamu::NajdiNabizenou() {
+  if (slozka_.isEmpty() || rozehrana_.zamek || nabizena_.zamek)
     return {};
   const QFileInfoList soubory =
       QDir(slozka_).entryInfoList({QStringLiteral("rozehrana*") + Pripona},
                                   QDir::Files | QDir::System, QDir::Time);
   for (const QFileInfo &soubor : soubory) {
-    if (!jeRozehrana(soubor.fileName()) || !zamkni(soubor.fileName()))
+    if (!jeRozehrana(soubor.fileName()))
       continue;
-    if (!Cesty::Zabrano(soubor.filePath())) {
-      zamek_.reset();
-      rozehrana_.clear();
-      continue;
+    std::unique_ptr<QLockFile> zamek = zamkni(soubor.fileName());
+    if (zamek && Cesty::Zabrano(soubor.filePath())) {
+      nabizena_ = {soubor.fileName(), std::move(zamek)};
+      return soubor.filePath();
     }
-    TRozehranaHra hra;
-    TNactenyZaznam nacteny = Nacti(soubor.filePath());
-    if (!nacteny.zaznam) {
-      hra.hlaseni = odloz(nacteny.chyba, ted);
-      return hra;
-    }
-    hra.overeni = OverZaznam(*nacteny.zaznam);
-    if (!hra.overeni.souhlasi) {
-      hra.hlaseni = odloz(QString::fromStdString(hra.overeni.duvod), ted);
-      return hra;
-    }
-    if (hra.overeni.konec != TKonecZaznamu::Rozehrana) {
-      hra.hlaseni = odloz(QCoreApplication::translate(
-                              "TUlozisteZaznamu", "hra v záznamu už skončila"),
-                          ted);
-      return hra;
-    }
-    hra.zaznam = std::move(nacteny.zaznam);
-    return hra;
   }
   return {};
 }
 
 // Moved aside under a name neither the list of records nor its cleaning
-// knows; if it cannot be, this run's game goes under another name instead.
-QString TUlozisteZaznamu::odloz(const QString &proc, const QDateTime &ted) {
-  const QString soubor = cesta(rozehrana_);
+// knows; if it cannot be, it stays, and the next start finds it again.
+QString TUlozisteZaznamu::UschovejNabizenou(const QString &proc,
+                                            const QDateTime &ted) {
+  if (!nabizena_.zamek)
+    return {};
+  const QString soubor = cesta(nabizena_.jmeno);
   const QString stranou = soubor + QStringLiteral(".poskozeny-") +
                           ted.toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
-  if (QFile::rename(soubor, stranou))
+  const bool uschovana = QFile::rename(soubor, stranou);
+  nabizena_ = {};
+  if (uschovana)
     return QCoreApplication::translate(
                "TUlozisteZaznamu",
                "Rozehranou hru %1 nelze obnovit (%2). Je uschována jako %3.")
         .arg(QDir::toNativeSeparators(soubor), proc,
              QDir::toNativeSeparators(stranou));
-  zamek_.reset();
-  rozehrana_.clear();
   return QCoreApplication::translate(
              "TUlozisteZaznamu",
              "Rozehranou hru %1 nelze obnovit (%2) ani odložit stranou; "
@@ -160,20 +145,34 @@ QString TUlozisteZaznamu::odloz(const QString &proc, const QDateTime &ted) {
       .arg(QDir::toNativeSeparators(soubor), proc);
 }
 
+// Only before this run has a name of its own: a game begun meanwhile keeps
+// its name, and the one offered is then kept as left instead.
+void TUlozisteZaznamu::PrevezmiNabizenou() {
+  if (nabizena_.zamek && !rozehrana_.zamek)
+    rozehrana_ = std::exchange(nabizena_, {});
+}
+
+void TUlozisteZaznamu::SmazNabizenou() {
+  if (!nabizena_.zamek)
+    return;
+  QFile::remove(cesta(nabizena_.jmeno));
+  nabizena_ = {};
+}
+
 QString TUlozisteZaznamu::UlozRozehranou(const TZaznam &zaznam) {
   if (QString chyba = zalozSlozku(slozka_); !chyba.isEmpty())
     return chyba;
-  if (!zamek_)
+  if (!rozehrana_.zamek)
     if (QString chyba = zaberRozehranou(); !chyba.isEmpty())
       return chyba;
   const TVysledekZapisu zapis =
-      ZapisSouboru::Nahrad(cesta(rozehrana_), bajtyZaznamu(zaznam));
+      ZapisSouboru::Nahrad(cesta(rozehrana_.jmeno), bajtyZaznamu(zaznam));
   return zapis.ok() ? QString() : zapis.proc;
 }
 
 void TUlozisteZaznamu::SmazRozehranou() {
-  if (zamek_)
-    QFile::remove(cesta(rozehrana_));
+  if (rozehrana_.zamek)
+    QFile::remove(cesta(rozehrana_.jmeno));
 }
 
 void TUlozisteZaznamu::UklidOpustene() const {
@@ -239,27 +238,46 @@ TNactenyZaznam TUlozisteZaznamu::Nacti(const QString &cesta) {
   QString proc;
   if (!OtevriBeznySoubor(soubor, proc, TOdkazy::Odmitnout))
     return {{}, proc};
+  return Nacti(soubor);
+}
+
+// Known by its identity only if it stayed as it was while it was read, and
+// was not written too lately to tell a change after from it.
+TNactenyZaznam TUlozisteZaznamu::Nacti(QFile &soubor) {
+  const std::int64_t predtim = CasZmenNs();
+  std::optional<TIdentitaSouboru> identita = IdentitaSouboru(soubor.handle());
   const QByteArray bajty =
       soubor.read(static_cast<qint64>(FormatZaznamu::NejvetsiSoubor) + 1);
   if (soubor.error() != QFileDevice::NoError)
     return {{}, soubor.errorString()};
+  if (identita != IdentitaSouboru(soubor.handle()) ||
+      (identita && identita->zmenenoNs >= predtim))
+    identita.reset();
   FormatZaznamu::TPrecteno precteno = FormatZaznamu::Precti(
       reinterpret_cast<const std::uint8_t *>(bajty.constData()),
       static_cast<std::size_t>(bajty.size()));
   if (!precteno.zaznam)
-    return {{}, QString::fromStdString(precteno.chyba)};
-  return {std::move(precteno.zaznam), {}};
+    return {{}, QString::fromStdString(precteno.chyba), identita};
+  return {std::move(precteno.zaznam), {}, identita};
+}
+
+QString CestaZaznamu(const TZaznamSkore &zaznam,
+                     const TUlozisteZaznamu &zaznamy) {
+  if (zaznam.zaznam.isEmpty() || zaznam.zaznam.contains(QLatin1Char('/')) ||
+      zaznamy.slozka().isEmpty())
+    return {};
+  return zaznamy.cesta(zaznam.zaznam);
 }
 
 bool Overeno(const TZaznamSkore &zaznam, const TUlozisteZaznamu &zaznamy) {
-  if (zaznam.zaznam.isEmpty() || zaznam.zaznam.contains(QLatin1Char('/')) ||
-      zaznamy.slozka().isEmpty())
+  const QString cesta = CestaZaznamu(zaznam, zaznamy);
+  if (cesta.isEmpty())
     return false;
-  const TNactenyZaznam nacteny =
-      TUlozisteZaznamu::Nacti(zaznamy.cesta(zaznam.zaznam));
-  if (!nacteny.zaznam)
-    return false;
-  const TOvereniZaznamu overeni = OverZaznam(*nacteny.zaznam);
+  const TNactenyZaznam nacteny = TUlozisteZaznamu::Nacti(cesta);
+  return nacteny.zaznam && Dokazuje(OverZaznam(*nacteny.zaznam), zaznam);
+}
+
+bool Dokazuje(const TOvereniZaznamu &overeni, const TZaznamSkore &zaznam) {
   return overeni.souhlasi &&
          (overeni.konec == TKonecZaznamu::GameOver ||
           overeni.konec == TKonecZaznamu::Vyhra) &&

@@ -4,8 +4,10 @@
 #include "player/NejlepsiSkore.h"
 #include "player/PrehraniZaznamu.h"
 #include "player/Zaznam.h"
+#include "storage/IdentitaSouboru.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QString>
 #include <QStringList>
 
@@ -19,14 +21,9 @@ class QLockFile;
 struct TNactenyZaznam {
   std::optional<TZaznam> zaznam;
   QString chyba; // one line
-};
-
-// The game in progress a copy of the program left when it ended, offered to
-// go on with.
-struct TRozehranaHra {
-  std::optional<TZaznam> zaznam; // none when there is none to go on with
-  TOvereniZaznamu overeni;       // what it replays to
-  QString hlaseni; // a record that could not be used, and where it was kept
+  // The file's as it was read; nothing when it changed meanwhile, or so
+  // lately that it could change again unseen (CasZmenNs).
+  std::optional<TIdentitaSouboru> identita{};
 };
 
 // The records kept in the player's data folder, `zaznamy/`: the games in
@@ -58,14 +55,22 @@ public:
   const QString &slozka() const { return slozka_; }
   QString cesta(const QString &soubor) const;
 
-  // Before this run's first game in progress is written: the newest game in
-  // progress left by a copy that is no longer running, the others left for
-  // the next start. It becomes this run's: kept on under its name if taken
-  // up, or taken away by OdlozRozehranou. One that does not replay to a game
-  // going on is never offered nor written over: it is kept aside as
-  // "NAME.poskozeny-DATE" (no cleaning removes it) and `hlaseni` says so.
-  TRozehranaHra
-  VezmiRozehranou(const QDateTime &ted = QDateTime::currentDateTime());
+  // The newest game in progress left by a copy that is no longer running,
+  // claimed for this run to offer (the others wait for the next start): its
+  // path, or empty when there is none. While claimed, no copy writes over it,
+  // this run's own game included, which goes by another name.
+  QString NajdiNabizenou();
+  // The claimed game, when it does not replay to a game going on (`proc`
+  // says why): it is never offered nor written over, but kept aside as
+  // "NAME.poskozeny-DATE", which no cleaning removes. Says so, or that it
+  // could not be moved.
+  QString
+  UschovejNabizenou(const QString &proc,
+                    const QDateTime &ted = QDateTime::currentDateTime());
+  // The claimed game, taken up: it goes on as this run's, under its name.
+  void PrevezmiNabizenou();
+  // The claimed game, declined once kept among the finished ones.
+  void SmazNabizenou();
   // This run's game in progress, replacing the one it kept before; the reason
   // when it could not be written.
   QString UlozRozehranou(const TZaznam &zaznam);
@@ -90,23 +95,36 @@ public:
   // Records are the player's own files: a symbolic link by the record's name,
   // which could lead out of the folder to anything, is not followed.
   static TNactenyZaznam Nacti(const QString &cesta);
+  // The same of one opened already (OtevriBeznySoubor).
+  static TNactenyZaznam Nacti(QFile &soubor);
 
   // Temporary files of this folder's records that a copy killed in the middle
   // of a write left behind (ZapisSouboru::UklidOpustene).
   void UklidOpustene() const;
 
 private:
+  // A name a running copy holds, with the lock that holds it.
+  struct TZabrane {
+    QString jmeno;
+    std::unique_ptr<QLockFile> zamek;
+  };
+
   QString zaberRozehranou();
-  bool zamkni(const QString &jmeno);
-  QString odloz(const QString &proc, const QDateTime &ted);
+  std::unique_ptr<QLockFile> zamkni(const QString &jmeno) const;
 
   QString slozka_;
-  // This run's game in progress: its file's name, once chosen, and the lock
-  // that keeps the name this run's.
-  QString rozehrana_;
-  std::unique_ptr<QLockFile> zamek_;
+  // This run's game in progress, once its name is chosen.
+  TZabrane rozehrana_;
+  // A game left by another run, while it is offered.
+  TZabrane nabizena_;
 };
 
 // Whether the table's entry is proven by its record: it replays by the rules
 // to a finished game with the entry's score and level.
 bool Overeno(const TZaznamSkore &zaznam, const TUlozisteZaznamu &zaznamy);
+// The same of a record already replayed.
+bool Dokazuje(const TOvereniZaznamu &overeni, const TZaznamSkore &zaznam);
+// The path of the entry's record, if it names one in the folder: a name with
+// a folder in it would lead out of it.
+QString CestaZaznamu(const TZaznamSkore &zaznam,
+                     const TUlozisteZaznamu &zaznamy);

@@ -5,7 +5,7 @@ using namespace Cihlobij;
 
 TPartie::TPartie(TZdrojLevelu &levely, int sirkaMicku, int vyskaMicku,
                  int sirkaPlosiny, int vyskaPlosiny)
-    : levely_(levely),
+    : levely_(&levely),
       pole_(sirkaMicku, vyskaMicku, sirkaPlosiny, vyskaPlosiny) {}
 
 TUdalosti TPartie::NovaHra(int odLevelu) {
@@ -18,6 +18,16 @@ TUdalosti TPartie::NovaHra(int odLevelu) {
   pole_.NaStart();
   udalosti.pridej({TDruhUdalosti::NovyLevel});
   return udalosti;
+}
+
+void TPartie::PokracujJako(const TPartie &jina) {
+  TZdrojLevelu *levely = levely_;
+  const bool vlevo = vlevo_;
+  const bool vpravo = vpravo_;
+  *this = jina;
+  levely_ = levely;
+  vlevo_ = vlevo;
+  vpravo_ = vpravo;
 }
 
 TUdalosti TPartie::ZkusMapu(const TMapa &mapa) {
@@ -41,7 +51,7 @@ void TPartie::zacni(int level, bool zkouska) {
 
 // A level that cannot be read ends the game with an empty grid.
 bool TPartie::nactiLevel(TUdalosti &udalosti) {
-  const std::optional<TMapa> mapa = levely_.Nacti(level_);
+  const std::optional<TMapa> mapa = levely_->Nacti(level_);
   pole_.PolozLevel(mapa.value_or(TMapa{}));
   krokuVLevelu_ = 0;
   if (!mapa)
@@ -54,7 +64,7 @@ bool TPartie::nactiLevel(TUdalosti &udalosti) {
 // NejvicPreskocenychZaSebou levels passed over.
 bool TPartie::nactiDalsiHratelny(TUdalosti &udalosti) {
   for (int preskoceno = 0;; ++preskoceno) {
-    if (!levely_.Existuje(level_ + 1) ||
+    if (!levely_->Existuje(level_ + 1) ||
         preskoceno == NejvicPreskocenychZaSebou) {
       skonci(TStavHry::Vyhra, TDruhUdalosti::Vyhra, udalosti);
       return false;

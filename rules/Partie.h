@@ -74,6 +74,11 @@ public:
            stav_ != TStavHry::Vyhra;
   }
 
+  // Stands exactly as another game stands, replayed elsewhere: its field,
+  // level, score, lives and state. Its levels still come from its own source,
+  // and the arrows held stay held.
+  void PokracujJako(const TPartie &jina);
+
   // For tests and replays that start from a given position.
   TPole &poleKUprave() { return pole_; }
   void PolozSkoreAZivoty(int skore, int zivoty) {
@@ -90,7 +95,7 @@ private:
   void skonci(TStavHry stav, TDruhUdalosti druh, TUdalosti &udalosti);
   TUdalosti krokMicku();
 
-  TZdrojLevelu &levely_;
+  TZdrojLevelu *levely_; // never null; a pointer so a game can be assigned
   TPole pole_;
   TStavHry stav_ = TStavHry::ZadnaHra;
   int level_ = 0;

@@ -7,10 +7,15 @@
 #include "storage/Cesty.h"
 #include "storage/UlozisteLevelu.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QTimer>
 #include <QtEndian>
 
 #include <cerrno>
@@ -223,6 +228,31 @@ struct stat ZaznamNazvu(const QString &cesta) {
   struct stat stav {};
   ::lstat(QFile::encodeName(cesta).constData(), &stav);
   return stav;
+}
+
+bool Dokud(const std::function<bool()> &hotovo, int ms) {
+  QEventLoop smycka;
+  QElapsedTimer hodiny;
+  hodiny.start();
+  QTimer dotaz;
+  QObject::connect(&dotaz, &QTimer::timeout, [&] {
+    // A loop nested in the handling of a posted event (a dialog opened by
+    // QTimer::singleShot) is not woken for events posted just before it.
+    QCoreApplication::sendPostedEvents();
+    if (hotovo() || hodiny.hasExpired(ms))
+      smycka.quit();
+  });
+  dotaz.start(1);
+  if (!hotovo())
+    smycka.exec();
+  return hotovo();
+}
+
+void Zestarni(const QString &cesta) {
+  QFile soubor(cesta);
+  ASSERT_TRUE(soubor.open(QIODevice::ReadWrite)) << cesta.toStdString();
+  ASSERT_TRUE(soubor.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                 QFileDevice::FileModificationTime));
 }
 
 QStringList PolozkySlozky(const QString &slozka) {

@@ -99,6 +99,13 @@ private:
 QByteArray ObsahSouboru(const QString &cesta);
 // Writes the bytes as the file, failing the test if it cannot.
 void ZapisSoubor(const QString &cesta, const QByteArray &data);
+// Turns the event loop until `hotovo` holds or `ms` milliseconds pass;
+// whether it held. Unlike QTest::qWaitFor it does not sleep between turns, so
+// timers of a millisecond tick as they would in the program.
+bool Dokud(const std::function<bool()> &hotovo, int ms = 60'000);
+// The file's contents stamped an hour old, as if written in an earlier
+// session: what is found out of it may be kept by its identity.
+void Zestarni(const QString &cesta);
 // Every entry of the folder, by name: hidden ones too, as a temporary file
 // starts with a dot.
 QStringList PolozkySlozky(const QString &slozka);

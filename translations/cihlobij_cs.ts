@@ -260,10 +260,21 @@
     </message>
 </context>
 <context>
+    <name>TDohranySoubor</name>
+    <message>
+        <source>hra v záznamu už skončila</source>
+        <translation>hra v záznamu už skončila</translation>
+    </message>
+</context>
+<context>
     <name>THra</name>
     <message>
         <source>Záznam této hry je plný: delší hru by už nešlo přehrát ani ověřit. Hra proto končí zde, jako byste ji opustili; její záznam zůstává mezi odehranými hrami.</source>
         <translation>Záznam této hry je plný: delší hru by už nešlo přehrát ani ověřit. Hra proto končí zde, jako byste ji opustili; její záznam zůstává mezi odehranými hrami.</translation>
+    </message>
+    <message>
+        <source>míček nebo plošina mají jinou velikost, než se s nimi hrálo</source>
+        <translation>míček nebo plošina mají jinou velikost, než se s nimi hrálo</translation>
     </message>
 </context>
 <context>
@@ -366,6 +377,10 @@
         <source>Záznam hry nelze uložit: %1</source>
         <translation>Záznam hry nelze uložit: %1</translation>
     </message>
+    <message>
+        <source>Rozehranou hru nelze obnovit: %1</source>
+        <translation>Rozehranou hru nelze obnovit: %1</translation>
+    </message>
 </context>
 <context>
     <name>TUlozisteLevelu</name>
@@ -434,10 +449,6 @@
     <message>
         <source>všechna jména pro rozehranou hru jsou obsazena</source>
         <translation>všechna jména pro rozehranou hru jsou obsazena</translation>
-    </message>
-    <message>
-        <source>hra v záznamu už skončila</source>
-        <translation>hra v záznamu už skončila</translation>
     </message>
     <message>
         <source>Rozehranou hru %1 nelze obnovit (%2). Je uschována jako %3.</source>
@@ -680,10 +691,6 @@ Nové levely si nakreslíte v editoru.</translation>
         <translation>Pokračovat v rozehrané hře (level %1, skóre %2)?</translation>
     </message>
     <message>
-        <source>Rozehranou hru nelze obnovit: %1</source>
-        <translation>Rozehranou hru nelze obnovit: %1</translation>
-    </message>
-    <message>
         <source>Záznam %1 nelze přehrát: %2</source>
         <translation>Záznam %1 nelze přehrát: %2</translation>
     </message>
@@ -706,6 +713,14 @@ Nové levely si nakreslíte v editoru.</translation>
     <message>
         <source>Game Over</source>
         <translation>Konec hry</translation>
+    </message>
+    <message>
+        <source>Přetáčení… %1 %</source>
+        <translation>Přetáčení… %1 %</translation>
+    </message>
+    <message>
+        <source>Zastavíte klávesou P</source>
+        <translation>Zastavíte klávesou P</translation>
     </message>
 </context>
 <context>
@@ -789,6 +804,10 @@ Nové levely si nakreslíte v editoru.</translation>
         <source>bez ověřeného záznamu</source>
         <translation>bez ověřeného záznamu</translation>
     </message>
+    <message>
+        <source>ověřuje se…</source>
+        <translation>ověřuje se…</translation>
+    </message>
 </context>
 <context>
     <name>TfrmVyberLevelu</name>
@@ -870,6 +889,10 @@ Nové levely si nakreslíte v editoru.</translation>
     <message>
         <source>Zavřít</source>
         <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>ověřuje se…</source>
+        <translation>ověřuje se…</translation>
     </message>
 </context>
 <context>

@@ -259,10 +259,21 @@
     </message>
 </context>
 <context>
+    <name>TDohranySoubor</name>
+    <message>
+        <source>hra v záznamu už skončila</source>
+        <translation>the game in the record has already ended</translation>
+    </message>
+</context>
+<context>
     <name>THra</name>
     <message>
         <source>Záznam této hry je plný: delší hru by už nešlo přehrát ani ověřit. Hra proto končí zde, jako byste ji opustili; její záznam zůstává mezi odehranými hrami.</source>
-        <translation>This game's record is full: a longer game could no longer be replayed or verified. So the game ends here, as if you had left it; its record stays among the games played.</translation>
+        <translation>This game&apos;s record is full: a longer game could no longer be replayed or verified. So the game ends here, as if you had left it; its record stays among the games played.</translation>
+    </message>
+    <message>
+        <source>míček nebo plošina mají jinou velikost, než se s nimi hrálo</source>
+        <translation>the ball or the paddle is not of the size it was played with</translation>
     </message>
 </context>
 <context>
@@ -365,6 +376,10 @@
         <source>Záznam hry nelze uložit: %1</source>
         <translation>The game record cannot be saved: %1</translation>
     </message>
+    <message>
+        <source>Rozehranou hru nelze obnovit: %1</source>
+        <translation>The unfinished game cannot be restored: %1</translation>
+    </message>
 </context>
 <context>
     <name>TUlozisteLevelu</name>
@@ -433,10 +448,6 @@
     <message>
         <source>všechna jména pro rozehranou hru jsou obsazena</source>
         <translation>every name for the unfinished game is taken</translation>
-    </message>
-    <message>
-        <source>hra v záznamu už skončila</source>
-        <translation>the game in the record has already ended</translation>
     </message>
     <message>
         <source>Rozehranou hru %1 nelze obnovit (%2). Je uschována jako %3.</source>
@@ -679,10 +690,6 @@ Draw new levels in the editor.</translation>
         <translation>Continue the unfinished game (level %1, score %2)?</translation>
     </message>
     <message>
-        <source>Rozehranou hru nelze obnovit: %1</source>
-        <translation>The unfinished game cannot be restored: %1</translation>
-    </message>
-    <message>
         <source>Záznam %1 nelze přehrát: %2</source>
         <translation>Record %1 cannot be replayed: %2</translation>
     </message>
@@ -705,6 +712,14 @@ Draw new levels in the editor.</translation>
     <message>
         <source>Game Over</source>
         <translation>Game Over</translation>
+    </message>
+    <message>
+        <source>Přetáčení… %1 %</source>
+        <translation>Winding on… %1 %</translation>
+    </message>
+    <message>
+        <source>Zastavíte klávesou P</source>
+        <translation>Halt it with the P key</translation>
     </message>
 </context>
 <context>
@@ -788,6 +803,10 @@ Draw new levels in the editor.</translation>
         <source>bez ověřeného záznamu</source>
         <translation>without a verified record</translation>
     </message>
+    <message>
+        <source>ověřuje se…</source>
+        <translation>verifying…</translation>
+    </message>
 </context>
 <context>
     <name>TfrmVyberLevelu</name>
@@ -869,6 +888,10 @@ Draw new levels in the editor.</translation>
     <message>
         <source>Zavřít</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>ověřuje se…</source>
+        <translation>verifying…</translation>
     </message>
 </context>
 <context>

@@ -100,10 +100,16 @@ QString jmenoPrihlaseni() {
 }
 
 // While a record is watched the field names the viewer's keys, not the
-// game's; at its end it says how the record ended.
+// game's; on the way to a level's end or the record's, how far it has got;
+// at its end, how the record ended.
 TZpravaNaPoli naPoliPrehravani(const TZobrazeniHry &zobrazeni,
-                               TPrehravani prehravani) {
-  switch (prehravani) {
+                               const THra &hra) {
+  if (hra.pretaci())
+    return {QCoreApplication::translate("TfrmMain", "Přetáčení… %1 %")
+                .arg(hra.krokPrehravani() * 100 /
+                     std::max(hra.krokuPrehravani(), 1L)),
+            QCoreApplication::translate("TfrmMain", "Zastavíte klávesou P")};
+  switch (hra.prehravani()) {
   case TPrehravani::Stoji:
     return {QCoreApplication::translate("TfrmMain", "Pauza"),
             QCoreApplication::translate("TfrmMain", "Pokračujte klávesou P")};
@@ -487,33 +493,47 @@ void TfrmMain::closeEvent(QCloseEvent *udalost) {
 }
 
 // A game left going on when the program last ended is offered before
-// anything else; one not taken up joins the finished games as left. A record
-// that does not replay to a game going on is not offered: it is kept aside,
-// and said.
+// anything else; one not taken up joins the finished games as left. It is
+// read and replayed off the window's thread, which stays free meanwhile; the
+// question comes once it is known, and resuming takes the game as replayed.
+// A record that does not replay to a game going on is not offered: it is kept
+// aside, and said.
 void TfrmMain::nabidniPokracovani() {
   TUlozisteZaznamu &zaznamy = ukladaniZaznamu_.uloziste();
   // Not once a game of this run has begun: the file is then its own.
-  if (!hra_ || hra_->prehrava() || hra_->poradiZaznamu() > 0 ||
-      zaznamy.slozka().isEmpty())
+  if (!hra_ || hra_->prehrava() || hra_->poradiZaznamu() > 0)
     return;
-  TRozehranaHra nacteny = zaznamy.VezmiRozehranou();
-  ohlasJeLi(nacteny.hlaseni);
-  if (!nacteny.zaznam)
+  const QString cesta = zaznamy.NajdiNabizenou();
+  if (cesta.isEmpty())
     return;
-  const TOvereniZaznamu &overeni = nacteny.overeni;
+  pokracovani_ = overovani_.Dohraj(
+      cesta, this,
+      [this](std::shared_ptr<TDohranySoubor> dohrany) { nabidni(*dohrany); });
+}
+
+// A game begun meanwhile has a file of its own; the one read is kept as
+// left, as if declined. One watched or practised meanwhile leaves the file to
+// be offered at the next start.
+void TfrmMain::nabidni(TDohranySoubor &dohrany) {
+  pokracovani_ = std::stop_source(std::nostopstate);
+  if (const QString proc = dohrany.procNelzePokracovat(); !proc.isEmpty())
+    return ohlasJeLi(ukladaniZaznamu_.uloziste().UschovejNabizenou(proc));
+  TPrehranyZaznam &prehrany = *dohrany.prehrany;
+  if (hra_->poradiZaznamu() > 0)
+    return ohlasJeLi(ukladaniZaznamu_.OdlozNabizenou(prehrany.vezmiZaznam()));
+  const TOvereniZaznamu &overeni = prehrany.overeni();
+  if (hra_->prehrava() || hra_->partie().stav() != TStavHry::ZadnaHra)
+    return;
   if (!Zpravy::Potvrd(
           this,
           QCoreApplication::translate(
               "TfrmMain", "Pokračovat v rozehrané hře (level %1, skóre %2)?")
               .arg(overeni.level)
               .arg(overeni.skore)))
-    return ohlasJeLi(
-        ukladaniZaznamu_.OdlozRozehranou(std::move(*nacteny.zaznam)));
-  QString proc;
-  if (!hra_->PokracujZeZaznamu(std::move(*nacteny.zaznam), proc))
-    chyba(QCoreApplication::translate("TfrmMain",
-                                      "Rozehranou hru nelze obnovit: %1")
-              .arg(proc));
+    return ohlasJeLi(ukladaniZaznamu_.OdlozNabizenou(prehrany.vezmiZaznam()));
+  if (const QString proc = ukladaniZaznamu_.Pokracuj(*hra_, prehrany);
+      !proc.isEmpty())
+    chyba(proc);
 }
 
 void TfrmMain::PrehrajSoubor(const QString &soubor) {
@@ -533,9 +553,9 @@ void TfrmMain::PrehrajSoubor(const QString &soubor) {
 
 void TfrmMain::ukazOProgramu() { frmAbout->exec(); }
 
-// Read and verified again each time: the records change as games are played.
+// Looked at again each time: the records change as games are played.
 void TfrmMain::ukazZaznamy() {
-  frmZaznamy->Napln(ukladaniZaznamu_.uloziste());
+  frmZaznamy->Napln(ukladaniZaznamu_.uloziste(), overovani_);
   if (frmZaznamy->exec() == QDialog::Accepted)
     PrehrajSoubor(frmZaznamy->Vybrany());
 }
@@ -560,7 +580,7 @@ void TfrmMain::ohlasNejlepsi() {
 
 void TfrmMain::ukazNejlepsi(const TNejlepsiSkore &tabulka,
                             std::optional<int> nove) {
-  frmNejlepsi->Napln(tabulka, nove, ukladaniZaznamu_.uloziste());
+  frmNejlepsi->Napln(tabulka, nove, ukladaniZaznamu_.uloziste(), overovani_);
   if (frmNejlepsi->exec() == QDialog::Accepted)
     PrehrajSoubor(frmNejlepsi->Vybrany());
 }
@@ -657,11 +677,12 @@ void TfrmMain::zmena() {
   pole->ukazMicekAPlosinu(zobrazeni.micekAPlosina());
   pole->ukaz(partie.pole());
   const TZpravaNaPoli naPoli =
-      prehrava ? naPoliPrehravani(zobrazeni, hra_->prehravani())
-               : zobrazeni.naPoli();
+      prehrava ? naPoliPrehravani(zobrazeni, *hra_) : zobrazeni.naPoli();
   pole->setZprava(naPoli.nadpis, naPoli.rada);
   pole->setKurzor(TZobrazeniHry::Kurzor(partie, prehrava, hra_->ovladani()));
   volby_->zmena();
+  if (hra_->poradiZaznamu() > 0)
+    pokracovani_.request_stop();
   if (prehrava)
     return;
   ohlasJeLi(ukladaniZaznamu_.Obnov(*hra_));

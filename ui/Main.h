@@ -4,6 +4,7 @@
 #include "game/PosluchacHry.h"
 #include "game/UkladaniZaznamu.h"
 #include "game/ZobrazeniHry.h"
+#include "player/OverovaniZaznamu.h"
 #include "player/UlozisteSkore.h"
 #include "rules/StavOvladani.h"
 #include "storage/LevelSoubor.h"
@@ -15,6 +16,7 @@
 
 #include <memory>
 #include <optional>
+#include <stop_token>
 #include <tuple>
 
 class QAction;
@@ -94,6 +96,7 @@ private:
   void chyba(const QString &text) override;
   void ohlasJeLi(const QString &chybaNeboNic);
   void nabidniPokracovani();
+  void nabidni(TDohranySoubor &dohrany);
   void zeptejSeHnedNaJmeno();
   void ukazOvladani();
   void napisHodnotu(QLabel *label, const QString &text);
@@ -166,6 +169,12 @@ private:
   // The records of the games played, kept as they go.
   TUkladaniZaznamu ukladaniZaznamu_{
       TUlozisteZaznamu(TUlozisteZaznamu::VychoziSlozka())};
+  // Reads and verifies records off the window's thread, for the tables and
+  // the game left going on; what it found out is kept while the window lives.
+  TOverovaniZaznamu overovani_;
+  // The game left going on, being read and replayed to be offered; a game
+  // begun meanwhile calls it off.
+  std::stop_source pokracovani_{std::nostopstate};
   // The best scores, shared with any other copy running; made when first
   // needed.
   std::optional<TUlozisteSkore> nejlepsi_;

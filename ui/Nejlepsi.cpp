@@ -3,6 +3,7 @@
 
 #include "game/NazvyVoleb.h"
 #include "player/NejlepsiSkore.h"
+#include "player/OverovaniZaznamu.h"
 #include "player/UlozisteZaznamu.h"
 #include "widgets/TabulkaRadku.h"
 
@@ -44,14 +45,15 @@ TfrmNejlepsi::TfrmNejlepsi(QWidget *rodic) : QDialog(rodic) {
 }
 
 void TfrmNejlepsi::Napln(const TNejlepsiSkore &tabulka, std::optional<int> nove,
-                         const TUlozisteZaznamu &zaznamy) {
+                         const TUlozisteZaznamu &zaznamy,
+                         TOverovaniZaznamu &overovani) {
   const auto &hry = tabulka.Zaznamy();
   vybrany_.clear();
+  ++naplneni_;
   tabulka_->setRowCount(static_cast<int>(hry.size()));
   const QLocale cesky(QLocale::Czech);
   for (int radek = 0; radek < tabulka_->rowCount(); ++radek) {
     const TZaznamSkore &z = hry[radek];
-    const bool overeno = Overeno(z, zaznamy);
     const QStringList bunky = {
         QString::number(radek + 1),
         z.jmeno,
@@ -59,17 +61,12 @@ void TfrmNejlepsi::Napln(const TNejlepsiSkore &tabulka, std::optional<int> nove,
         QString::number(z.level),
         cesky.toString(z.kdy.date(), QLocale::ShortFormat),
         NazevRychlosti(z.rychlost),
-        overeno ? QStringLiteral("✓") : QStringLiteral("—")};
-    // A name with a folder in it would lead out of the records' folder.
-    const bool maZaznam = !zaznamy.slozka().isEmpty() && !z.zaznam.isEmpty() &&
-                          !z.zaznam.contains(QLatin1Char('/'));
+        QString()};
+    const QString cesta = CestaZaznamu(z, zaznamy);
     for (int sloupec = 0; sloupec < bunky.size(); ++sloupec) {
       auto *bunka = new QTableWidgetItem(bunky[sloupec]);
-      if (maZaznam)
-        bunka->setData(Qt::UserRole, zaznamy.cesta(z.zaznam));
-      if (sloupec == SloupecOvereni && !overeno)
-        bunka->setToolTip(QCoreApplication::translate("TfrmNejlepsi",
-                                                      "bez ověřeného záznamu"));
+      if (!cesta.isEmpty())
+        bunka->setData(Qt::UserRole, cesta);
       if (nove == radek) {
         QFont tucne = bunka->font();
         tucne.setBold(true);
@@ -77,9 +74,36 @@ void TfrmNejlepsi::Napln(const TNejlepsiSkore &tabulka, std::optional<int> nove,
       }
       tabulka_->setItem(radek, sloupec, bunka);
     }
+    if (cesta.isEmpty()) {
+      oznac(radek, false);
+      continue;
+    }
+    const std::optional<TZnamyZaznam> znamy = overovani.Zjisti(
+        cesta, this,
+        [this, radek, z, naplneni = naplneni_](const TZnamyZaznam &znamy) {
+          if (naplneni == naplneni_ && znamy.hotovo())
+            oznac(radek, znamy.overeni && Dokazuje(*znamy.overeni, z));
+        });
+    oznac(radek,
+          znamy && znamy->hotovo()
+              ? std::optional(znamy->overeni && Dokazuje(*znamy->overeni, z))
+              : std::nullopt);
   }
   tabulka_->resizeColumnsToContents();
   tabulka_->clearSelection();
   if (nove)
     tabulka_->selectRow(*nove);
+}
+
+void TfrmNejlepsi::oznac(int radek, std::optional<bool> overeno) {
+  QTableWidgetItem *bunka = tabulka_->item(radek, SloupecOvereni);
+  bunka->setText(
+      !overeno ? QCoreApplication::translate("TfrmNejlepsi", "ověřuje se…")
+      : *overeno ? QStringLiteral("✓")
+                 : QStringLiteral("—"));
+  bunka->setToolTip(
+      overeno == false
+          ? QCoreApplication::translate("TfrmNejlepsi", "bez ověřeného záznamu")
+          : QString());
+  tabulka_->resizeColumnToContents(SloupecOvereni);
 }

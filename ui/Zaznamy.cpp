@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Zaznamy.h"
 
-#include "player/PrehraniZaznamu.h"
+#include "player/OverovaniZaznamu.h"
 #include "player/UlozisteZaznamu.h"
 #include "widgets/TabulkaRadku.h"
 
@@ -19,10 +19,9 @@ enum TSloupec { Datum, Jmeno, Skore, Level, Delka, Overeni, Sloupcu };
 
 // How long the game went on: its steps at the speed it was played at (for
 // one that picked up, at its start: as long as it could have been).
-QString delka(const TZaznam &zaznam) {
-  const qint64 sekund = static_cast<qint64>(zaznam.pocetKroku()) *
-                        zaznam.hlavicka().rychlost.pocatek().count() /
-                        1'000'000;
+QString delka(const TZnamyZaznam &zaznam) {
+  const qint64 sekund = static_cast<qint64>(zaznam.kroku) *
+                        zaznam.hlavicka.rychlost.pocatek().count() / 1'000'000;
   return QStringLiteral("%1:%2")
       .arg(sekund / 60, 2, 10, QLatin1Char('0'))
       .arg(sekund % 60, 2, 10, QLatin1Char('0'));
@@ -34,28 +33,32 @@ struct TRadek {
   QString proc;
 };
 
-TRadek radek(const QString &soubor, const QString &cesta) {
-  const TNactenyZaznam nacteny = TUlozisteZaznamu::Nacti(cesta);
-  if (!nacteny.zaznam)
+TRadek obsahRadku(const QString &soubor,
+                  const std::optional<TZnamyZaznam> &znamy) {
+  const QString overuje =
+      QCoreApplication::translate("TfrmZaznamy", "ověřuje se…");
+  if (!znamy)
+    return {{soubor, {}, {}, {}, {}, overuje}, {}};
+  if (!znamy->chyba.isEmpty())
     return {{soubor,
              {},
              {},
              {},
              {},
              QCoreApplication::translate("TfrmZaznamy", "nečitelný")},
-            nacteny.chyba};
-  const TZaznam &z = *nacteny.zaznam;
-  const THlavickaZaznamu &h = z.hlavicka();
-  const TOvereniZaznamu overeni = OverZaznam(z);
+            znamy->chyba};
+  const THlavickaZaznamu &h = znamy->hlavicka;
+  const std::optional<TOvereniZaznamu> &overeni = znamy->overeni;
   return {{QLocale(QLocale::Czech)
                .toString(QDateTime::fromSecsSinceEpoch(h.datum),
                          QLocale::ShortFormat),
            QString::fromStdString(h.jmeno), QString::number(h.skore),
-           QString::number(h.level), delka(z),
-           overeni.souhlasi
+           QString::number(h.level), delka(*znamy),
+           !overeni ? overuje
+           : overeni->souhlasi
                ? QCoreApplication::translate("TfrmZaznamy", "ověřeno")
                : QCoreApplication::translate("TfrmZaznamy", "neověřeno")},
-          QString::fromStdString(overeni.duvod)};
+          overeni ? QString::fromStdString(overeni->duvod) : QString()};
 }
 
 } // namespace
@@ -93,20 +96,27 @@ TfrmZaznamy::TfrmZaznamy(QWidget *rodic) : QDialog(rodic) {
   resize(600, 380);
 }
 
-void TfrmZaznamy::Napln(const TUlozisteZaznamu &zaznamy) {
+void TfrmZaznamy::Napln(const TUlozisteZaznamu &zaznamy,
+                        TOverovaniZaznamu &overovani) {
   const QStringList soubory = zaznamy.Soubory();
+  ++naplneni_;
   tabulka->clearContents();
   tabulka->setRowCount(static_cast<int>(soubory.size()));
   for (int r = 0; r < tabulka->rowCount(); ++r) {
     const QString cesta = zaznamy.cesta(soubory[r]);
-    const TRadek obsah = radek(soubory[r], cesta);
     for (int sloupec = 0; sloupec < Sloupcu; ++sloupec) {
-      auto *bunka = new QTableWidgetItem(obsah.bunky[sloupec]);
-      if (sloupec == Overeni)
-        bunka->setToolTip(obsah.proc);
+      auto *bunka = new QTableWidgetItem;
       bunka->setData(Qt::UserRole, cesta);
       tabulka->setItem(r, sloupec, bunka);
     }
+    const QString soubor = soubory[r];
+    ukaz(r, soubor,
+         overovani.Zjisti(cesta, this,
+                          [this, r, soubor,
+                           naplneni = naplneni_](const TZnamyZaznam &znamy) {
+                            if (naplneni == naplneni_)
+                              ukaz(r, soubor, znamy);
+                          }));
   }
   tabulka->resizeColumnsToContents();
   tabulka->clearSelection();
@@ -114,6 +124,15 @@ void TfrmZaznamy::Napln(const TUlozisteZaznamu &zaznamy) {
   if (tabulka->rowCount() > 0)
     tabulka->selectRow(0);
   tabulka->setFocus();
+}
+
+void TfrmZaznamy::ukaz(int radek, const QString &soubor,
+                       const std::optional<TZnamyZaznam> &znamy) {
+  const TRadek obsah = obsahRadku(soubor, znamy);
+  for (int sloupec = 0; sloupec < Sloupcu; ++sloupec)
+    tabulka->item(radek, sloupec)->setText(obsah.bunky[sloupec]);
+  tabulka->item(radek, Overeni)->setToolTip(obsah.proc);
+  tabulka->resizeColumnsToContents();
 }
 
 QString TfrmZaznamy::Vybrany() const {

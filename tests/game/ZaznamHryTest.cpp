@@ -7,9 +7,11 @@
 #include "game/Hra.h"
 #include "player/FormatZaznamu.h"
 #include "player/PrehraniZaznamu.h"
+#include "player/PrehranyZaznam.h"
 #include "rules/Rychlost.h"
 #include "storage/UlozisteLevelu.h"
 #include "tests/autopilot/Autopilot.h"
+#include "tests/autopilot/DlouhyZaznam.h"
 #include "tests/autopilot/Krokovac.h"
 #include "tests/autopilot/PohybyStopy.h"
 
@@ -272,8 +274,8 @@ TEST(ZaznamHry, AGamePlayedOnFromItsRecordGoesOnAsItWouldHave) {
   puvodni.hra->Pozastav();
 
   QString chyba;
-  ASSERT_TRUE(
-      obnovena.hra->PokracujZeZaznamu(pres(*puvodni.hra->zaznam()), chyba))
+  TPrehranyZaznam prehrany(pres(*puvodni.hra->zaznam()));
+  ASSERT_TRUE(obnovena.hra->PokracujZeZaznamu(prehrany, chyba))
       << chyba.toStdString();
   EXPECT_EQ(stav(obnovena.hra->partie()), stav(puvodni.hra->partie()));
   EXPECT_FALSE(obnovena.hra->casovacBezi());
@@ -289,18 +291,40 @@ TEST(ZaznamHry, AGamePlayedOnFromItsRecordGoesOnAsItWouldHave) {
   EXPECT_EQ(o.skore, puvodni.hra->partie().skore());
 }
 
-TEST(ZaznamHry, AFinishedOrFalseRecordIsNotPlayedOn) {
+// Only a game going on, played with the pictures of today, is played on:
+// otherwise the game going on stays, and the record is not taken.
+TEST(ZaznamHry, AFinishedOrFalseRecordOrOneOfOtherSizesIsNotPlayedOn) {
   THraSeZaznamem h(1);
   h.hra->partieKUprave().PolozSkoreAZivoty(0, 0);
   h.hra->Rozjed();
   TKrokovac krokovac(*h.hra);
   while (h.hra->partie().levelVeHre())
     krokovac.Krok();
-  THraSeZaznamem jina(2);
-  QString chyba;
-  EXPECT_FALSE(jina.hra->PokracujZeZaznamu(*h.hra->zaznam(), chyba));
-  EXPECT_FALSE(chyba.isEmpty());
-  EXPECT_EQ(jina.hra->partie().level(), 2) << "the game going on stays";
+  const QSize micek = h.hra->obrazky().micek().size();
+  const QSize plosina = h.hra->obrazky().plosina().size();
+  TZaznam podvrzeny = DlouhyZaznam(2000, micek, plosina, false);
+  podvrzeny.setVysledek(TKonecZaznamu::Rozehrana, 1000, 1, 3);
+  const struct {
+    const char *nazev;
+    TZaznam zaznam;
+  } pripady[] = {
+      {"finished", *h.hra->zaznam()},
+      {"a score it does not give", podvrzeny},
+      {"another ball", DlouhyZaznam(2000, micek + QSize(1, 1), plosina, false)},
+      {"another paddle",
+       DlouhyZaznam(2000, micek, plosina + QSize(2, 0), false)},
+  };
+  for (const auto &[nazev, zaznam] : pripady) {
+    SCOPED_TRACE(nazev);
+    THraSeZaznamem jina(2);
+    TPrehranyZaznam prehrany(zaznam);
+    QString chyba;
+    EXPECT_FALSE(jina.hra->PokracujZeZaznamu(prehrany, chyba));
+    EXPECT_FALSE(chyba.isEmpty());
+    EXPECT_EQ(jina.hra->partie().level(), 2) << "the game going on stays";
+    EXPECT_EQ(prehrany.zaznam().pocetKroku(), zaznam.pocetKroku())
+        << "the record is not taken";
+  }
 }
 
 // Not a game at all: a practice grid leaves no record, and a new game starts
@@ -353,8 +377,9 @@ TEST(ZaznamHry, AGameWhoseRecordIsFullIsLeftAtItsLastStepRecorded) {
     THraSeZaznamem h(1);
     TZaznam zaznam = zacatek;
     zaznam.setMeze(pripad.meze);
+    TPrehranyZaznam obnoveny(std::move(zaznam));
     QString chyba;
-    ASSERT_TRUE(h.hra->PokracujZeZaznamu(std::move(zaznam), chyba))
+    ASSERT_TRUE(h.hra->PokracujZeZaznamu(obnoveny, chyba))
         << chyba.toStdString();
     TKrokovac dalsi(*h.hra);
     TAutopilot pilot(*h.hra, 9);

@@ -7,6 +7,7 @@
 #include "Pripravky.h"
 
 #include "player/FormatZaznamu.h"
+#include "player/OverovaniZaznamu.h"
 #include "player/PrehraniZaznamu.h"
 #include "player/UlozisteZaznamu.h"
 
@@ -84,6 +85,27 @@ void zestarni(const QString &cesta, int sekund) {
             0);
 }
 
+// What the window does with the game offered, here on one thread: its
+// record when a game can go on from it, or what the player is told.
+struct TVzata {
+  std::optional<TZaznam> zaznam;
+  QString hlaseni;
+};
+TVzata vezmi(TUlozisteZaznamu &uloziste,
+             const QDateTime &ted = QDateTime::currentDateTime()) {
+  const QString cesta = uloziste.NajdiNabizenou();
+  if (cesta.isEmpty())
+    return {};
+  TNactenyZaznam nacteny = TUlozisteZaznamu::Nacti(cesta);
+  TDohranySoubor dohrany{nacteny.chyba, nullptr};
+  if (nacteny.zaznam)
+    dohrany.prehrany =
+        std::make_unique<TPrehranyZaznam>(std::move(*nacteny.zaznam));
+  if (const QString proc = dohrany.procNelzePokracovat(); !proc.isEmpty())
+    return {std::nullopt, uloziste.UschovejNabizenou(proc, ted)};
+  return {dohrany.prehrany->vezmiZaznam(), {}};
+}
+
 class RozehraneHry : public ::testing::Test {
 protected:
   QString cesta(const QString &soubor) const {
@@ -101,8 +123,8 @@ TEST_F(RozehraneHry, TwoCopiesPlayingAtOnceEachKeepTheirOwnGame) {
   {
     TUlozisteZaznamu a(slozka.path());
     TUlozisteZaznamu b(slozka.path());
-    EXPECT_FALSE(a.VezmiRozehranou().zaznam);
-    EXPECT_FALSE(b.VezmiRozehranou().zaznam);
+    EXPECT_FALSE(vezmi(a).zaznam);
+    EXPECT_FALSE(vezmi(b).zaznam);
     ASSERT_EQ(a.UlozRozehranou(a1), "");
     ASSERT_EQ(b.UlozRozehranou(b1), "");
     ASSERT_EQ(a.UlozRozehranou(a2), "");
@@ -126,11 +148,11 @@ TEST_F(RozehraneHry, TheNewestGameLeftIsTakenUpAndTheOthersWait) {
   zestarni(cesta("rozehrana-7.zaznam"), 60);
 
   TUlozisteZaznamu prvni(slozka.path());
-  const TRozehranaHra vzata = prvni.VezmiRozehranou();
+  const TVzata vzata = vezmi(prvni);
   ASSERT_TRUE(vzata.zaznam);
   EXPECT_TRUE(*vzata.zaznam == novejsi);
-  EXPECT_EQ(vzata.overeni.konec, TKonecZaznamu::Rozehrana);
   EXPECT_EQ(vzata.hlaseni, "");
+  prvni.PrevezmiNabizenou();
   const TZaznam dal = hra(2, 250);
   ASSERT_EQ(prvni.UlozRozehranou(dal), "");
   EXPECT_EQ(ObsahSouboru(cesta("rozehrana-7.zaznam")), bajty(dal))
@@ -138,13 +160,13 @@ TEST_F(RozehraneHry, TheNewestGameLeftIsTakenUpAndTheOthersWait) {
 
   // A second copy, the first still running: the older game is its to take.
   TUlozisteZaznamu druha(slozka.path());
-  const TRozehranaHra druhaVzata = druha.VezmiRozehranou();
+  const TVzata druhaVzata = vezmi(druha);
   ASSERT_TRUE(druhaVzata.zaznam);
   EXPECT_TRUE(*druhaVzata.zaznam == starsi);
   // Declined: it goes among the finished games, and the copy's next game
   // takes the name.
   ASSERT_EQ(druha.UlozDohranou(*druhaVzata.zaznam).chyba, "");
-  druha.SmazRozehranou();
+  druha.SmazNabizenou();
   EXPECT_FALSE(QFile::exists(cesta("rozehrana.zaznam")));
   ASSERT_EQ(druha.UlozRozehranou(hra(3, 50)), "");
   EXPECT_EQ(ObsahSouboru(cesta("rozehrana.zaznam")), bajty(hra(3, 50)));
@@ -153,11 +175,31 @@ TEST_F(RozehraneHry, TheNewestGameLeftIsTakenUpAndTheOthersWait) {
   // A third while both run: nothing of theirs is offered, and its own game
   // goes by a name of its own.
   TUlozisteZaznamu treti(slozka.path());
-  EXPECT_FALSE(treti.VezmiRozehranou().zaznam);
+  EXPECT_FALSE(vezmi(treti).zaznam);
   ASSERT_EQ(treti.UlozRozehranou(hra(4, 10)), "");
   EXPECT_EQ(ObsahSouboru(cesta("rozehrana-2.zaznam")), bajty(hra(4, 10)));
   EXPECT_EQ(ObsahSouboru(cesta("rozehrana.zaznam")), bajty(hra(3, 50)));
   EXPECT_EQ(ObsahSouboru(cesta("rozehrana-7.zaznam")), bajty(dal));
+}
+
+// A game begun while the one left is still being read and offered goes by a
+// name of its own: the one offered stays as it was until it is answered.
+TEST_F(RozehraneHry, AGameBegunWhileOneIsOfferedTakesAnotherName) {
+  const TZaznam leva = hra(1, 300);
+  ZapisSoubor(cesta("rozehrana.zaznam"), bajty(leva));
+  TUlozisteZaznamu uloziste(slozka.path());
+  ASSERT_EQ(uloziste.NajdiNabizenou(), cesta("rozehrana.zaznam"));
+
+  ASSERT_EQ(uloziste.UlozRozehranou(hra(2, 100)), "");
+  EXPECT_EQ(ObsahSouboru(cesta("rozehrana.zaznam")), bajty(leva));
+  EXPECT_EQ(ObsahSouboru(cesta("rozehrana-2.zaznam")), bajty(hra(2, 100)));
+  uloziste.PrevezmiNabizenou();
+  ASSERT_EQ(uloziste.UlozRozehranou(hra(2, 200)), "");
+  EXPECT_EQ(ObsahSouboru(cesta("rozehrana.zaznam")), bajty(leva))
+      << "this run's game keeps its own name";
+  uloziste.SmazNabizenou();
+  EXPECT_FALSE(QFile::exists(cesta("rozehrana.zaznam")));
+  EXPECT_EQ(ObsahSouboru(cesta("rozehrana-2.zaznam")), bajty(hra(2, 200)));
 }
 
 // A copy killed with SIGKILL cannot let its name go: its lock is taken over by
@@ -179,7 +221,7 @@ TEST_F(RozehraneHry, TheGameOfACopyKilledIsOfferedAtTheNextStart) {
   ASSERT_TRUE(polozky().contains("rozehrana.zaznam.lock")) << "left behind";
 
   TUlozisteZaznamu dalsi(slozka.path());
-  const TRozehranaHra vzata = dalsi.VezmiRozehranou();
+  const TVzata vzata = vezmi(dalsi);
 
   ASSERT_TRUE(vzata.zaznam);
   EXPECT_TRUE(*vzata.zaznam == zaznam);
@@ -210,7 +252,7 @@ TEST_P(PoskozenaRozehrana, IsKeptAsideAndSaidOnceNeverWrittenOver) {
 
   const TPotomek potomek = VOmezenemPotomku([&] {
     TUlozisteZaznamu uloziste(slozka.path());
-    const TRozehranaHra vzata = uloziste.VezmiRozehranou(ted);
+    const TVzata vzata = vezmi(uloziste, ted);
     return std::string(vzata.zaznam ? "offered" : "none") + '\n' +
            vzata.hlaseni.toStdString();
   });
@@ -232,7 +274,7 @@ TEST_P(PoskozenaRozehrana, IsKeptAsideAndSaidOnceNeverWrittenOver) {
   }
 
   TUlozisteZaznamu uloziste(slozka.path());
-  const TRozehranaHra znovu = uloziste.VezmiRozehranou(ted);
+  const TVzata znovu = vezmi(uloziste, ted);
   EXPECT_FALSE(znovu.zaznam);
   EXPECT_EQ(znovu.hlaseni, "") << "said once";
   ASSERT_EQ(uloziste.UlozRozehranou(hra(5, 100)), "");

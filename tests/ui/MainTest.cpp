@@ -5,6 +5,7 @@
 #include "editor/Obraz.h"
 #include "editor/Plocha.h"
 #include "game/Hra.h"
+#include "player/OverovaniZaznamu.h"
 #include "player/SouborSkore.h"
 #include "player/UlozisteZaznamu.h"
 #include "storage/Cesty.h"
@@ -1380,7 +1381,8 @@ TEST_F(HlavniOkno, TheBestScoresNameEachSpeedAsTheMenuDoes) {
       {"Eva", 1, 1, QDateTime::currentDateTime(), TRychlost::Stala(7ms), {}});
   TfrmNejlepsi okno(nullptr);
   const TUlozisteZaznamu zaznamy{QString()};
-  okno.Napln(tabulka, std::nullopt, zaznamy);
+  TOverovaniZaznamu overovani;
+  okno.Napln(tabulka, std::nullopt, zaznamy, overovani);
   auto *t = okno.findChild<QTableWidget *>(QStringLiteral("tabulka"));
   QStringList rychlosti;
   for (int radek = 0; radek < t->rowCount(); ++radek)

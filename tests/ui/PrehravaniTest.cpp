@@ -7,11 +7,13 @@
 
 #include "game/Hra.h"
 #include "player/FormatZaznamu.h"
+#include "player/OverovaniZaznamu.h"
 #include "player/PrehraniZaznamu.h"
 #include "player/SouborSkore.h"
 #include "player/UlozisteZaznamu.h"
 #include "storage/Cesty.h"
 #include "tests/autopilot/Autopilot.h"
+#include "tests/autopilot/DlouhyZaznam.h"
 #include "ui/Main.h"
 #include "ui/Nejlepsi.h"
 #include "ui/Zaznamy.h"
@@ -23,6 +25,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -188,14 +191,23 @@ protected:
     akce();
     EXPECT_TRUE(videno) << "the dialog did not open";
   }
+  // Looked at once every record in it is verified.
   void vZaznamech(const std::function<void(TfrmZaznamy &)> &pohled) {
     vDialogu<TfrmZaznamy>([&] { najdi<QAction>("akceZaznamy")->trigger(); },
-                          pohled);
+                          [&](TfrmZaznamy &dialog) {
+                            ASSERT_TRUE(overeno(dialog));
+                            pohled(dialog);
+                          });
   }
   void vNejlepsich(const std::function<void(TfrmNejlepsi &)> &pohled) {
     vDialogu<TfrmNejlepsi>([&] { najdi<QAction>("akceNejlepsi")->trigger(); },
-                           pohled);
+                           [&](TfrmNejlepsi &dialog) {
+                             ASSERT_TRUE(overeno(dialog));
+                             pohled(dialog);
+                           });
   }
+  // Waits until no mark of the dialog's table is still being found out.
+  static bool overeno(const QDialog &dialog);
 
   // The viewer's bar stands in for the play buttons.
   bool prehravacUkazan() const {
@@ -215,6 +227,26 @@ protected:
 
 QTableWidget *tabulkaDialogu(const QDialog &dialog) {
   return dialog.findChild<QTableWidget *>(QStringLiteral("tabulka"));
+}
+
+const QString Overuje = QStringLiteral("ověřuje se…");
+
+// The texts of a column of the table.
+QStringList sloupec(const QTableWidget &tabulka, int s) {
+  QStringList bunky;
+  for (int r = 0; r < tabulka.rowCount(); ++r)
+    bunky << tabulka.item(r, s)->text();
+  return bunky;
+}
+
+bool Prehravani::overeno(const QDialog &dialog) {
+  const QTableWidget &t = *tabulkaDialogu(dialog);
+  return Dokud([&] {
+    for (int s = 0; s < t.columnCount(); ++s)
+      if (sloupec(t, s).contains(Overuje))
+        return false;
+    return true;
+  });
 }
 
 QStringList radek(const QTableWidget &tabulka, int r) {
@@ -320,6 +352,145 @@ TEST_F(Prehravani, TheRecordsListShowsEveryGameKeptAndPlaysTheOneChosen) {
   });
   EXPECT_TRUE(hra().prehrava());
   EXPECT_EQ(hra().krokuPrehravani(), 30);
+  EXPECT_TRUE(chyby.isEmpty()) << chyby.join('\n').toStdString();
+}
+
+// Long records on disk, as earlier sessions left them, and the best scores'
+// entries that point to them.
+struct TDlouheZaznamy {
+  TZaznam zaznam;
+  QStringList soubory;
+  TNejlepsiSkore tabulka;
+};
+
+TDlouheZaznamy dlouheZaznamy(TUlozisteZaznamu &zaznamy, int kolik,
+                             std::uint32_t kroku) {
+  TDlouheZaznamy d{DlouhyZaznam(kroku, {10, 10}, {100, 20}, true), {}, {}};
+  const THlavickaZaznamu &h = d.zaznam.hlavicka();
+  EXPECT_EQ(h.konec, TKonecZaznamu::GameOver);
+  for (int i = 0; i < kolik; ++i) {
+    const TUlozisteZaznamu::TUlozeno ulozeno = zaznamy.UlozDohranou(d.zaznam);
+    EXPECT_TRUE(ulozeno.chyba.isEmpty()) << ulozeno.chyba.toStdString();
+    Zestarni(zaznamy.cesta(ulozeno.soubor));
+    d.soubory << ulozeno.soubor;
+    d.tabulka.Pridej({QStringLiteral("Eva"), h.skore, h.level,
+                      QDateTime::currentDateTime(), Rychlosti::Vychozi,
+                      ulozeno.soubor});
+  }
+  return d;
+}
+
+// However long the records, the tables open at once: each mark not yet known
+// says so, and is set in place once its record is verified off the window's
+// thread, which goes on turning meanwhile (a watchdog ticking every
+// millisecond counts its turns and the longest gap). Opened again, they show
+// what was found out at once.
+TEST_F(Prehravani, TheTablesOpenAtOnceAndMarkEachRecordOnceItIsVerified) {
+  TUlozisteZaznamu uloziste = zaznamy();
+  const TDlouheZaznamy d = dlouheZaznamy(uloziste, 4, 8'000'000);
+  ASSERT_GT(d.zaznam.hlavicka().skore, 0);
+  ASSERT_TRUE(QDir().mkpath(Cesty::SlozkaHrace()));
+  ZapisSoubor(Cesty::SouborNejlepsich(), d.tabulka.DoJson());
+  const struct {
+    const char *nazev;
+    const char *akce;
+    int sloupec;
+    QString overeno;
+  } tabulky[] = {{"best scores", "akceNejlepsi", 6, QStringLiteral("✓")},
+                 {"records", "akceZaznamy", 5, QStringLiteral("ověřeno")}};
+  for (const auto &t : tabulky) {
+    SCOPED_TRACE(t.nazev);
+    // A window of its own, which has found out nothing yet.
+    okno.reset();
+    otevri();
+    for (const bool znovu : {false, true}) {
+      SCOPED_TRACE(znovu ? "again" : "first");
+      QStringList hned;
+      QStringList pak;
+      long tiku = 0;
+      qint64 nejdelsiMs = 0;
+      vDialogu<QDialog>([&] { najdi<QAction>(t.akce)->trigger(); },
+                        [&](QDialog &dialog) {
+                          const QTableWidget &tabulka = *tabulkaDialogu(dialog);
+                          hned = sloupec(tabulka, t.sloupec);
+                          QElapsedTimer hodiny;
+                          hodiny.start();
+                          QTimer hlidac;
+                          QObject::connect(&hlidac, &QTimer::timeout, [&] {
+                            ++tiku;
+                            nejdelsiMs = std::max(nejdelsiMs, hodiny.restart());
+                          });
+                          hlidac.start(1);
+                          EXPECT_TRUE(overeno(dialog));
+                          pak = sloupec(tabulka, t.sloupec);
+                        });
+      EXPECT_EQ(pak, QStringList(4, t.overeno));
+      if (znovu) {
+        EXPECT_EQ(hned, pak) << "known at once";
+        continue;
+      }
+      EXPECT_EQ(hned, QStringList(4, Overuje)) << "nothing waited for";
+      EXPECT_GE(tiku, 50) << "the window turned while the records replayed";
+      RecordProperty(std::string("longest_gap_ms_") + t.akce,
+                     static_cast<int>(nejdelsiMs));
+    }
+  }
+  EXPECT_TRUE(chyby.isEmpty()) << chyby.join('\n').toStdString();
+}
+
+// Tables gone before their marks are known are not told them; whoever still
+// asks is.
+TEST_F(Prehravani, ATableGoneBeforeItsMarksAreKnownIsNotTold) {
+  TUlozisteZaznamu uloziste = zaznamy();
+  const TDlouheZaznamy d = dlouheZaznamy(uloziste, 3, 1'000'000);
+  TOverovaniZaznamu overovani;
+  {
+    TfrmNejlepsi nejlepsi(nullptr);
+    nejlepsi.Napln(d.tabulka, std::nullopt, uloziste, overovani);
+    TfrmZaznamy seznam(nullptr);
+    seznam.Napln(uloziste, overovani);
+  }
+  QObject prijemce;
+  int overenych = 0;
+  for (const QString &soubor : d.soubory)
+    overovani.Zjisti(uloziste.cesta(soubor), &prijemce,
+                     [&](const TZnamyZaznam &z) { overenych += z.hotovo(); });
+  EXPECT_TRUE(QTest::qWaitFor([&] { return overenych == 3; }, 60'000));
+}
+
+// "Na konec" on a record of millions of steps winds it on a lot per tick,
+// the field saying how far it has got, to the record's end.
+TEST_F(Prehravani, ToTheEndOfALongRecordALotATickShowingHowFar) {
+  TUlozisteZaznamu uloziste = zaznamy();
+  const TDlouheZaznamy d = dlouheZaznamy(uloziste, 1, 2'000'000);
+  okno->PrehrajSoubor(uloziste.cesta(d.soubory[0]));
+  ASSERT_TRUE(hra().prehrava());
+  std::vector<long> kusy;
+  long predtim = 0;
+  QObject::connect(&hra().casovac(), &QTimer::timeout, okno.get(), [&] {
+    kusy.push_back(hra().krokPrehravani() - predtim);
+    predtim = hra().krokPrehravani();
+  });
+  const long kroku = hra().krokuPrehravani();
+
+  btn("btnNaKonec")->click();
+
+  EXPECT_EQ(hra().krokPrehravani(), THra::KrokuNajednou);
+  EXPECT_EQ(
+      pole()->nadpis(),
+      QStringLiteral("Přetáčení… %1 %").arg(THra::KrokuNajednou * 100 / kroku));
+  EXPECT_EQ(pole()->rada(), QStringLiteral("Zastavíte klávesou P"));
+  EXPECT_EQ(btn("btnPrepniPrehravani")->text(), QStringLiteral("Pauza"));
+  predtim = hra().krokPrehravani();
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return hra().prehravani() == TPrehravani::Dohrano; }, 60'000));
+  EXPECT_EQ(hra().krokPrehravani(), kroku);
+  EXPECT_GE(kusy.size(),
+            static_cast<std::size_t>(kroku / THra::KrokuNajednou - 1));
+  for (const long kus : kusy)
+    EXPECT_LE(kus, THra::KrokuNajednou);
+  EXPECT_EQ(pole()->nadpis(), QStringLiteral("Game Over"));
+  EXPECT_EQ(lbl("lblSkore"), QString::number(d.zaznam.hlavicka().skore));
   EXPECT_TRUE(chyby.isEmpty()) << chyby.join('\n').toStdString();
 }
 

@@ -75,6 +75,8 @@ TEST_F(SouboryHraceOkna, AGameInProgressThatCannotBeReadIsKeptAsideAndSaid) {
   ZapisSoubor(rozehrana, poskozena);
 
   otevri();
+  // Read off the window's thread: said once it is known.
+  ASSERT_TRUE(QTest::qWaitFor([this] { return !hlaseni.isEmpty(); }));
 
   EXPECT_TRUE(otazky.isEmpty()) << otazky.join('\n').toStdString();
   ASSERT_EQ(hlaseni.size(), 1) << hlaseni.join('\n').toStdString();
@@ -96,6 +98,7 @@ TEST_F(SouboryHraceOkna, AGameInProgressThatCannotBeReadIsKeptAsideAndSaid) {
   EXPECT_EQ(ObsahSouboru(uschovana), poskozena);
 
   otevri();
+  ASSERT_TRUE(QTest::qWaitFor([this] { return !otazky.isEmpty(); }));
   EXPECT_EQ(hlaseni.size(), 1)
       << "said once: " << hlaseni.join('\n').toStdString();
   EXPECT_EQ(otazky.size(), 1) << "the game of the run before is offered";

@@ -11,7 +11,9 @@
 #include "player/UlozisteZaznamu.h"
 #include "storage/Cesty.h"
 #include "tests/autopilot/Autopilot.h"
+#include "tests/autopilot/DlouhyZaznam.h"
 #include "ui/Main.h"
+#include "ui/Zaznamy.h"
 #include "widgets/Zpravy.h"
 
 #include <QAction>
@@ -193,6 +195,100 @@ TEST_F(ZaznamyOkna, TheNextStartOffersTheGameLeftGoingOn) {
     }
     hra().setHodiny([this] { return ted; });
   }
+  EXPECT_TRUE(chyby.isEmpty()) << chyby.join('\n').toStdString();
+}
+
+// A long game left going on, as an earlier session kept it.
+TZaznam dlouhaRozehrana(TUlozisteZaznamu zaznamy, std::uint32_t kroku) {
+  const TZaznam zaznam = DlouhyZaznam(kroku, {10, 10}, {100, 20}, false);
+  EXPECT_EQ(zaznam.hlavicka().konec, TKonecZaznamu::Rozehrana);
+  EXPECT_TRUE(zaznamy.UlozRozehranou(zaznam).isEmpty());
+  Zestarni(zaznamy.cesta(QString::fromLatin1(TUlozisteZaznamu::Rozehrana)));
+  return zaznam;
+}
+
+// The game left going on is read and replayed off the window's thread: the
+// window opens and turns meanwhile (a watchdog ticking every millisecond
+// counts its turns), the question comes once the record is known to replay
+// to a game going on, and the game taken up stands as replayed.
+TEST_F(ZaznamyOkna, TheOfferOfALongGameComesOnceItIsReplayedTheWindowTurning) {
+  okno.reset();
+  const TZaznam zaznam = dlouhaRozehrana(zaznamy(), 8'000'000);
+  long tiku = 0;
+  long tikuPredOtazkou = -1;
+  QStringList otazky;
+  Zpravy::Potvrzuj([&](const QString &otazka) {
+    otazky << otazka;
+    tikuPredOtazkou = tiku;
+    return true;
+  });
+  QTimer hlidac;
+  QObject::connect(&hlidac, &QTimer::timeout, [&] { ++tiku; });
+  hlidac.start(1);
+
+  okno = std::make_unique<TfrmMain>();
+  okno->show();
+  ASSERT_TRUE(Dokud([&] { return !otazky.isEmpty(); }));
+
+  EXPECT_GE(tikuPredOtazkou, 50);
+  EXPECT_EQ(otazky, QStringList{QStringLiteral("Pokračovat v rozehrané hře "
+                                               "(level 1, skóre %1)?")
+                                    .arg(zaznam.hlavicka().skore)});
+  TPrehraniZaznamu prehrani(zaznam);
+  prehrani.Zacni();
+  while (prehrani.Krok()) {
+  }
+  const TPartie &p = hra().partie();
+  EXPECT_EQ(p.stav(), TStavHry::Pozastavena);
+  EXPECT_EQ(p.pole().micek(), prehrani.partie().pole().micek());
+  EXPECT_EQ(p.pole().plosina(), prehrani.partie().pole().plosina());
+  EXPECT_EQ(p.pole().zbyvaCihel(), prehrani.partie().pole().zbyvaCihel());
+  EXPECT_EQ(p.skore(), zaznam.hlavicka().skore);
+  ASSERT_TRUE(hra().zaznam());
+  EXPECT_EQ(hra().zaznam()->pocetKroku(), zaznam.pocetKroku());
+  EXPECT_TRUE(chyby.isEmpty()) << chyby.join('\n').toStdString();
+}
+
+// A game begun before the offer comes calls it off: nothing is asked, the
+// game left going on joins the finished ones as left, and the new game in
+// progress keeps a file of its own.
+TEST_F(ZaznamyOkna, AGameBegunBeforeTheOfferCallsItOffAndKeepsTheOldOneAsLeft) {
+  okno.reset();
+  const TZaznam zaznam = dlouhaRozehrana(zaznamy(), 20'000'000);
+  QStringList otazky;
+  Zpravy::Potvrzuj([&](const QString &otazka) {
+    otazky << otazka;
+    return true;
+  });
+  okno = std::make_unique<TfrmMain>();
+  okno->show();
+  // Built just before the offer is made, on the window's first frame.
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return okno->findChild<TfrmZaznamy *>(); }));
+
+  okno->findChild<QAction *>(QStringLiteral("akceNovaHra"))->trigger();
+
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        return !zaznamy().Soubory().filter(QStringLiteral("hra-")).isEmpty();
+      },
+      60'000));
+  EXPECT_TRUE(otazky.isEmpty());
+  const QStringList hry = zaznamy().Soubory().filter(QStringLiteral("hra-"));
+  ASSERT_EQ(hry.size(), 1);
+  const TNactenyZaznam odlozena =
+      TUlozisteZaznamu::Nacti(zaznamy().cesta(hry[0]));
+  ASSERT_TRUE(odlozena.zaznam) << odlozena.chyba.toStdString();
+  EXPECT_EQ(odlozena.zaznam->hlavicka().konec, TKonecZaznamu::Opustena);
+  EXPECT_EQ(odlozena.zaznam->pocetKroku(), zaznam.pocetKroku());
+  const QStringList rozehrane =
+      zaznamy().Soubory().filter(QStringLiteral("rozehrana"));
+  ASSERT_EQ(rozehrane, QStringList{"rozehrana-2.zaznam"});
+  const TNactenyZaznam rozehrana =
+      TUlozisteZaznamu::Nacti(zaznamy().cesta(rozehrane[0]));
+  ASSERT_TRUE(rozehrana.zaznam);
+  EXPECT_EQ(rozehrana.zaznam->pocetKroku(), 0u) << "the new game's";
+  EXPECT_EQ(hra().partie().stav(), TStavHry::Ceka);
   EXPECT_TRUE(chyby.isEmpty()) << chyby.join('\n').toStdString();
 }
 

@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "player/Zaznam.h"
+
+#include <QSize>
+
+#include <cstdint>
+
+// The record of a game as long as wanted, made by the rules alone: on one
+// level that cannot be cleared, its last brick walled in, the paddle kept
+// under the ball, which so never falls, for `kroku` steps. Then,
+// if `dohrat`, the paddle keeps out of the ball's way until the game is lost
+// (a few thousand steps more). Its header claims what the game did.
+TZaznam DlouhyZaznam(std::uint32_t kroku, QSize micek, QSize plosina,
+                     bool dohrat);
