@@ -18,6 +18,7 @@
 #include "Mereni.h"
 
 #include "game/Hra.h"
+#include "game/SezeniHry.h"
 #include "player/FormatZaznamu.h"
 #include "player/NejlepsiSkore.h"
 #include "player/PrehraniZaznamu.h"
@@ -240,11 +241,11 @@ int main(int argc, char *argv[]) {
     // "Na konec" in the viewer.
     okno.PrehrajSoubor(
         uloziste.cesta(QStringLiteral("hra-20250101-000000.zaznam")));
-    THra &hra = *okno.Hra();
+    TPrehravac &prehravac = okno.Sezeni()->prehravac();
     hlidac.vezmi();
     hodiny.restart();
-    hra.PrehrajNaKonec();
-    dokud([&] { return hra.prehravani() == TPrehravani::Dohrano; });
+    prehravac.NaKonec();
+    dokud([&] { return prehravac.stav() == TPrehravani::Dohrano; });
     Mereni::Vypis("na_konec_s",
                   static_cast<double>(hodiny.nsecsElapsed()) / 1e9);
     Mereni::Vypis("na_konec_nejdele_drzeno_ms",

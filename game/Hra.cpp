@@ -24,7 +24,6 @@ THra::THra(TPosluchacHry &posluchac, TObrazkyHry obrazky)
 }
 
 void THra::NovaHra(int odLevelu) {
-  UkonciPrehravani();
   zacniZaznam(odLevelu);
   hotovo(partie_.NovaHra(odLevelu));
 }
@@ -48,7 +47,6 @@ void THra::zacniZaznam(int odLevelu) {
 
 // A grid whose pictures cannot be shown ends the practice game at once.
 void THra::ZkusMapu(const TMapa &mapa) {
-  UkonciPrehravani();
   zaznam_.reset();
   levely_.setZaznam(nullptr);
   if (levely_.pripravMapu(mapa))
@@ -58,8 +56,6 @@ void THra::ZkusMapu(const TMapa &mapa) {
 }
 
 void THra::Rozjed() {
-  if (prehrani_)
-    return PrehravejDal(true);
   // With no game begun one is begun first, recorded, and set going.
   if (partie_.stav() == TStavHry::ZadnaHra)
     zacniZaznam(1);
@@ -67,22 +63,16 @@ void THra::Rozjed() {
 }
 
 void THra::Pozastav() {
-  if (prehrani_)
-    return PrehravejDal(false);
   partie_.Pozastav();
   hotovo({});
 }
 
 void THra::PrepniPauzu() {
-  if (prehrani_)
-    return PrehravejDal(!casovac_.isActive());
   partie_.PrepniPauzu();
   hotovo({});
 }
 
 void THra::Prerus() {
-  if (prehrani_)
-    return UkonciPrehravani();
   opustena_ = partie_.levelVeHre();
   partie_.Prerus();
   hotovo({});
@@ -91,7 +81,7 @@ void THra::Prerus() {
 // Only a running ball lets the paddle follow the pointer, and only then is
 // there anything to show.
 void THra::PohybMysi(int x, int y) {
-  if (!partie_.bezi() || prehrani_)
+  if (!partie_.bezi())
     return;
   if (ovladani_ == TOvladaniPlosiny::Plynule)
     partie_.PohybMysiPlynule(x);
@@ -103,8 +93,6 @@ void THra::PohybMysi(int x, int y) {
 void THra::DrzKlavesu(int smer, bool drzi) { partie_.DrzKlavesu(smer, drzi); }
 
 int THra::Tik() {
-  if (prehrani_)
-    return pretaci() ? pretocKus() : tikPrehravani();
   int kroku = 0;
   // A game longer than its record can hold is left at its last step
   // recorded: what the player saw is then what the record replays to, and a
@@ -170,7 +158,6 @@ bool THra::PokracujZeZaznamu(TPrehranyZaznam &prehrany, QString &chyba) {
         "THra", "míček nebo plošina mají jinou velikost, než se s nimi hrálo");
     return false;
   }
-  UkonciPrehravani();
   if (prehrany.mapa() && !levely_.pripravMapu(*prehrany.mapa())) {
     chyba = levely_.vezmiChybu().value_or(TNehratelnyLevel{}).text;
     return false;
@@ -187,155 +174,22 @@ bool THra::PokracujZeZaznamu(TPrehranyZaznam &prehrany, QString &chyba) {
   return true;
 }
 
-bool THra::Prehraj(TZaznam zaznam, QString &chyba) {
-  UkonciPrehravani();
-  partie_.Pozastav();
-  prehravany_.emplace(std::move(zaznam));
-  prehrani_ = std::make_unique<TPrehraniZaznamu>(*prehravany_);
-  const TUdalosti udalosti = prehrani_->Zacni();
-  if (prehrani_->mapa() && !levely_.pripravMapu(*prehrani_->mapa())) {
-    chyba = levely_.vezmiChybu().value_or(TNehratelnyLevel{}).text;
-    UkonciPrehravani();
-    return false;
-  }
-  if (!udalosti.empty())
-    posluchac_.udalosti(udalosti);
-  PrehravejDal(true);
-  return true;
-}
-
-TPrehravani THra::prehravani() const {
-  if (!prehrani_)
-    return TPrehravani::Zadne;
-  if (prehrani_->naKonci())
-    return TPrehravani::Dohrano;
-  return casovac_.isActive() ? TPrehravani::Bezi : TPrehravani::Stoji;
-}
-
-void THra::PrehravejDal(bool dal) {
-  if (!prehrani_)
-    return;
-  pretaceni_ = TPretaceni::Ne;
-  tempo_.Zacni();
-  if (dal && !prehrani_->naKonci())
-    spust();
-  else
-    casovac_.stop();
-  posluchac_.zmena();
-}
-
-// The game played before is shown again as it was left, its bricks'
-// pictures read again for it.
-void THra::UkonciPrehravani() {
-  if (!prehrani_)
-    return;
-  prehrani_.reset();
-  prehravany_.reset();
-  pretaceni_ = TPretaceni::Ne;
-  casovac_.stop();
-  TMapa kody{};
-  for (int sloupec = 1; sloupec <= Cihlobij::Sloupcu; ++sloupec)
-    for (int radek = 1; radek <= Cihlobij::Radku; ++radek)
-      kody[Cihlobij::IndexBunky(sloupec, radek)] =
-          partie_.pole().bunka(sloupec, radek).kod;
-  levely_.pripravMapu(kody);
-  levely_.vezmiChybu();
-  posluchac_.zmena();
-}
-
-// A record halted takes no step, as a ball at rest does not.
-int THra::tikPrehravani() {
-  if (!casovac_.isActive())
-    return 0;
-  zrychli();
-  int kroku = 0;
-  TUdalosti udalosti;
-  for (int splatne = tempo_.Kroku() * nasobek_;
-       kroku < splatne && krokPrehravani(udalosti); ++kroku)
-    if (!udalosti.empty())
-      posluchac_.udalosti(udalosti);
-  if (prehrani_->naKonci())
-    casovac_.stop();
-  naplanuj();
-  if (kroku > 0)
-    posluchac_.zmena();
-  ohlasChybu();
-  return kroku;
-}
-
-bool THra::krokPrehravani(TUdalosti &udalosti) {
-  const std::optional<TUdalosti> krok = prehrani_->Krok();
-  if (!krok)
-    return false;
-  udalosti = *krok;
-  if (udalosti.ma(TDruhUdalosti::NovyLevel) && prehrani_->mapa())
-    levely_.pripravMapu(*prehrani_->mapa());
-  return true;
-}
-
-void THra::PrehrajDalsiLevel() { pretoc(TPretaceni::NaDalsiLevel); }
-
-void THra::PrehrajNaKonec() { pretoc(TPretaceni::NaKonec); }
-
-// The first lot at once: a short record is there before the command returns.
-void THra::pretoc(TPretaceni kam) {
-  if (!prehrani_ || prehrani_->naKonci())
-    return;
-  if (pretaceni_ == TPretaceni::Ne)
-    poPretaceniDal_ = casovac_.isActive();
-  pretaceni_ = kam;
-  pretocKus();
-}
-
-// One lot of steps on the way; the timer brings the next at once, after
-// whatever else the window has to do. Only the last step's events are told,
-// once there: a jump over thousands of steps is one change, not thousands of
-// bounces.
-int THra::pretocKus() {
-  TUdalosti udalosti;
-  bool tam = false;
-  int kroku = 0;
-  while (!tam && kroku < KrokuNajednou) {
-    if (!krokPrehravani(udalosti))
-      break;
-    ++kroku;
-    tam = prehrani_->naKonci() || (pretaceni_ == TPretaceni::NaDalsiLevel &&
-                                   udalosti.ma(TDruhUdalosti::NovyLevel));
-  }
-  if (tam || prehrani_->naKonci()) {
-    pretaceni_ = TPretaceni::Ne;
-    if (!udalosti.empty())
-      posluchac_.udalosti(udalosti);
-    if (poPretaceniDal_ && !prehrani_->naKonci()) {
-      tempo_.Zacni();
-      spust();
-    } else {
-      casovac_.stop();
-    }
-  } else {
-    casovac_.start(0);
-  }
-  posluchac_.zmena();
-  ohlasChybu();
-  return kroku;
-}
-
 void THra::setRychlost(TRychlost rychlost) {
   rychlost_ = rychlost;
-  tempo_.setInterval(rychlost_.interval(partie().krokuVLevelu()));
+  tempo_.setInterval(rychlost_.interval(partie_.krokuVLevelu()));
   naplanuj();
 }
 
 // The interval for the steps taken on the level shown so far; the time
 // towards the next step is kept, so the pace changes without a jolt.
 void THra::zrychli() {
-  tempo_.zmenInterval(rychlost_.interval(partie().krokuVLevelu()));
+  tempo_.zmenInterval(rychlost_.interval(partie_.krokuVLevelu()));
 }
 
 // Qt's timers count whole milliseconds: rounded up, a tick never comes
 // before its step is due, and comes at most a millisecond after.
 void THra::naplanuj() {
-  if (casovac_.isActive() && !pretaci())
+  if (casovac_.isActive())
     spust();
 }
 
@@ -358,7 +212,7 @@ void THra::hotovo(const TUdalosti &udalosti) {
 // pace at once.
 void THra::casovacPodleStavu() {
   zrychli();
-  if (prehrani_ || partie_.bezi() == casovac_.isActive())
+  if (partie_.bezi() == casovac_.isActive())
     return;
   tempo_.Zacni();
   if (partie_.bezi())

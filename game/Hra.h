@@ -2,7 +2,6 @@
 #pragma once
 
 #include "game/ZdrojLeveluHry.h"
-#include "player/PrehraniZaznamu.h"
 #include "player/PrehranyZaznam.h"
 #include "player/Zaznam.h"
 #include "rules/OvladaniPlosiny.h"
@@ -19,14 +18,16 @@
 
 class TPosluchacHry;
 
-// The game as it runs in the window: one game by the rules, its levels from
-// the store, its pictures, and the timer that steps the ball in play. It
+// The game played in the window: one game by the rules, its levels from the
+// store, its pictures, and the timer that steps the ball in play. It
 // passes the player's commands on and tells its listener what happened;
 // it touches no widget.
 class THra {
 public:
   // Nullptr, with the reason, when the paddle or ball picture cannot be used.
   static std::unique_ptr<THra> Vytvor(TPosluchacHry &posluchac, QString &chyba);
+  // Over the ball and paddle pictures read already.
+  THra(TPosluchacHry &posluchac, TObrazkyHry obrazky);
   THra(const THra &) = delete;
   THra &operator=(const THra &) = delete;
 
@@ -49,7 +50,7 @@ public:
   void DrzKlavesu(int smer, bool drzi);
 
   // A tick of the timer: the steps the pace says are due, until the ball
-  // stops; while a record is wound on, its next lot. The steps taken.
+  // stops. The steps taken.
   int Tik();
 
   // The ball's speed, as chosen.
@@ -66,10 +67,7 @@ public:
   // Steps taken since the game object was made.
   long kroku() const { return kroku_; }
 
-  // The game shown: the one played, or the record watched.
-  const TPartie &partie() const {
-    return prehrani_ ? prehrani_->partie() : partie_;
-  }
+  const TPartie &partie() const { return partie_; }
   // The record of the game played since NovaHra, kept after its end until
   // the next one; nothing before the first, and for a practice game.
   const TZaznam *zaznam() const { return zaznam_ ? &*zaznam_ : nullptr; }
@@ -84,30 +82,6 @@ public:
   // is taken only when the game goes on.
   bool PokracujZeZaznamu(TPrehranyZaznam &prehrany, QString &chyba);
 
-  // Watching a record in place of playing: the game played so far is left.
-  // False, with the reason, when a level of it cannot be shown.
-  bool Prehraj(TZaznam zaznam, QString &chyba);
-  bool prehrava() const { return prehrani_ != nullptr; }
-  // The record watched goes on or halts; 1, 2, 4 or 8 steps of it a step.
-  void PrehravejDal(bool dal);
-  bool prehravaniBezi() const { return prehrani_ && casovac_.isActive(); }
-  // How the watching stands: none, going on, halted, or at the record's end
-  // (its steps all taken, or one it could not take).
-  TPrehravani prehravani() const;
-  void setNasobekPrehravani(int nasobek) { nasobek_ = nasobek; }
-  int nasobekPrehravani() const { return nasobek_; }
-  // Straight on to the end of the level shown, or of the record: at most
-  // KrokuNajednou steps at once, the rest a lot per tick, so that however
-  // long the record the window is never kept waiting; then the record goes on
-  // or stays halted, as it was.
-  void PrehrajDalsiLevel();
-  void PrehrajNaKonec();
-  static constexpr long KrokuNajednou = 100'000; // some 1.5 to 6 ms
-  // On the way there.
-  bool pretaci() const { return pretaceni_ != TPretaceni::Ne; }
-  void UkonciPrehravani();
-  long krokPrehravani() const { return prehrani_ ? prehrani_->krok() : 0; }
-  long krokuPrehravani() const { return prehrani_ ? prehrani_->kroku() : 0; }
   const TObrazkyHry &obrazky() const { return obrazky_; }
   // The file the current level was read from; empty in a practice game.
   const QString &souborLevelu() const { return levely_.soubor(); }
@@ -117,7 +91,6 @@ public:
   TPartie &partieKUprave() { return partie_; }
 
 private:
-  THra(TPosluchacHry &posluchac, TObrazkyHry obrazky);
   // After every command: the events told, the timer matched to the state,
   // the change told, then any level that failed.
   void hotovo(const TUdalosti &udalosti);
@@ -131,11 +104,6 @@ private:
   void ohlasChybu();
   void zacniZaznam(int odLevelu);
   void zapisVysledek();
-  int tikPrehravani();
-  enum class TPretaceni : std::uint8_t { Ne, NaDalsiLevel, NaKonec };
-  void pretoc(TPretaceni kam);
-  int pretocKus();
-  bool krokPrehravani(TUdalosti &udalosti);
 
   TPosluchacHry &posluchac_;
   TObrazkyHry obrazky_;
@@ -149,9 +117,4 @@ private:
   std::optional<TZaznam> zaznam_;
   long poradiZaznamu_ = 0;
   bool opustena_ = false;
-  std::optional<TZaznam> prehravany_;
-  std::unique_ptr<TPrehraniZaznamu> prehrani_;
-  int nasobek_ = 1;
-  TPretaceni pretaceni_ = TPretaceni::Ne;
-  bool poPretaceniDal_ = false; // the record went on when it was wound on
 };

@@ -8,13 +8,13 @@
 namespace {
 
 bool hraje(const THra &hra) {
-  return hra.zaznam() && !hra.prehrava() && hra.partie().levelVeHre();
+  return hra.zaznam() && hra.partie().levelVeHre();
 }
 
 } // namespace
 
 QString TUkladaniZaznamu::Obnov(const THra &hra) {
-  if (!hra.zaznam() || hra.prehrava())
+  if (!hra.zaznam())
     return {};
   const TStavHry stav = hra.partie().stav();
   if (hra.poradiZaznamu() != poradi_) {

@@ -169,7 +169,7 @@ void TOknoNaZkousku::zmena() {
   hodnoty[THodnota::Zivoty] = QString::number(TZobrazeniHry::Zivoty(partie));
   gameOver = zobrazeni_.konec() == TKonecHry::GameOver;
   vyhra = zobrazeni_.konec() == TKonecHry::Vyhra;
-  ovladani = StavOvladani(partie.stav(), partie.zkouska(), hra->prehravani());
+  ovladani = StavOvladani(partie.stav(), partie.zkouska(), TPrehravani::Zadne);
   fokus = ovladani.fokus;
   naPoli = zobrazeni_.naPoli();
   micekBezi = partie.bezi();

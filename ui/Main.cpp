@@ -2,8 +2,8 @@
 #include "ui/Main.h"
 
 #include "editor/Editor.h"
-#include "game/Hra.h"
 #include "game/NazvyVoleb.h"
+#include "game/SezeniHry.h"
 #include "player/JmenoHrace.h"
 #include "player/Nastaveni.h"
 #include "rules/Cihlobij.h"
@@ -103,13 +103,12 @@ QString jmenoPrihlaseni() {
 // game's; on the way to a level's end or the record's, how far it has got;
 // at its end, how the record ended.
 TZpravaNaPoli naPoliPrehravani(const TZobrazeniHry &zobrazeni,
-                               const THra &hra) {
-  if (hra.pretaci())
+                               const TPrehravac &prehravac) {
+  if (prehravac.pretaci())
     return {QCoreApplication::translate("TfrmMain", "Přetáčení… %1 %")
-                .arg(hra.krokPrehravani() * 100 /
-                     std::max(hra.krokuPrehravani(), 1L)),
+                .arg(prehravac.krok() * 100 / std::max(prehravac.kroku(), 1L)),
             QCoreApplication::translate("TfrmMain", "Zastavíte klávesou P")};
-  switch (hra.prehravani()) {
+  switch (prehravac.stav()) {
   case TPrehravani::Stoji:
     return {QCoreApplication::translate("TfrmMain", "Pauza"),
             QCoreApplication::translate("TfrmMain", "Pokračujte klávesou P")};
@@ -153,14 +152,16 @@ TfrmMain::TfrmMain() {
     frmZaznamy.get();
     volby_->Dialog();
     zvuk_->spust();
-    UklidOpusteneZapisy(ukladaniZaznamu_.uloziste());
+    UklidOpusteneZapisy(zaznamy_);
     nabidniPokracovani();
   });
   btnStart->setFocus();
 }
 
-// Out of line, where THra is complete.
+// Out of line, where the session is complete.
 TfrmMain::~TfrmMain() = default;
+
+THra *TfrmMain::Hra() const { return sezeni_ ? &sezeni_->hra() : nullptr; }
 
 Tfrmeditor &TfrmMain::Editor() const { return *frmeditor.get(); }
 
@@ -229,9 +230,9 @@ void TfrmMain::vytvorMenu() {
   akceZpetDoEditoru->setShortcut(QKeySequence(Qt::Key_Escape));
   akceZpetDoEditoru->setEnabled(false);
   connect(akceZpetDoEditoru, &QAction::triggered, this, [this] {
-    if (!hra_)
+    if (!sezeni_)
       return;
-    hra_->Prerus();
+    sezeni_->hra().Prerus();
     zpetDoEditoru();
   });
   addAction(akceZpetDoEditoru);
@@ -239,8 +240,8 @@ void TfrmMain::vytvorMenu() {
   akceUkoncitPrehravani->setShortcut(QKeySequence(Qt::Key_Escape));
   akceUkoncitPrehravani->setEnabled(false);
   connect(akceUkoncitPrehravani, &QAction::triggered, this, [this] {
-    if (hra_)
-      hra_->UkonciPrehravani();
+    if (sezeni_)
+      sezeni_->UkonciPrehravani();
   });
   addAction(akceUkoncitPrehravani);
 }
@@ -337,26 +338,27 @@ void TfrmMain::vytvorHru() {
       .at(std::max(0, Rychlosti::Poradi(rychlost)))
       ->setChecked(true);
   QString proc;
-  hra_ = THra::Vytvor(*this, proc);
+  sezeni_ = TSezeniHry::Vytvor(
+      *this, TUlozisteZaznamu(TUlozisteZaznamu::VychoziSlozka()), proc);
   volby_ = std::make_unique<TOvladaniNastaveni>(
-      *this, menuHra, akceKonec, skupinaRychlosti, *nastaveni_, hra_.get(),
-      *pole, [this](const QString &proc) { ohlasUlozeni(proc); },
+      *this, menuHra, akceKonec, skupinaRychlosti, *nastaveni_, Hra(), *pole,
+      [this](const QString &proc) { ohlasUlozeni(proc); },
       [this] { ukazUvod(); });
-  if (hra_) {
-    hra_->setRychlost(rychlost);
-    rizeni_ = std::make_unique<TRizeniKlavesnici>(*this, *hra_);
-    prehravac = new TOvladaniPrehravani(*hra_, klient);
+  if (sezeni_) {
+    sezeni_->setRychlost(rychlost);
+    rizeni_ = std::make_unique<TRizeniKlavesnici>(*this, *sezeni_);
+    prehravac = new TOvladaniPrehravani(sezeni_->prehravac(), klient);
     klient->pridejDoSloupce(prehravac);
-    pole->setObrazky(hra_->obrazky());
-    pole->ukaz(hra_->partie().pole());
-    pole->setOnPohyb([this](int x, int y) { hra_->PohybMysi(x, y); });
+    pole->setObrazky(sezeni_->obrazky());
+    pole->ukaz(sezeni_->partie().pole());
+    pole->setOnPohyb([this](int x, int y) { sezeni_->hra().PohybMysi(x, y); });
     // Players expect a click on the field to launch a waiting ball.
     pole->setOnKlik([this] { vypustCekajici(); });
     ukazUvod();
     // The ball steps far more often than any screen shows a new frame.
     const int snimku = qRound(screen()->refreshRate());
     pole->setSnimkuZaSekundu(snimku > 0 ? snimku : 60);
-    napisHodnotu(lblZivoty, QString::number(hra_->partie().zivoty()));
+    napisHodnotu(lblZivoty, QString::number(sezeni_->partie().zivoty()));
     ukazOvladani();
     return;
   }
@@ -391,29 +393,23 @@ void TfrmMain::ohlasSlozkyHrace() {
 }
 
 void TfrmMain::zacniHru() {
-  if (hra_)
+  if (sezeni_)
     novaHraOd(1);
 }
 
-// A record watched is left first, so that the game it stood for is kept as
-// left before the new one replaces it.
 void TfrmMain::novaHraOd(int level) {
   zeptejSeHnedNaJmeno();
-  hra_->UkonciPrehravani();
-  ohlasJeLi(ukladaniZaznamu_.PredNovouHrou(*hra_));
-  hra_->NovaHra(level);
+  ohlasJeLi(sezeni_->NovaHra(level));
 }
 
 void TfrmMain::pozastav() {
-  if (!hra_)
-    return;
-  hra_->Pozastav();
+  if (sezeni_)
+    sezeni_->Pozastav();
 }
 
 void TfrmMain::pokracuj() {
-  if (!hra_)
-    return;
-  hra_->Rozjed();
+  if (sezeni_)
+    sezeni_->Rozjed();
 }
 
 void TfrmMain::novaHra() { zacniHru(); }
@@ -421,10 +417,10 @@ void TfrmMain::novaHra() { zacniHru(); }
 // A game that does not begin at level 1 does not enter the best scores. The
 // level chosen may have gone while the list was open.
 void TfrmMain::hratLevel() {
-  if (!hra_)
+  if (!sezeni_)
     return;
   const std::optional<int> cislo =
-      frmVyberLevelu->Vyber(std::max(hra_->partie().level(), 1));
+      frmVyberLevelu->Vyber(std::max(sezeni_->hra().partie().level(), 1));
   if (!cislo)
     return;
   if (!TUlozisteLevelu::Existuje(*cislo)) {
@@ -438,8 +434,8 @@ void TfrmMain::hratLevel() {
 // The grid from the editor, which has closed, as a practice game. The editor
 // comes back when the game ends, or at once if the grid could not be shown.
 void TfrmMain::zkus(const TMapa &mapa) {
-  hra_->ZkusMapu(mapa);
-  if (!hra_->partie().levelVeHre())
+  sezeni_->ZkusMapu(mapa);
+  if (!sezeni_->hra().partie().levelVeHre())
     zpetDoEditoru();
 }
 
@@ -447,7 +443,7 @@ void TfrmMain::zkus(const TMapa &mapa) {
 // and Ctrl+Q in it close this window, which asks about the grid over the
 // editor; once the window has closed, the editor goes too.
 void TfrmMain::pripravEditor(Tfrmeditor &editor) {
-  if (hra_)
+  if (sezeni_)
     editor.PriZkouseni([this](const TMapa &mapa) { zkus(mapa); });
   editor.PriKonci([this, &editor] {
     if (close())
@@ -465,13 +461,14 @@ void TfrmMain::zpetDoEditoru() {
 }
 
 void TfrmMain::vypustCekajici() {
-  if (hra_ && !hra_->prehrava() && hra_->partie().stav() == TStavHry::Ceka)
-    hra_->Rozjed();
+  if (sezeni_ && !sezeni_->prehrava() &&
+      sezeni_->hra().partie().stav() == TStavHry::Ceka)
+    sezeni_->hra().Rozjed();
 }
 
 void TfrmMain::prepniPauzu() {
-  if (hra_)
-    hra_->PrepniPauzu();
+  if (sezeni_)
+    sezeni_->PrepniPauzu();
 }
 
 void TfrmMain::otevriEditor() { frmeditor->exec(); }
@@ -485,10 +482,8 @@ void TfrmMain::closeEvent(QCloseEvent *udalost) {
   if (frmeditor.postaveno() && !frmeditor->SmiOpustitMrizku())
     return udalost->ignore();
   zeptejSeHnedNaJmeno();
-  if (hra_) {
-    hra_->UkonciPrehravani();
-    ohlasJeLi(ukladaniZaznamu_.NaKonci(*hra_));
-  }
+  if (sezeni_)
+    ohlasJeLi(sezeni_->Skonci());
   QMainWindow::closeEvent(udalost);
 }
 
@@ -499,10 +494,10 @@ void TfrmMain::closeEvent(QCloseEvent *udalost) {
 // A record that does not replay to a game going on is not offered: it is kept
 // aside, and said.
 void TfrmMain::nabidniPokracovani() {
-  TUlozisteZaznamu &zaznamy = ukladaniZaznamu_.uloziste();
   // Not once a game of this run has begun: the file is then its own.
-  if (!hra_ || hra_->prehrava() || hra_->poradiZaznamu() > 0)
+  if (!sezeni_ || sezeni_->prehrava() || sezeni_->hra().poradiZaznamu() > 0)
     return;
+  TUlozisteZaznamu &zaznamy = sezeni_->ukladani().uloziste();
   const QString cesta = zaznamy.NajdiNabizenou();
   if (cesta.isEmpty())
     return;
@@ -517,12 +512,14 @@ void TfrmMain::nabidniPokracovani() {
 void TfrmMain::nabidni(TDohranySoubor &dohrany) {
   pokracovani_ = std::stop_source(std::nostopstate);
   if (const QString proc = dohrany.procNelzePokracovat(); !proc.isEmpty())
-    return ohlasJeLi(ukladaniZaznamu_.uloziste().UschovejNabizenou(proc));
+    return ohlasJeLi(sezeni_->ukladani().uloziste().UschovejNabizenou(proc));
   TPrehranyZaznam &prehrany = *dohrany.prehrany;
-  if (hra_->poradiZaznamu() > 0)
-    return ohlasJeLi(ukladaniZaznamu_.OdlozNabizenou(prehrany.vezmiZaznam()));
+  if (sezeni_->hra().poradiZaznamu() > 0)
+    return ohlasJeLi(
+        sezeni_->ukladani().OdlozNabizenou(prehrany.vezmiZaznam()));
   const TOvereniZaznamu &overeni = prehrany.overeni();
-  if (hra_->prehrava() || hra_->partie().stav() != TStavHry::ZadnaHra)
+  if (sezeni_->prehrava() ||
+      sezeni_->hra().partie().stav() != TStavHry::ZadnaHra)
     return;
   if (!Zpravy::Potvrd(
           this,
@@ -530,21 +527,23 @@ void TfrmMain::nabidni(TDohranySoubor &dohrany) {
               "TfrmMain", "Pokračovat v rozehrané hře (level %1, skóre %2)?")
               .arg(overeni.level)
               .arg(overeni.skore)))
-    return ohlasJeLi(ukladaniZaznamu_.OdlozNabizenou(prehrany.vezmiZaznam()));
-  if (const QString proc = ukladaniZaznamu_.Pokracuj(*hra_, prehrany);
+    return ohlasJeLi(
+        sezeni_->ukladani().OdlozNabizenou(prehrany.vezmiZaznam()));
+  if (const QString proc =
+          sezeni_->ukladani().Pokracuj(sezeni_->hra(), prehrany);
       !proc.isEmpty())
     chyba(proc);
 }
 
 void TfrmMain::PrehrajSoubor(const QString &soubor) {
-  if (!hra_)
+  if (!sezeni_)
     return;
   TNactenyZaznam nacteny = TUlozisteZaznamu::Nacti(soubor);
   QString proc = nacteny.chyba;
   if (nacteny.zaznam) {
-    hra_->UkonciPrehravani();
+    sezeni_->UkonciPrehravani();
     zobrazeniZaznamu_ = {};
-    if (hra_->Prehraj(std::move(*nacteny.zaznam), proc))
+    if (sezeni_->Prehraj(std::move(*nacteny.zaznam), proc))
       return;
   }
   chyba(QCoreApplication::translate("TfrmMain", "Záznam %1 nelze přehrát: %2")
@@ -555,7 +554,7 @@ void TfrmMain::ukazOProgramu() { frmAbout->exec(); }
 
 // Looked at again each time: the records change as games are played.
 void TfrmMain::ukazZaznamy() {
-  frmZaznamy->Napln(ukladaniZaznamu_.uloziste(), overovani_);
+  frmZaznamy->Napln(zaznamy_, overovani_);
   if (frmZaznamy->exec() == QDialog::Accepted)
     PrehrajSoubor(frmZaznamy->Vybrany());
 }
@@ -580,7 +579,7 @@ void TfrmMain::ohlasNejlepsi() {
 
 void TfrmMain::ukazNejlepsi(const TNejlepsiSkore &tabulka,
                             std::optional<int> nove) {
-  frmNejlepsi->Napln(tabulka, nove, ukladaniZaznamu_.uloziste(), overovani_);
+  frmNejlepsi->Napln(tabulka, nove, zaznamy_, overovani_);
   if (frmNejlepsi->exec() == QDialog::Accepted)
     PrehrajSoubor(frmNejlepsi->Vybrany());
 }
@@ -598,14 +597,15 @@ void TfrmMain::zeptejSeHnedNaJmeno() {
 // table as it was. A table that cannot be saved is still shown, the game in
 // it.
 void TfrmMain::dohrano() {
-  const TPartie &partie = hra_->partie();
+  THra &hra = sezeni_->hra();
+  const TPartie &partie = hra.partie();
   if (partie.zkouska())
     return zpetDoEditoru();
   if (!partie.doTabulky())
     return;
   const TNejlepsiSkore tabulka = nejlepsi().Tabulka();
   ohlasNejlepsi();
-  ukladaniZaznamu_.uloziste().Procisti(tabulka.Zaznamy());
+  sezeni_->ukladani().uloziste().Procisti(tabulka.Zaznamy());
   if (!tabulka.Misto(partie.skore()))
     return;
   const QString navrh = !tabulka.PosledniJmeno.isEmpty() ? tabulka.PosledniJmeno
@@ -620,11 +620,11 @@ void TfrmMain::dohrano() {
   if (!jmeno)
     return;
   const QString ocistene = JmenoHrace::Ocisti(*jmeno);
-  hra_->setJmenoDoZaznamu(ocistene.toStdString());
-  const QString zaznam = ukladaniZaznamu_.SeJmenem(*hra_);
-  const TUlozisteSkore::TPridano pridano = nejlepsi().Pridej(
-      {ocistene, partie.skore(), partie.level(), QDateTime::currentDateTime(),
-       hra_->rychlost(), zaznam});
+  hra.setJmenoDoZaznamu(ocistene.toStdString());
+  const QString zaznam = sezeni_->ukladani().SeJmenem(hra);
+  const TUlozisteSkore::TPridano pridano =
+      nejlepsi().Pridej({ocistene, partie.skore(), partie.level(),
+                         QDateTime::currentDateTime(), hra.rychlost(), zaznam});
   ohlasNejlepsi();
   ukazNejlepsi(pridano.tabulka, pridano.misto);
 }
@@ -632,8 +632,8 @@ void TfrmMain::dohrano() {
 void TfrmMain::zvolRychlost(QAction *volba) {
   const TRychlost rychlost = Rychlosti::Vsechny.at(volba->data().toUInt());
   ohlasUlozeni(nastaveni_->setRychlost(rychlost));
-  if (hra_) {
-    hra_->setRychlost(rychlost);
+  if (sezeni_) {
+    sezeni_->setRychlost(rychlost);
     ukazUvod();
   }
 }
@@ -642,9 +642,10 @@ void TfrmMain::zvolRychlost(QAction *volba) {
 // either changes. Only the field's text: the labels stay blank until a game
 // begins.
 void TfrmMain::ukazUvod() {
-  zobrazeni_.setVolby(hra_->rychlost(), hra_->ovladani());
-  zobrazeni_.obnov(hra_->partie());
-  if (!hra_->prehrava())
+  const THra &hra = sezeni_->hra();
+  zobrazeni_.setVolby(hra.rychlost(), hra.ovladani());
+  zobrazeni_.obnov(hra.partie());
+  if (!sezeni_->prehrava())
     pole->setZprava(zobrazeni_.naPoli().nadpis, zobrazeni_.naPoli().rada);
 }
 
@@ -656,7 +657,7 @@ void TfrmMain::ohlasUlozeni(const QString &proc) {
 }
 
 void TfrmMain::udalosti(const TUdalosti &udalosti) {
-  (hra_->prehrava() ? zobrazeniZaznamu_ : zobrazeni_).udalosti(udalosti);
+  (sezeni_->prehrava() ? zobrazeniZaznamu_ : zobrazeni_).udalosti(udalosti);
   zvuk_->udalosti(udalosti);
 }
 
@@ -665,8 +666,8 @@ void TfrmMain::udalosti(const TUdalosti &udalosti) {
 // on the field, where the viewer's bar leaves the end label no room; it never
 // calls for anything.
 void TfrmMain::zmena() {
-  const TPartie &partie = hra_->partie();
-  const bool prehrava = hra_->prehrava();
+  const TPartie &partie = sezeni_->partie();
+  const bool prehrava = sezeni_->prehrava();
   TZobrazeniHry &zobrazeni = prehrava ? zobrazeniZaznamu_ : zobrazeni_;
   const TZobrazeniHry::TReakce reakce = zobrazeni.obnov(partie);
   napisHodnotu(lblLevel, TZobrazeniHry::Level(partie));
@@ -674,18 +675,20 @@ void TfrmMain::zmena() {
   napisHodnotu(lblZivoty, QString::number(TZobrazeniHry::Zivoty(partie)));
   ukazKonec(prehrava ? TKonecHry::Zadny : zobrazeni.konec());
   ukazOvladani();
+  pole->setObrazky(sezeni_->obrazky());
   pole->ukazMicekAPlosinu(zobrazeni.micekAPlosina());
   pole->ukaz(partie.pole());
   const TZpravaNaPoli naPoli =
-      prehrava ? naPoliPrehravani(zobrazeni, *hra_) : zobrazeni.naPoli();
+      prehrava ? naPoliPrehravani(zobrazeni, sezeni_->prehravac())
+               : zobrazeni.naPoli();
   pole->setZprava(naPoli.nadpis, naPoli.rada);
-  pole->setKurzor(TZobrazeniHry::Kurzor(partie, prehrava, hra_->ovladani()));
+  pole->setKurzor(
+      TZobrazeniHry::Kurzor(partie, prehrava, sezeni_->hra().ovladani()));
   volby_->zmena();
-  if (hra_->poradiZaznamu() > 0)
+  if (sezeni_->hra().poradiZaznamu() > 0)
     pokracovani_.request_stop();
   if (prehrava)
     return;
-  ohlasJeLi(ukladaniZaznamu_.Obnov(*hra_));
   if (reakce.gratulace)
     zprava(*reakce.gratulace);
   if (reakce.dohrano && partie.zkouska())
@@ -699,8 +702,9 @@ void TfrmMain::zmena() {
 // go off or out of sight, so the focus never wanders along the row. While a
 // record is watched the viewer's bar stands in for the three buttons.
 void TfrmMain::ukazOvladani() {
-  const TPartie &partie = hra_->partie();
-  const std::tuple pro{partie.stav(), partie.zkouska(), hra_->prehravani()};
+  const TPartie &partie = sezeni_->partie();
+  const std::tuple pro{partie.stav(), partie.zkouska(),
+                       sezeni_->prehravac().stav()};
   if (ovladaniPro_ == pro)
     return;
   ovladaniPro_ = pro;

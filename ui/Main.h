@@ -2,7 +2,6 @@
 #pragma once
 
 #include "game/PosluchacHry.h"
-#include "game/UkladaniZaznamu.h"
 #include "game/ZobrazeniHry.h"
 #include "player/OverovaniZaznamu.h"
 #include "player/UlozisteSkore.h"
@@ -32,6 +31,7 @@ class TfrmZaznamy;
 class TfrmVyberLevelu;
 class Tfrmeditor;
 class THra;
+class TSezeniHry;
 class TNastaveni;
 class TPohledPole;
 class TPoleSeSloupcem;
@@ -53,7 +53,9 @@ public:
   ~TfrmMain() override;
 
   // Null when the game could not be created; its commands then do nothing.
-  THra *Hra() const { return hra_.get(); }
+  TSezeniHry *Sezeni() const { return sezeni_.get(); }
+  // The game played.
+  THra *Hra() const;
   // The level editor, built now if not yet.
   Tfrmeditor &Editor() const;
   // Plays a record in the field; a record that cannot be read is told.
@@ -164,11 +166,10 @@ private:
   TZobrazeniHry zobrazeniZaznamu_;
   // The state the buttons and menu were last set for.
   std::optional<std::tuple<TStavHry, bool, TPrehravani>> ovladaniPro_;
-  std::unique_ptr<THra> hra_;
+  std::unique_ptr<TSezeniHry> sezeni_;
   QTimer *otazkaNaJmeno_;
-  // The records of the games played, kept as they go.
-  TUkladaniZaznamu ukladaniZaznamu_{
-      TUlozisteZaznamu(TUlozisteZaznamu::VychoziSlozka())};
+  // The records, as the tables and the list of records read them.
+  TUlozisteZaznamu zaznamy_{TUlozisteZaznamu::VychoziSlozka()};
   // Reads and verifies records off the window's thread, for the tables and
   // the game left going on; what it found out is kept while the window lives.
   TOverovaniZaznamu overovani_;

@@ -57,7 +57,7 @@ TOvladaniNastaveni::~TOvladaniNastaveni() = default;
 
 void TOvladaniNastaveni::zmena() {
   if (drzeni_)
-    drzeni_->setMicekBezi(hra_->partie().bezi() && !hra_->prehrava());
+    drzeni_->setMicekBezi(hra_->partie().bezi());
 }
 
 void TOvladaniNastaveni::setVolbyHry(bool povolit) {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/OvladaniPrehravani.h"
 
-#include "game/Hra.h"
+#include "game/Prehravac.h"
 #include "ui/RozvrzeniOkna.h"
 
 #include <QButtonGroup>
@@ -32,12 +32,12 @@ QString naDvaRadky(const QString &text) {
 
 } // namespace
 
-TOvladaniPrehravani::TOvladaniPrehravani(THra &hra, QWidget *rodic)
-    : QWidget(rodic), hra_(hra) {
+TOvladaniPrehravani::TOvladaniPrehravani(TPrehravac &prehravac, QWidget *rodic)
+    : QWidget(rodic), prehravac_(prehravac) {
   setObjectName(QStringLiteral("prehravac"));
   btnPrepniPrehravani = pridej("btnPrepniPrehravani", QString(), 0);
   connect(btnPrepniPrehravani, &QPushButton::clicked, this,
-          [this] { hra_.PrehravejDal(!hra_.prehravaniBezi()); });
+          [this] { prehravac_.PrehravejDal(!prehravac_.bezi()); });
   skupinaNasobku = new QButtonGroup(this);
   skupinaNasobku->setObjectName(QStringLiteral("skupinaNasobku"));
   const struct {
@@ -52,22 +52,22 @@ TOvladaniPrehravani::TOvladaniPrehravani(THra &hra, QWidget *rodic)
     QPushButton *tlacitko = pridej(jmeno, QStringLiteral("%1×").arg(nasobek),
                                    1 + poradi / 2, poradi % 2, 1);
     tlacitko->setCheckable(true);
-    tlacitko->setChecked(nasobek == hra_.nasobekPrehravani());
+    tlacitko->setChecked(nasobek == prehravac_.nasobek());
     skupinaNasobku->addButton(tlacitko, nasobek);
     ++poradi;
   }
   connect(skupinaNasobku, &QButtonGroup::idClicked, this,
-          [this](int nasobek) { hra_.setNasobekPrehravani(nasobek); });
+          [this](int nasobek) { prehravac_.setNasobek(nasobek); });
   btnDalsiLevel = pridej(
       "btnDalsiLevel",
       QCoreApplication::translate("TOvladaniPrehravani", "Další level"), 3);
   connect(btnDalsiLevel, &QPushButton::clicked, this,
-          [this] { hra_.PrehrajDalsiLevel(); });
+          [this] { prehravac_.NaDalsiLevel(); });
   btnNaKonec =
       pridej("btnNaKonec",
              QCoreApplication::translate("TOvladaniPrehravani", "Na konec"), 4);
   connect(btnNaKonec, &QPushButton::clicked, this,
-          [this] { hra_.PrehrajNaKonec(); });
+          [this] { prehravac_.NaKonec(); });
   // The last row, with nothing below it: room for its long caption on two
   // lines.
   btnUkoncitPrehravani = pridej(
@@ -75,7 +75,7 @@ TOvladaniPrehravani::TOvladaniPrehravani(THra &hra, QWidget *rodic)
       QCoreApplication::translate("TOvladaniPrehravani", "Ukončit přehrávání"),
       5, 0, 2, R.vyskaTlacitka + fontMetrics().lineSpacing());
   connect(btnUkoncitPrehravani, &QPushButton::clicked, this,
-          [this] { hra_.UkonciPrehravani(); });
+          [this] { prehravac_.Ukonci(); });
   setGeometry(R.leftSloupce, R.topPrehravace, R.sirkaPrehravace,
               btnUkoncitPrehravani->geometry().bottom() + 1);
   hide();

@@ -8,7 +8,7 @@
 
 class QButtonGroup;
 class QPushButton;
-class THra;
+class TPrehravac;
 
 // The viewer's bar in the main window's column while a record is watched:
 // halt or go on, 1, 2, 4 or 8 steps of the record a step, straight to the
@@ -18,7 +18,7 @@ class THra;
 // object name.
 class TOvladaniPrehravani : public QWidget {
 public:
-  TOvladaniPrehravani(THra &hra, QWidget *rodic);
+  TOvladaniPrehravani(TPrehravac &prehravac, QWidget *rodic);
 
   // Offers what the state offers; shows the bar only while a record is
   // watched.
@@ -32,7 +32,7 @@ private:
                       int vyska = RozvrzeniOkna.vyskaTlacitka);
   void napis(QPushButton *tlacitko, const QString &text) const;
 
-  THra &hra_;
+  TPrehravac &prehravac_;
   QPushButton *btnPrepniPrehravani;
   QButtonGroup *skupinaNasobku;
   QPushButton *btnDalsiLevel;

@@ -19,7 +19,7 @@ TPauzaPriOdchodu::TPauzaPriOdchodu(QWidget &okno, THra &hra)
 void TPauzaPriOdchodu::fokus(QWindow *fokus) {
   const bool zavreno = !fokus && predtim_ && !predtim_->isVisible();
   predtim_ = fokus;
-  if (!priOdchodu_ || zavreno || hra_.prehrava() || !hra_.partie().bezi() ||
+  if (!priOdchodu_ || zavreno || !hra_.partie().bezi() ||
       fokus == okno_.windowHandle())
     return;
   if (!nase(fokus) || proVlastniOkna_)

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/RizeniKlavesnici.h"
 
-#include "game/Hra.h"
+#include "game/SezeniHry.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QWidget>
 
-TRizeniKlavesnici::TRizeniKlavesnici(QWidget &okno, THra &hra)
-    : okno_(okno), hra_(hra) {
+TRizeniKlavesnici::TRizeniKlavesnici(QWidget &okno, TSezeniHry &sezeni)
+    : okno_(okno), sezeni_(sezeni) {
   QCoreApplication::instance()->installEventFilter(this);
 }
 
@@ -24,8 +24,8 @@ bool TRizeniKlavesnici::eventFilter(QObject *objekt, QEvent *udalost) {
   const QEvent::Type typ = udalost->type();
   // A key let go while another window had the keyboard never reaches us.
   if (typ == QEvent::WindowDeactivate && objekt == &okno_) {
-    hra_.DrzKlavesu(-1, false);
-    hra_.DrzKlavesu(1, false);
+    sezeni_.hra().DrzKlavesu(-1, false);
+    sezeni_.hra().DrzKlavesu(1, false);
     return false;
   }
   if (typ != QEvent::KeyPress && typ != QEvent::KeyRelease)
@@ -33,10 +33,10 @@ bool TRizeniKlavesnici::eventFilter(QObject *objekt, QEvent *udalost) {
   const auto *klavesa = static_cast<const QKeyEvent *>(udalost);
   // Space launches a waiting ball wherever the focus is, as players expect.
   if (klavesa->key() == Qt::Key_Space && typ == QEvent::KeyPress &&
-      vOkne(objekt) && !hra_.prehrava() &&
-      hra_.partie().stav() == TStavHry::Ceka) {
+      vOkne(objekt) && !sezeni_.prehrava() &&
+      sezeni_.hra().partie().stav() == TStavHry::Ceka) {
     if (!klavesa->isAutoRepeat())
-      hra_.Rozjed();
+      sezeni_.hra().Rozjed();
     return true;
   }
   if (klavesa->key() != Qt::Key_Left && klavesa->key() != Qt::Key_Right)
@@ -47,6 +47,6 @@ bool TRizeniKlavesnici::eventFilter(QObject *objekt, QEvent *udalost) {
   if (stisk && !vOkne(objekt))
     return false;
   if (!klavesa->isAutoRepeat())
-    hra_.DrzKlavesu(klavesa->key() == Qt::Key_Left ? -1 : 1, stisk);
-  return hra_.partie().bezi() && vOkne(objekt);
+    sezeni_.hra().DrzKlavesu(klavesa->key() == Qt::Key_Left ? -1 : 1, stisk);
+  return sezeni_.hra().partie().bezi() && vOkne(objekt);
 }

@@ -4,7 +4,7 @@
 #include <QObject>
 
 class QWidget;
-class THra;
+class TSezeniHry;
 
 // Space that launches a waiting ball, and arrow keys that steer the paddle,
 // whichever control of the window has the focus (the menu bar aside): it tells
@@ -13,7 +13,7 @@ class THra;
 // on the application, so it sees every key event first.
 class TRizeniKlavesnici : public QObject {
 public:
-  TRizeniKlavesnici(QWidget &okno, THra &hra);
+  TRizeniKlavesnici(QWidget &okno, TSezeniHry &sezeni);
 
 protected:
   bool eventFilter(QObject *objekt, QEvent *udalost) override;
@@ -22,5 +22,5 @@ private:
   bool vOkne(const QObject *objekt) const;
 
   QWidget &okno_;
-  THra &hra_;
+  TSezeniHry &sezeni_;
 };

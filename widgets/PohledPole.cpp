@@ -71,7 +71,10 @@ void TPohledPole::ukaz(const TPole &pole) {
   pole_ = pole;
 }
 
+// Told again after every change; only other pictures are drawn anew.
 void TPohledPole::setObrazky(const TObrazkyHry &obrazky) {
+  if (obrazky_ == &obrazky)
+    return;
   obrazky_ = &obrazky;
   update();
 }

@@ -1,15 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A watched record wound on to its end: however long the record, a command
-// or a tick takes at most THra::KrokuNajednou steps of it, the rest coming a
-// lot per tick; only its last step's events are told, once it is there.
+// or a tick takes at most TPrehravac::KrokuNajednou steps of it, the rest
+// coming a lot per tick; only its last step's events are told, once it is
+// there.
 
 #include "HraFixture.h"
+
+#include "game/Prehravac.h"
 
 #include "tests/autopilot/DlouhyZaznam.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -19,19 +23,27 @@ class Pretaceni : public HraFixture {
 protected:
   void SetUp() override {
     novaHraS(Mapa({"1"}));
+    prehravac.emplace(okno, hra->obrazky());
+    prehravac->setHodiny([this] { return ted; });
     QString chyba;
-    ASSERT_TRUE(hra->Prehraj(dlouha, chyba)) << chyba.toStdString();
-    ASSERT_TRUE(hra->prehravaniBezi());
+    ASSERT_TRUE(prehravac->Prehraj(dlouha, chyba)) << chyba.toStdString();
+    ASSERT_TRUE(prehravac->bezi());
     okno.vsechnyUdalosti.clear();
+  }
+
+  // Time passes, then the viewer's timer ticks; the steps that tick took.
+  long tik(std::chrono::microseconds za) {
+    ted += za;
+    return prehravac->Tik();
   }
 
   // Ticks until the record is there; the steps each tick took.
   std::vector<long> dotikej() {
     std::vector<long> kusy;
-    while (hra->pretaci() && kusy.size() < 100) {
-      const long predtim = hra->krokPrehravani();
+    while (prehravac->pretaci() && kusy.size() < 100) {
+      const long predtim = prehravac->krok();
       tik(0us);
-      kusy.push_back(hra->krokPrehravani() - predtim);
+      kusy.push_back(prehravac->krok() - predtim);
     }
     return kusy;
   }
@@ -43,34 +55,36 @@ protected:
   }
 
   // Three lots and some, lost at the end.
-  const TZaznam dlouha =
-      DlouhyZaznam(3 * THra::KrokuNajednou + 12'345, {10, 10}, {100, 20}, true);
+  const TZaznam dlouha = DlouhyZaznam(3 * TPrehravac::KrokuNajednou + 12'345,
+                                      {10, 10}, {100, 20}, true);
+  std::optional<TPrehravac> prehravac;
 };
 
 TEST_F(Pretaceni, ToTheEndGoesALotATickWhetherGoingOnOrHalted) {
   for (const bool bezelo : {true, false}) {
     SCOPED_TRACE(bezelo ? "going on" : "halted");
     QString chyba;
-    ASSERT_TRUE(hra->Prehraj(dlouha, chyba));
-    hra->PrehravejDal(bezelo);
+    ASSERT_TRUE(prehravac->Prehraj(dlouha, chyba));
+    prehravac->PrehravejDal(bezelo);
     okno.vsechnyUdalosti.clear();
 
-    hra->PrehrajNaKonec();
+    prehravac->NaKonec();
 
-    EXPECT_EQ(hra->krokPrehravani(), THra::KrokuNajednou);
-    EXPECT_TRUE(hra->pretaci());
-    EXPECT_TRUE(hra->casovacBezi()) << "the next lot comes with the timer";
-    EXPECT_EQ(hra->prehravani(), TPrehravani::Bezi);
+    EXPECT_EQ(prehravac->krok(), TPrehravac::KrokuNajednou);
+    EXPECT_TRUE(prehravac->pretaci());
+    EXPECT_TRUE(prehravac->casovac().isActive())
+        << "the next lot comes with the timer";
+    EXPECT_EQ(prehravac->stav(), TPrehravani::Bezi);
     const std::vector<long> kusy = dotikej();
     ASSERT_GE(kusy.size(), 3u);
     for (const long kus : kusy)
-      EXPECT_LE(kus, THra::KrokuNajednou);
-    EXPECT_EQ(hra->krokPrehravani(), hra->krokuPrehravani());
-    EXPECT_EQ(hra->krokuPrehravani(), dlouha.pocetKroku());
-    EXPECT_FALSE(hra->pretaci());
-    EXPECT_EQ(hra->prehravani(), TPrehravani::Dohrano);
-    EXPECT_FALSE(hra->casovacBezi());
-    EXPECT_EQ(hra->partie().stav(), TStavHry::Konec);
+      EXPECT_LE(kus, TPrehravac::KrokuNajednou);
+    EXPECT_EQ(prehravac->krok(), prehravac->kroku());
+    EXPECT_EQ(prehravac->kroku(), dlouha.pocetKroku());
+    EXPECT_FALSE(prehravac->pretaci());
+    EXPECT_EQ(prehravac->stav(), TPrehravani::Dohrano);
+    EXPECT_FALSE(prehravac->casovac().isActive());
+    EXPECT_EQ(prehravac->partie().stav(), TStavHry::Konec);
     EXPECT_EQ(pocet(TDruhUdalosti::GameOver), 1);
     EXPECT_EQ(pocet(TDruhUdalosti::CihlaRozbita), 0)
         << "the bricks broken on the way are not told";
@@ -80,29 +94,29 @@ TEST_F(Pretaceni, ToTheEndGoesALotATickWhetherGoingOnOrHalted) {
 // Halted on the way, it stays where it got to; set going, it goes on at the
 // speed of play.
 TEST_F(Pretaceni, HaltedOnTheWayItStaysAndGoesOnAtThePaceOfPlay) {
-  hra->PrehrajNaKonec();
+  prehravac->NaKonec();
   tik(0us);
-  const long kde = hra->krokPrehravani();
-  ASSERT_EQ(kde, 2 * THra::KrokuNajednou);
+  const long kde = prehravac->krok();
+  ASSERT_EQ(kde, 2 * TPrehravac::KrokuNajednou);
 
-  hra->PrehravejDal(false);
+  prehravac->PrehravejDal(false);
 
-  EXPECT_FALSE(hra->pretaci());
-  EXPECT_EQ(hra->prehravani(), TPrehravani::Stoji);
+  EXPECT_FALSE(prehravac->pretaci());
+  EXPECT_EQ(prehravac->stav(), TPrehravani::Stoji);
   EXPECT_EQ(tik(1s), 0);
-  EXPECT_EQ(hra->krokPrehravani(), kde);
-  hra->PrehravejDal(true);
+  EXPECT_EQ(prehravac->krok(), kde);
+  prehravac->PrehravejDal(true);
   EXPECT_EQ(tik(3 * hra->IntervalKroku()), 3);
-  EXPECT_EQ(hra->krokPrehravani(), kde + 3);
+  EXPECT_EQ(prehravac->krok(), kde + 3);
 }
 
-// Left on the way, the record is gone and the ticks play the game again.
+// Left on the way, the record is gone and the ticks do nothing more.
 TEST_F(Pretaceni, LeftOnTheWayNothingMoreIsWound) {
-  hra->PrehrajNaKonec();
-  hra->UkonciPrehravani();
-  EXPECT_FALSE(hra->pretaci());
-  EXPECT_FALSE(hra->prehrava());
-  EXPECT_FALSE(hra->casovacBezi());
+  prehravac->NaKonec();
+  prehravac->Ukonci();
+  EXPECT_FALSE(prehravac->pretaci());
+  EXPECT_FALSE(prehravac->prehrava());
+  EXPECT_FALSE(prehravac->casovac().isActive());
   EXPECT_EQ(tik(1s), 0);
 }
 

@@ -6,6 +6,7 @@
 #include "Pripravky.h"
 
 #include "game/Hra.h"
+#include "game/SezeniHry.h"
 #include "player/FormatZaznamu.h"
 #include "player/OverovaniZaznamu.h"
 #include "player/PrehraniZaznamu.h"
@@ -86,6 +87,7 @@ protected:
     ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
     ASSERT_TRUE(okno->Hra());
     hra().setHodiny([this] { return ted; });
+    prehravac().setHodiny([this] { return ted; });
     najdi<QTimer>("otazkaNaJmeno")->setInterval(0);
   }
   void TearDown() override {
@@ -94,6 +96,7 @@ protected:
   }
 
   THra &hra() const { return *okno->Hra(); }
+  TPrehravac &prehravac() const { return okno->Sezeni()->prehravac(); }
   const TPartie &partie() const { return hra().partie(); }
   template <class T> T *najdi(const char *jmeno) const {
     T *nalezeny = okno->findChild<T *>(QLatin1String(jmeno));
@@ -108,9 +111,10 @@ protected:
   TPohledPole *pole() const {
     return dynamic_cast<TPohledPole *>(najdi<QWidget>("pole"));
   }
+  // A tick of the timer of the game shown: the one played, or the record.
   int tik(std::chrono::microseconds za) {
     ted += za;
-    return hra().Tik();
+    return prehravac().prehrava() ? prehravac().Tik() : hra().Tik();
   }
   // The time n steps take at the speed chosen.
   std::chrono::microseconds kroky(int n) const {
@@ -336,22 +340,22 @@ TEST_F(Prehravani, TheRecordsListShowsEveryGameKeptAndPlaysTheOneChosen) {
     EXPECT_EQ(dialog.Vybrany(), soubor(vyhra));
     dialog.findChild<QPushButton *>(QStringLiteral("btnPrehrat"))->click();
   });
-  ASSERT_TRUE(hra().prehrava());
-  EXPECT_TRUE(hra().prehravaniBezi());
+  ASSERT_TRUE(prehravac().prehrava());
+  EXPECT_TRUE(prehravac().bezi());
   EXPECT_EQ(lbl("lblLevel"), "1");
   EXPECT_EQ(lbl("lblSkore"), "0");
   EXPECT_EQ(lbl("lblZivoty"), "3");
   EXPECT_TRUE(prehravacUkazan());
   EXPECT_EQ(okno->focusWidget(), btn("btnPrepniPrehravani"));
   tik(kroky(1));
-  EXPECT_EQ(hra().krokPrehravani(), 1);
+  EXPECT_EQ(prehravac().krok(), 1);
 
   // Enter on a row plays it too: here the game going on.
   vZaznamech([&](TfrmZaznamy &dialog) {
     QTest::keyClick(tabulkaDialogu(dialog), Qt::Key_Return);
   });
-  EXPECT_TRUE(hra().prehrava());
-  EXPECT_EQ(hra().krokuPrehravani(), 30);
+  EXPECT_TRUE(prehravac().prehrava());
+  EXPECT_EQ(prehravac().kroku(), 30);
   EXPECT_TRUE(chyby.isEmpty()) << chyby.join('\n').toStdString();
 }
 
@@ -464,31 +468,31 @@ TEST_F(Prehravani, ToTheEndOfALongRecordALotATickShowingHowFar) {
   TUlozisteZaznamu uloziste = zaznamy();
   const TDlouheZaznamy d = dlouheZaznamy(uloziste, 1, 2'000'000);
   okno->PrehrajSoubor(uloziste.cesta(d.soubory[0]));
-  ASSERT_TRUE(hra().prehrava());
+  ASSERT_TRUE(prehravac().prehrava());
   std::vector<long> kusy;
   long predtim = 0;
-  QObject::connect(&hra().casovac(), &QTimer::timeout, okno.get(), [&] {
-    kusy.push_back(hra().krokPrehravani() - predtim);
-    predtim = hra().krokPrehravani();
+  QObject::connect(&prehravac().casovac(), &QTimer::timeout, okno.get(), [&] {
+    kusy.push_back(prehravac().krok() - predtim);
+    predtim = prehravac().krok();
   });
-  const long kroku = hra().krokuPrehravani();
+  const long kroku = prehravac().kroku();
 
   btn("btnNaKonec")->click();
 
-  EXPECT_EQ(hra().krokPrehravani(), THra::KrokuNajednou);
-  EXPECT_EQ(
-      pole()->nadpis(),
-      QStringLiteral("Přetáčení… %1 %").arg(THra::KrokuNajednou * 100 / kroku));
+  EXPECT_EQ(prehravac().krok(), TPrehravac::KrokuNajednou);
+  EXPECT_EQ(pole()->nadpis(),
+            QStringLiteral("Přetáčení… %1 %")
+                .arg(TPrehravac::KrokuNajednou * 100 / kroku));
   EXPECT_EQ(pole()->rada(), QStringLiteral("Zastavíte klávesou P"));
   EXPECT_EQ(btn("btnPrepniPrehravani")->text(), QStringLiteral("Pauza"));
-  predtim = hra().krokPrehravani();
+  predtim = prehravac().krok();
   ASSERT_TRUE(QTest::qWaitFor(
-      [&] { return hra().prehravani() == TPrehravani::Dohrano; }, 60'000));
-  EXPECT_EQ(hra().krokPrehravani(), kroku);
+      [&] { return prehravac().stav() == TPrehravani::Dohrano; }, 60'000));
+  EXPECT_EQ(prehravac().krok(), kroku);
   EXPECT_GE(kusy.size(),
-            static_cast<std::size_t>(kroku / THra::KrokuNajednou - 1));
+            static_cast<std::size_t>(kroku / TPrehravac::KrokuNajednou - 1));
   for (const long kus : kusy)
-    EXPECT_LE(kus, THra::KrokuNajednou);
+    EXPECT_LE(kus, TPrehravac::KrokuNajednou);
   EXPECT_EQ(pole()->nadpis(), QStringLiteral("Game Over"));
   EXPECT_EQ(lbl("lblSkore"), QString::number(d.zaznam.hlavicka().skore));
   EXPECT_TRUE(chyby.isEmpty()) << chyby.join('\n').toStdString();
@@ -513,16 +517,16 @@ protected:
 
 TEST_F(Prohlizec, ItsBarHaltsSpeedsUpSkipsAndRunsToTheEndOfTheRecord) {
   okno->PrehrajSoubor(zaznam);
-  ASSERT_TRUE(hra().prehrava());
+  ASSERT_TRUE(prehravac().prehrava());
   QPushButton *prepni = btn("btnPrepniPrehravani");
   EXPECT_EQ(prepni->text(), "Pauza");
   EXPECT_EQ(tik(kroky(1)), 1);
 
   prepni->click();
   EXPECT_EQ(prepni->text(), QStringLiteral("Přehrávat"));
-  const long zastaveno = hra().krokPrehravani();
+  const long zastaveno = prehravac().krok();
   tik(kroky(10));
-  EXPECT_EQ(hra().krokPrehravani(), zastaveno) << "halted, the ticks wait";
+  EXPECT_EQ(prehravac().krok(), zastaveno) << "halted, the ticks wait";
   EXPECT_EQ(pole()->nadpis(), "Pauza");
   prepni->click();
   EXPECT_EQ(prepni->text(), "Pauza");
@@ -533,20 +537,20 @@ TEST_F(Prohlizec, ItsBarHaltsSpeedsUpSkipsAndRunsToTheEndOfTheRecord) {
     SCOPED_TRACE(jmeno);
     btn(jmeno)->click();
     EXPECT_TRUE(btn(jmeno)->isChecked());
-    const long predtim = hra().krokPrehravani();
+    const long predtim = prehravac().krok();
     tik(kroky(1));
-    EXPECT_EQ(hra().krokPrehravani() - predtim, nasobek);
+    EXPECT_EQ(prehravac().krok() - predtim, nasobek);
     tik(kroky(2));
-    EXPECT_EQ(hra().krokPrehravani() - predtim, 3 * nasobek);
+    EXPECT_EQ(prehravac().krok() - predtim, 3 * nasobek);
   }
 
   btn("btnDalsiLevel")->click();
   EXPECT_EQ(partie().level(), 2);
   EXPECT_EQ(lbl("lblLevel"), "2");
-  EXPECT_LT(hra().krokPrehravani(), hra().krokuPrehravani());
+  EXPECT_LT(prehravac().krok(), prehravac().kroku());
 
   btn("btnNaKonec")->click();
-  EXPECT_EQ(hra().krokPrehravani(), hra().krokuPrehravani());
+  EXPECT_EQ(prehravac().krok(), prehravac().kroku());
   EXPECT_EQ(lbl("lblSkore"), QString::number(hlavicka.skore));
   EXPECT_EQ(lbl("lblLevel"), QString::number(hlavicka.level));
   EXPECT_EQ(lbl("lblZivoty"), QString::number(std::max(hlavicka.zivoty, 0)));
@@ -587,12 +591,12 @@ TEST_F(Prohlizec, LeftWhereNoGameWasPlayedTheColumnIsAsAtTheStart) {
   okno.reset();
   otevri();
   okno->PrehrajSoubor(zaznam);
-  ASSERT_TRUE(hra().prehrava());
+  ASSERT_TRUE(prehravac().prehrava());
   EXPECT_EQ(lbl("lblLevel"), "1");
 
   najdi<QAction>("akceUkoncitPrehravani")->trigger();
 
-  EXPECT_FALSE(hra().prehrava());
+  EXPECT_FALSE(prehravac().prehrava());
   EXPECT_EQ(lbl("lblLevel"), "");
   EXPECT_EQ(lbl("lblSkore"), "");
   EXPECT_EQ(lbl("lblZivoty"), "3");
@@ -625,7 +629,7 @@ TEST_P(Odchod, GivesBackTheGamePlayedHaltedOrANewOne) {
   btn("btnNaKonec")->click();
   GetParam().odejdi(*okno);
 
-  EXPECT_FALSE(hra().prehrava());
+  EXPECT_FALSE(prehravac().prehrava());
   EXPECT_FALSE(najdi<QWidget>("prehravac")->isVisible());
   EXPECT_TRUE(btn("btnStart")->isVisible());
   EXPECT_TRUE(btn("btnPokracuj")->isVisible());
@@ -763,7 +767,7 @@ TEST_F(Prohlizec, TheBestScoresMarkOnlyWhatTheirRecordsProveAndPlayThem) {
     QTest::mouseDClick(t.viewport(), Qt::LeftButton, {},
                        t.visualItemRect(t.item(r, 1)).center());
   });
-  ASSERT_TRUE(hra().prehrava());
+  ASSERT_TRUE(prehravac().prehrava());
   btn("btnNaKonec")->click();
   EXPECT_EQ(lbl("lblSkore"), QString::number(prohra.skore));
   EXPECT_EQ(pole()->nadpis(), "Game Over");
@@ -795,7 +799,7 @@ TEST_F(Prohlizec, WatchingChangesNothingOfThePlayersData) {
     btn("btnDalsiLevel")->click();
     btn("btnNaKonec")->click();
     QTest::keyClick(okno->focusWidget(), Qt::Key_Escape);
-    EXPECT_FALSE(hra().prehrava());
+    EXPECT_FALSE(prehravac().prehrava());
   }
   vNejlepsich([&](TfrmNejlepsi &dialog) {
     QTableWidget &t = *tabulkaDialogu(dialog);
