@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Main.h"
 
-#include "editor/Editor.h"
+#include "editor/EditorLevelu.h"
 #include "game/Hra.h"
 #include "game/NazvyVoleb.h"
 #include "player/JmenoHrace.h"
@@ -162,7 +162,7 @@ TfrmMain::TfrmMain() {
 // Out of line, where THra is complete.
 TfrmMain::~TfrmMain() = default;
 
-Tfrmeditor &TfrmMain::Editor() const { return *frmeditor.get(); }
+TEditorLevelu &TfrmMain::Editor() const { return *frmeditor.get(); }
 
 void TfrmMain::vytvorMenu() {
   menuHra = pojmenuj(
@@ -446,7 +446,7 @@ void TfrmMain::zkus(const TMapa &mapa) {
 // The editor tries its grid in this window's game, when there is one. F10
 // and Ctrl+Q in it close this window, which asks about the grid over the
 // editor; once the window has closed, the editor goes too.
-void TfrmMain::pripravEditor(Tfrmeditor &editor) {
+void TfrmMain::pripravEditor(TEditorLevelu &editor) {
   if (hra_)
     editor.PriZkouseni([this](const TMapa &mapa) { zkus(mapa); });
   editor.PriKonci([this, &editor] {

@@ -30,7 +30,7 @@ class TfrmAbout;
 class TfrmNejlepsi;
 class TfrmZaznamy;
 class TfrmVyberLevelu;
-class Tfrmeditor;
+class TEditorLevelu;
 class THra;
 class TNastaveni;
 class TPohledPole;
@@ -55,7 +55,7 @@ public:
   // Null when the game could not be created; its commands then do nothing.
   THra *Hra() const { return hra_.get(); }
   // The level editor, built now if not yet.
-  Tfrmeditor &Editor() const;
+  TEditorLevelu &Editor() const;
   // Plays a record in the field; a record that cannot be read is told.
   void PrehrajSoubor(const QString &soubor);
 
@@ -109,7 +109,7 @@ private:
   TUlozisteSkore &nejlepsi();
   void ohlasNejlepsi();
   void ukazNejlepsi(const TNejlepsiSkore &tabulka, std::optional<int> nove);
-  void pripravEditor(Tfrmeditor &editor);
+  void pripravEditor(TEditorLevelu &editor);
   void zkus(const TMapa &mapa);
   void zpetDoEditoru();
 
@@ -148,8 +148,8 @@ private:
   TOvladaniPrehravani *prehravac = nullptr;
   TPohledPole *pole;
   // Built just after the window's first frame, or sooner when needed sooner.
-  TOdlozene<Tfrmeditor> frmeditor{
-      this, [this](Tfrmeditor &editor) { pripravEditor(editor); }};
+  TOdlozene<TEditorLevelu> frmeditor{
+      this, [this](TEditorLevelu &editor) { pripravEditor(editor); }};
   TOdlozene<TfrmAbout> frmAbout{this};
   TOdlozene<TfrmNejlepsi> frmNejlepsi{this};
   TOdlozene<TfrmZaznamy> frmZaznamy{this};
