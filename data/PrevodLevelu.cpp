@@ -4,12 +4,12 @@
 
 #include "data/TextLevelu.h"
 #include "rules/Cihlobij.h"
+#include "rules/Mapa.h"
 #include "storage/LevelSoubor.h"
 
 #include <QFile>
 #include <QSaveFile>
 
-#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -34,10 +34,7 @@ int main(int argc, char *argv[]) {
   const TNactenaMrizka mrizka = TextLevelu::Cti(text, vstup);
   if (mrizka.chyba != TChybaMrizky::Zadna)
     return chyba(mrizka.popis);
-  // The game ends a level when its last breakable brick goes; a level without
-  // one could never be played.
-  if (std::none_of(mrizka.kody.begin(), mrizka.kody.end(),
-                   Cihlobij::Rozbitelna))
+  if (!Cihlobij::LzeDohrat(mrizka.kody))
     return chyba(vstup + QStringLiteral(": level nema zadnou rozbitelnou "
                                         "cihlu (kody 1 az 4)"));
 

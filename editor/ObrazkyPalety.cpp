@@ -3,6 +3,7 @@
 
 #include "rules/Cihlobij.h"
 
+#include <QPainter>
 #include <QRect>
 
 #include <algorithm>
@@ -96,6 +97,14 @@ QImage Cihla(int kod) {
     return dlazdice();
   }
   return {};
+}
+
+QImage PrazdnaBunka() {
+  QImage bunka = prazdny(qRgb(255, 255, 255));
+  QPainter malir(&bunka);
+  malir.setPen(Qt::black);
+  malir.drawRect(Cela.adjusted(0, 0, -1, -1));
+  return bunka;
 }
 
 } // namespace ObrazkyPalety

@@ -7,7 +7,6 @@
 #include <QCoreApplication>
 #include <QDir>
 
-#include <algorithm>
 #include <set>
 
 namespace {
@@ -128,7 +127,7 @@ TNactenyLevel TUlozisteLevelu::Cti(int cislo) {
 }
 
 QString TUlozisteLevelu::Odmitnuti(const TMapa &kody) {
-  if (std::none_of(kody.begin(), kody.end(), Cihlobij::Rozbitelna))
+  if (!Cihlobij::LzeDohrat(kody))
     return QCoreApplication::translate(
         "TUlozisteLevelu", "Level nelze uložit: nemá žádnou cihlu, "
                            "kterou by šlo rozbít, takže by nešel dohrát.");

@@ -267,6 +267,97 @@
     </message>
 </context>
 <context>
+    <name>TEditorLevelu</name>
+    <message>
+        <source>Editor</source>
+        <translation>Editor</translation>
+    </message>
+    <message>
+        <source>Uloz level</source>
+        <translation>Ulož level</translation>
+    </message>
+    <message>
+        <source>Jedna rána:</source>
+        <translation>Jedna rána:</translation>
+    </message>
+    <message>
+        <source>Čtyři rány:</source>
+        <translation>Čtyři rány:</translation>
+    </message>
+    <message>
+        <source>Neznicitelne:</source>
+        <translation>Nezničitelné:</translation>
+    </message>
+    <message>
+        <source>Vybraná cihla:</source>
+        <translation>Vybraná cihla:</translation>
+    </message>
+    <message>
+        <source>Otevřít</source>
+        <translation>Otevřít</translation>
+    </message>
+    <message>
+        <source>Otevřít level</source>
+        <translation>Otevřít level</translation>
+    </message>
+    <message>
+        <source>Přepsat</source>
+        <translation>Přepsat</translation>
+    </message>
+    <message>
+        <source>Uložit přes otevřený level</source>
+        <translation>Uložit přes otevřený level</translation>
+    </message>
+    <message>
+        <source>Nová</source>
+        <translation>Nová</translation>
+    </message>
+    <message>
+        <source>Vyprázdnit mřížku</source>
+        <translation>Vyprázdnit mřížku</translation>
+    </message>
+    <message>
+        <source>Zkusit</source>
+        <translation>Zkusit</translation>
+    </message>
+    <message>
+        <source>Zahrát si mřížku</source>
+        <translation>Zahrát si mřížku</translation>
+    </message>
+    <message>
+        <source>Editor – level %1</source>
+        <translation>Editor – level %1</translation>
+    </message>
+    <message>
+        <source>Mřížka má neuložené změny. Zahodit je?</source>
+        <translation>Mřížka má neuložené změny. Zahodit je?</translation>
+    </message>
+    <message>
+        <source>Otevřít level číslo:</source>
+        <translation>Otevřít level číslo:</translation>
+    </message>
+    <message>
+        <source>Přepsat level %1?
+%2</source>
+        <translation>Přepsat level %1?
+%2</translation>
+    </message>
+    <message>
+        <source>Uložit level %1 jako vlastní kopii?
+%2
+Hra pak bude hrát ji místo dodaného levelu.</source>
+        <translation>Uložit level %1 jako vlastní kopii?
+%2
+Hra pak bude hrát ji místo dodaného levelu.</translation>
+    </message>
+    <message>
+        <source>Level uspesne ulozen pod nazvem level_%1.map
+Složka: %2</source>
+        <translation>Level úspěšně uložen pod názvem level_%1.map
+Složka: %2</translation>
+    </message>
+</context>
+<context>
     <name>THra</name>
     <message>
         <source>Záznam této hry je plný: delší hru by už nešlo přehrát ani ověřit. Hra proto končí zde, jako byste ji opustili; její záznam zůstává mezi odehranými hrami.</source>
@@ -893,97 +984,6 @@ Nové levely si nakreslíte v editoru.</translation>
     <message>
         <source>ověřuje se…</source>
         <translation>ověřuje se…</translation>
-    </message>
-</context>
-<context>
-    <name>Tfrmeditor</name>
-    <message>
-        <source>Editor</source>
-        <translation>Editor</translation>
-    </message>
-    <message>
-        <source>Uloz level</source>
-        <translation>Ulož level</translation>
-    </message>
-    <message>
-        <source>Jedna rána:</source>
-        <translation>Jedna rána:</translation>
-    </message>
-    <message>
-        <source>Čtyři rány:</source>
-        <translation>Čtyři rány:</translation>
-    </message>
-    <message>
-        <source>Neznicitelne:</source>
-        <translation>Nezničitelné:</translation>
-    </message>
-    <message>
-        <source>Vybraná cihla:</source>
-        <translation>Vybraná cihla:</translation>
-    </message>
-    <message>
-        <source>Otevřít</source>
-        <translation>Otevřít</translation>
-    </message>
-    <message>
-        <source>Otevřít level</source>
-        <translation>Otevřít level</translation>
-    </message>
-    <message>
-        <source>Přepsat</source>
-        <translation>Přepsat</translation>
-    </message>
-    <message>
-        <source>Uložit přes otevřený level</source>
-        <translation>Uložit přes otevřený level</translation>
-    </message>
-    <message>
-        <source>Nová</source>
-        <translation>Nová</translation>
-    </message>
-    <message>
-        <source>Vyprázdnit mřížku</source>
-        <translation>Vyprázdnit mřížku</translation>
-    </message>
-    <message>
-        <source>Zkusit</source>
-        <translation>Zkusit</translation>
-    </message>
-    <message>
-        <source>Zahrát si mřížku</source>
-        <translation>Zahrát si mřížku</translation>
-    </message>
-    <message>
-        <source>Editor – level %1</source>
-        <translation>Editor – level %1</translation>
-    </message>
-    <message>
-        <source>Mřížka má neuložené změny. Zahodit je?</source>
-        <translation>Mřížka má neuložené změny. Zahodit je?</translation>
-    </message>
-    <message>
-        <source>Otevřít level číslo:</source>
-        <translation>Otevřít level číslo:</translation>
-    </message>
-    <message>
-        <source>Přepsat level %1?
-%2</source>
-        <translation>Přepsat level %1?
-%2</translation>
-    </message>
-    <message>
-        <source>Uložit level %1 jako vlastní kopii?
-%2
-Hra pak bude hrát ji místo dodaného levelu.</source>
-        <translation>Uložit level %1 jako vlastní kopii?
-%2
-Hra pak bude hrát ji místo dodaného levelu.</translation>
-    </message>
-    <message>
-        <source>Level uspesne ulozen pod nazvem level_%1.map
-Složka: %2</source>
-        <translation>Level úspěšně uložen pod názvem level_%1.map
-Složka: %2</translation>
     </message>
 </context>
 <context>

@@ -266,6 +266,97 @@
     </message>
 </context>
 <context>
+    <name>TEditorLevelu</name>
+    <message>
+        <source>Editor</source>
+        <translation>Editor</translation>
+    </message>
+    <message>
+        <source>Uloz level</source>
+        <translation>Save level</translation>
+    </message>
+    <message>
+        <source>Jedna rána:</source>
+        <translation>One hit:</translation>
+    </message>
+    <message>
+        <source>Čtyři rány:</source>
+        <translation>Four hits:</translation>
+    </message>
+    <message>
+        <source>Neznicitelne:</source>
+        <translation>Unbreakable:</translation>
+    </message>
+    <message>
+        <source>Vybraná cihla:</source>
+        <translation>Selected brick:</translation>
+    </message>
+    <message>
+        <source>Otevřít</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Otevřít level</source>
+        <translation>Open a level</translation>
+    </message>
+    <message>
+        <source>Přepsat</source>
+        <translation>Overwrite</translation>
+    </message>
+    <message>
+        <source>Uložit přes otevřený level</source>
+        <translation>Save over the open level</translation>
+    </message>
+    <message>
+        <source>Nová</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Vyprázdnit mřížku</source>
+        <translation>Empty the grid</translation>
+    </message>
+    <message>
+        <source>Zkusit</source>
+        <translation>Try</translation>
+    </message>
+    <message>
+        <source>Zahrát si mřížku</source>
+        <translation>Play the grid</translation>
+    </message>
+    <message>
+        <source>Editor – level %1</source>
+        <translation>Editor – level %1</translation>
+    </message>
+    <message>
+        <source>Mřížka má neuložené změny. Zahodit je?</source>
+        <translation>The grid has unsaved changes. Discard them?</translation>
+    </message>
+    <message>
+        <source>Otevřít level číslo:</source>
+        <translation>Open level number:</translation>
+    </message>
+    <message>
+        <source>Přepsat level %1?
+%2</source>
+        <translation>Overwrite level %1?
+%2</translation>
+    </message>
+    <message>
+        <source>Uložit level %1 jako vlastní kopii?
+%2
+Hra pak bude hrát ji místo dodaného levelu.</source>
+        <translation>Save level %1 as your own copy?
+%2
+The game will then play it instead of the shipped level.</translation>
+    </message>
+    <message>
+        <source>Level uspesne ulozen pod nazvem level_%1.map
+Složka: %2</source>
+        <translation>Level saved as level_%1.map
+Folder: %2</translation>
+    </message>
+</context>
+<context>
     <name>THra</name>
     <message>
         <source>Záznam této hry je plný: delší hru by už nešlo přehrát ani ověřit. Hra proto končí zde, jako byste ji opustili; její záznam zůstává mezi odehranými hrami.</source>
@@ -892,97 +983,6 @@ Draw new levels in the editor.</translation>
     <message>
         <source>ověřuje se…</source>
         <translation>verifying…</translation>
-    </message>
-</context>
-<context>
-    <name>Tfrmeditor</name>
-    <message>
-        <source>Editor</source>
-        <translation>Editor</translation>
-    </message>
-    <message>
-        <source>Uloz level</source>
-        <translation>Save level</translation>
-    </message>
-    <message>
-        <source>Jedna rána:</source>
-        <translation>One hit:</translation>
-    </message>
-    <message>
-        <source>Čtyři rány:</source>
-        <translation>Four hits:</translation>
-    </message>
-    <message>
-        <source>Neznicitelne:</source>
-        <translation>Unbreakable:</translation>
-    </message>
-    <message>
-        <source>Vybraná cihla:</source>
-        <translation>Selected brick:</translation>
-    </message>
-    <message>
-        <source>Otevřít</source>
-        <translation>Open</translation>
-    </message>
-    <message>
-        <source>Otevřít level</source>
-        <translation>Open a level</translation>
-    </message>
-    <message>
-        <source>Přepsat</source>
-        <translation>Overwrite</translation>
-    </message>
-    <message>
-        <source>Uložit přes otevřený level</source>
-        <translation>Save over the open level</translation>
-    </message>
-    <message>
-        <source>Nová</source>
-        <translation>New</translation>
-    </message>
-    <message>
-        <source>Vyprázdnit mřížku</source>
-        <translation>Empty the grid</translation>
-    </message>
-    <message>
-        <source>Zkusit</source>
-        <translation>Try</translation>
-    </message>
-    <message>
-        <source>Zahrát si mřížku</source>
-        <translation>Play the grid</translation>
-    </message>
-    <message>
-        <source>Editor – level %1</source>
-        <translation>Editor – level %1</translation>
-    </message>
-    <message>
-        <source>Mřížka má neuložené změny. Zahodit je?</source>
-        <translation>The grid has unsaved changes. Discard them?</translation>
-    </message>
-    <message>
-        <source>Otevřít level číslo:</source>
-        <translation>Open level number:</translation>
-    </message>
-    <message>
-        <source>Přepsat level %1?
-%2</source>
-        <translation>Overwrite level %1?
-%2</translation>
-    </message>
-    <message>
-        <source>Uložit level %1 jako vlastní kopii?
-%2
-Hra pak bude hrát ji místo dodaného levelu.</source>
-        <translation>Save level %1 as your own copy?
-%2
-The game will then play it instead of the shipped level.</translation>
-    </message>
-    <message>
-        <source>Level uspesne ulozen pod nazvem level_%1.map
-Složka: %2</source>
-        <translation>Level saved as level_%1.map
-Folder: %2</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Main.h"
 
-#include "editor/Editor.h"
+#include "editor/EditorLevelu.h"
 #include "game/NazvyVoleb.h"
 #include "game/SezeniHry.h"
 #include "player/JmenoHrace.h"
@@ -163,7 +163,7 @@ TfrmMain::~TfrmMain() = default;
 
 THra *TfrmMain::Hra() const { return sezeni_ ? &sezeni_->hra() : nullptr; }
 
-Tfrmeditor &TfrmMain::Editor() const { return *frmeditor.get(); }
+TEditorLevelu &TfrmMain::Editor() const { return *frmeditor.get(); }
 
 void TfrmMain::vytvorMenu() {
   menuHra = pojmenuj(
@@ -442,7 +442,7 @@ void TfrmMain::zkus(const TMapa &mapa) {
 // The editor tries its grid in this window's game, when there is one. F10
 // and Ctrl+Q in it close this window, which asks about the grid over the
 // editor; once the window has closed, the editor goes too.
-void TfrmMain::pripravEditor(Tfrmeditor &editor) {
+void TfrmMain::pripravEditor(TEditorLevelu &editor) {
   if (sezeni_)
     editor.PriZkouseni([this](const TMapa &mapa) { zkus(mapa); });
   editor.PriKonci([this, &editor] {

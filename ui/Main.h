@@ -29,7 +29,7 @@ class TfrmAbout;
 class TfrmNejlepsi;
 class TfrmZaznamy;
 class TfrmVyberLevelu;
-class Tfrmeditor;
+class TEditorLevelu;
 class THra;
 class TSezeniHry;
 class TNastaveni;
@@ -57,7 +57,7 @@ public:
   // The game played.
   THra *Hra() const;
   // The level editor, built now if not yet.
-  Tfrmeditor &Editor() const;
+  TEditorLevelu &Editor() const;
   // Plays a record in the field; a record that cannot be read is told.
   void PrehrajSoubor(const QString &soubor);
 
@@ -111,7 +111,7 @@ private:
   TUlozisteSkore &nejlepsi();
   void ohlasNejlepsi();
   void ukazNejlepsi(const TNejlepsiSkore &tabulka, std::optional<int> nove);
-  void pripravEditor(Tfrmeditor &editor);
+  void pripravEditor(TEditorLevelu &editor);
   void zkus(const TMapa &mapa);
   void zpetDoEditoru();
 
@@ -150,8 +150,8 @@ private:
   TOvladaniPrehravani *prehravac = nullptr;
   TPohledPole *pole;
   // Built just after the window's first frame, or sooner when needed sooner.
-  TOdlozene<Tfrmeditor> frmeditor{
-      this, [this](Tfrmeditor &editor) { pripravEditor(editor); }};
+  TOdlozene<TEditorLevelu> frmeditor{
+      this, [this](TEditorLevelu &editor) { pripravEditor(editor); }};
   TOdlozene<TfrmAbout> frmAbout{this};
   TOdlozene<TfrmNejlepsi> frmNejlepsi{this};
   TOdlozene<TfrmZaznamy> frmZaznamy{this};

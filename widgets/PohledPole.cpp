@@ -2,6 +2,7 @@
 #include "widgets/PohledPole.h"
 
 #include "storage/ObrazkyHry.h"
+#include "widgets/KresbaMrizky.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -15,11 +16,6 @@ using namespace Cihlobij;
 namespace {
 
 QRect naQRect(const TObdelnik &r) { return {r.x, r.y, r.w, r.h}; }
-
-QRect oblastBunky(int sloupec, int radek) {
-  return {(sloupec - 1) * SirkaCihly, (radek - 1) * VyskaCihly, SirkaCihly,
-          VyskaCihly};
-}
 
 // A cell looks different when it is shown or hidden, or shown with another
 // code; the hits a brick has left do not show.
@@ -67,7 +63,7 @@ void TPohledPole::ukaz(const TPole &pole) {
   for (int c = 1; c <= Sloupcu; ++c)
     for (int r = 1; r <= Radku; ++r)
       if (jinak(bylo.bunka(c, r), pole.bunka(c, r)))
-        prekresli(oblastBunky(c, r));
+        prekresli(KresbaMrizky::Bunka(c, r));
   pole_ = pole;
 }
 
@@ -179,31 +175,20 @@ void TPohledPole::paintEvent(QPaintEvent *event) {
   }
 }
 
-// Paddle, ball, then the bricks over them, each picture at its own size from
-// its rectangle's top-left and cut off at the rectangle.
+// Paddle, ball, then the bricks over them.
 void TPohledPole::kresliPole(QPainter &malir, const QRect &oblast) const {
   if (!pole_)
     return;
-  const auto kresli = [&](const QRect &obdelnik, const QImage &obrazek) {
-    if (obrazek.isNull())
-      return;
-    const QRect kresba(obdelnik.topLeft(),
-                       QSize(std::min(obdelnik.width(), obrazek.width()),
-                             std::min(obdelnik.height(), obrazek.height())));
-    if (kresba.intersects(oblast))
-      malir.drawImage(kresba.topLeft(), obrazek,
-                      QRect(QPoint(0, 0), kresba.size()));
-  };
   if (micekAPlosina_) {
-    kresli(naQRect(pole_->plosina()), obrazky_->plosina());
-    kresli(naQRect(pole_->micek()), obrazky_->micek());
+    KresbaMrizky::Obrazek(malir, oblast, naQRect(pole_->plosina()),
+                          obrazky_->plosina());
+    KresbaMrizky::Obrazek(malir, oblast, naQRect(pole_->micek()),
+                          obrazky_->micek());
   }
-  for (int c = 1; c <= Sloupcu; ++c)
-    for (int r = 1; r <= Radku; ++r) {
-      const TBunka &bunka = pole_->bunka(c, r);
-      if (bunka.pevna())
-        kresli(oblastBunky(c, r), obrazky_->cihla(bunka.kod));
-    }
+  KresbaMrizky::Mrizka(malir, oblast, [this](int c, int r) -> const QImage * {
+    const TBunka &bunka = pole_->bunka(c, r);
+    return bunka.pevna() ? &obrazky_->cihla(bunka.kod) : nullptr;
+  });
 }
 
 // White on a translucent dark band: readable on the black background and on

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "EditorProstredi.h"
 
-#include "editor/PlochaWidget.h"
 #include "rules/Cihlobij.h"
 
 #include <QApplication>
@@ -70,12 +69,11 @@ TEST_P(EditorMalovaniBunky, PressesChangeOnlyThePressedCell) {
   std::vector<int> ocekavane(Cihlobij::PocetBunek, 0);
   ocekavane[(Sloupec - 1) * 17 + (Radek - 1)] = pripad.kod;
   EXPECT_EQ(kody(), ocekavane);
-  const TBlock &bunka = editor.Bunka(Sloupec, Radek);
-  EXPECT_TRUE(bunka.visible());
+  const QImage pole = snimek();
   if (pripad.kod == 0)
-    ocekavejPrazdnou(bunka.picture());
+    ocekavejPrazdnou(bunka(pole, Sloupec, Radek));
   else
-    EXPECT_EQ(bunka.picture(), paleta(pripad.kod).picture());
+    EXPECT_EQ(bunka(pole, Sloupec, Radek), paleta(pole, pripad.kod));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -117,16 +115,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(EditorMalovani, EachPaletteBrickIsChosenWithItsOwnCodeAndPicture) {
   EXPECT_EQ(editor.VybranyKod(), 1) << "chosen when the editor opens";
-  EXPECT_EQ(editor.VybranaCihla().picture(), paleta(1).picture());
+  const QImage pole = snimek();
+  EXPECT_EQ(pole.copy(vybrana()), paleta(pole, 1));
   for (int kod = 1; kod <= 5; ++kod) {
     SCOPED_TRACE(kod);
-    const QImage obrazek = paleta(kod).picture();
-    EXPECT_EQ(obrazek.size(), QSize(50, 25));
-    for (int jiny = 1; jiny < kod; ++jiny)
-      EXPECT_NE(obrazek, paleta(jiny).picture()) << "like brick " << jiny;
+    const QImage obrazek = paleta(pole, kod);
+    for (int jiny = 0; jiny < kod; ++jiny)
+      EXPECT_NE(obrazek, jiny ? paleta(pole, jiny) : bunka(pole, 1, 1))
+          << "like brick " << jiny;
     klikniNaPaletu(kod);
     EXPECT_EQ(editor.VybranyKod(), kod);
-    EXPECT_EQ(editor.VybranaCihla().picture(), obrazek);
+    EXPECT_EQ(snimek().copy(vybrana()), obrazek);
   }
 }
 
@@ -202,9 +201,9 @@ TEST_P(EditorTah, PaintsOrClearsEveryCellThePointerPassesOver) {
   for (const TMalovanaBunka &b : p.po)
     ocekavane[(b.sloupec - 1) * 17 + (b.radek - 1)] = b.kod;
   EXPECT_EQ(kody(), ocekavane);
+  const QImage pole = snimek();
   for (const TMalovanaBunka &b : p.po)
-    EXPECT_EQ(editor.Bunka(b.sloupec, b.radek).picture(),
-              paleta(b.kod).picture());
+    EXPECT_EQ(bunka(pole, b.sloupec, b.radek), paleta(pole, b.kod));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -297,7 +296,7 @@ TEST_F(EditorMalovani, TheEditorIsModalAndKeepsItsGridBetweenOpenings) {
     editor.exec();
     EXPECT_EQ(modalni, &editor);
     EXPECT_TRUE(editor.isHidden());
-    EXPECT_EQ(editor.Bunka(5, 6).Kod(), 3);
+    EXPECT_EQ(editor.Mapa()[Cihlobij::IndexBunky(5, 6)], 3);
     EXPECT_EQ(editor.VybranyKod(), 3);
   }
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "EditorProstredi.h"
 
+#include "editor/ObrazkyPalety.h"
 #include "rules/Cihlobij.h"
 #include "storage/LevelSoubor.h"
 #include "storage/UlozisteLevelu.h"
@@ -64,12 +65,14 @@ TEST_P(OtevreniLevelu, LoadsTheLevelAsTheGameReadsItOrKeepsTheGrid) {
   }
   EXPECT_TRUE(zpravy.empty());
   EXPECT_EQ(kody(), kodyMapy(*p.mapa));
+  const QImage pole = snimek();
+  const QImage prazdna = ObrazkyPalety::PrazdnaBunka();
   for (int c = 1; c <= Cihlobij::Sloupcu; ++c)
-    for (int r = 1; r <= Cihlobij::Radku; ++r)
-      if (const int kod = (*p.mapa)[Cihlobij::IndexBunky(c, r)]; kod != 0) {
-        EXPECT_EQ(editor.Bunka(c, r).picture(), paleta(kod).picture())
-            << "record " << Cihlobij::IndexBunky(c, r);
-      }
+    for (int r = 1; r <= Cihlobij::Radku; ++r) {
+      const int kod = (*p.mapa)[Cihlobij::IndexBunky(c, r)];
+      EXPECT_EQ(bunka(pole, c, r), kod ? paleta(pole, kod) : prazdna)
+          << "record " << Cihlobij::IndexBunky(c, r);
+    }
   EXPECT_EQ(editor.windowTitle(),
             QStringLiteral("Editor – level %1").arg(p.cislo));
   EXPECT_EQ(editor.OtevrenyLevel(), p.cislo);
@@ -317,8 +320,8 @@ TEST_F(EditorPrikazy, EachCommandHasItsKeyAndAButtonClearOfGridAndPalette) {
   EXPECT_EQ(tlacitko("btnUloz").text(), "Uloz level");
   std::vector<QRect> obsazeno = {QRect(0, 0, 800, 425)};
   for (int kod = 1; kod <= Cihlobij::KodMax; ++kod)
-    obsazeno.push_back(paleta(kod).obdelnik());
-  obsazeno.push_back(editor.VybranaCihla().obdelnik());
+    obsazeno.push_back(naPalete(kod));
+  obsazeno.push_back(vybrana());
   for (const char *popisek : {"popisekJednaRana", "popisekCtyriRany",
                               "popisekNeznicitelne", "popisekVybrana"})
     obsazeno.push_back(prvek<QLabel>(popisek).geometry());
@@ -380,7 +383,7 @@ TEST_F(EditorPrikazy, TheWholeGridLiesInsideTheDialogAsItOpens) {
   std::vector<std::string> spatne;
   for (int c = 1; c <= Cihlobij::Sloupcu; ++c)
     for (int r = 1; r <= Cihlobij::Radku; ++r) {
-      const QRect bunka = editor.Bunka(c, r).obdelnik();
+      const QRect bunka = KresbaMrizky::Bunka(c, r);
       const QRect vOkne(pole.mapTo(&editor, bunka.topLeft()), bunka.size());
       bool cela = editor.rect().contains(vOkne) &&
                   pole.rect().contains(bunka) && viditelne.contains(bunka);
@@ -392,7 +395,7 @@ TEST_F(EditorPrikazy, TheWholeGridLiesInsideTheDialogAsItOpens) {
     }
   EXPECT_TRUE(spatne.empty())
       << spatne.size() << " cells cut off, e.g. " << spatne.front();
-  EXPECT_EQ(editor.Bunka(Cihlobij::Sloupcu, Cihlobij::Radku).obdelnik(),
+  EXPECT_EQ(KresbaMrizky::Bunka(Cihlobij::Sloupcu, Cihlobij::Radku),
             QRect(750, 400, 50, 25))
       << "the last cell, so the grid is the whole 800 × 425";
 }

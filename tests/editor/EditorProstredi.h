@@ -3,16 +3,19 @@
 
 #include "Pripravky.h"
 
-#include "editor/Blok.h"
-#include "editor/Editor.h"
-#include "editor/Plocha.h"
+#include "editor/EditorLevelu.h"
+#include "editor/RozvrzeniEditoru.h"
 #include "storage/Cesty.h"
 #include "storage/UlozisteLevelu.h"
+#include "widgets/KresbaMrizky.h"
 #include "widgets/Zpravy.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -65,18 +68,48 @@ public:
     Cesty::NastavKoren(puvodniKoren_);
   }
 
-  // Presses reach the controls through the field, as from the window.
+  // A click, press and release, on the editor's field, as from the window.
+  void klikni(QPoint bod, Qt::MouseButton tlacitko = Qt::LeftButton) {
+    QWidget &pole = prvek<QWidget>("pole");
+    for (QEvent::Type druh :
+         {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QMouseEvent udalost(druh, bod, pole.mapToGlobal(bod), tlacitko,
+                          druh == QEvent::MouseButtonPress ? tlacitko
+                                                           : Qt::NoButton,
+                          Qt::NoModifier);
+      QApplication::sendEvent(&pole, &udalost);
+    }
+  }
+
   void stiskniBunku(int sloupec, int radek,
                     Qt::MouseButton tlacitko = Qt::LeftButton) {
-    editor.plocha().stiskMysi(
-        QPoint((sloupec - 1) * 50 + 25, (radek - 1) * 25 + 12), tlacitko);
+    klikni(KresbaMrizky::Bunka(sloupec, radek).center(), tlacitko);
   }
 
   void klikniNaPaletu(int kod, Qt::MouseButton tlacitko = Qt::LeftButton) {
-    editor.plocha().stiskMysi(paleta(kod).obdelnik().center(), tlacitko);
+    klikni(naPalete(kod).center(), tlacitko);
   }
 
-  const TObraz &paleta(int kod) const { return editor.ObrazPalety(kod); }
+  // Where palette brick 1 to 5 lies on the field.
+  static QRect naPalete(int kod) {
+    return {RozvrzeniEditoru.paleta[kod], QSize(50, 25)};
+  }
+  static QRect vybrana() {
+    return {RozvrzeniEditoru.vybranaCihla, QSize(50, 25)};
+  }
+
+  // The field as it is painted now, grid, palette and chosen brick.
+  QImage snimek() const {
+    return prvek<QWidget>("pole").grab().toImage().convertToFormat(
+        QImage::Format_RGB32);
+  }
+  // Cell (column, row from 1) as painted in the picture of the field.
+  static QImage bunka(const QImage &snimek, int sloupec, int radek) {
+    return snimek.copy(KresbaMrizky::Bunka(sloupec, radek));
+  }
+  static QImage paleta(const QImage &snimek, int kod) {
+    return snimek.copy(naPalete(kod));
+  }
 
   void namaluj(int sloupec, int radek, int kod) {
     klikniNaPaletu(kod);
@@ -128,7 +161,7 @@ public:
 
   TDomovHrace domov;
   QTemporaryDir slozka;
-  Tfrmeditor editor{nullptr};
+  TEditorLevelu editor{nullptr};
   std::vector<TZprava> zpravy;
   std::optional<int> cislo; // the answer to a number question
   std::vector<int> navrhy;  // the numbers offered

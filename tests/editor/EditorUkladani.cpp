@@ -135,7 +135,7 @@ TEST_F(EditorUkladani, AGridWithNoBrickToBreakIsRefusedAndKept) {
     priprav();
     const std::vector<int> predtim = kody();
     const auto soubory = obsahSlozky();
-    const std::uint8_t vybrana = editor.VybranyKod();
+    const int vybrana = editor.VybranyKod();
 
     tlacitko("btnUloz").click();
 
@@ -178,7 +178,7 @@ TEST_P(EditorUkladaniSelhava, KeepsTheGridAndTheFilesAndNamesThePath) {
   for (const TMalovanaBunka &bunka : Obrazec)
     namaluj(bunka.sloupec, bunka.radek, bunka.kod);
   const std::vector<int> namalovane = kody();
-  const QImage obrazek = editor.Bunka(1, 1).picture();
+  const QImage obrazek = bunka(snimek(), 1, 1);
   const auto predtim = obsahSlozky();
 
   tlacitko("btnUloz").click();
@@ -190,7 +190,7 @@ TEST_P(EditorUkladaniSelhava, KeepsTheGridAndTheFilesAndNamesThePath) {
       QDir(TUlozisteLevelu::SlozkaHrace()).filePath("level_1.map"))))
       << chyby[0].toStdString();
   EXPECT_EQ(kody(), namalovane);
-  EXPECT_EQ(editor.Bunka(1, 1).picture(), obrazek);
+  EXPECT_EQ(bunka(snimek(), 1, 1), obrazek);
   EXPECT_EQ(editor.VybranyKod(), Obrazec.back().kod);
   EXPECT_EQ(obsahSlozky(), predtim);
 }

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Pripravky.h"
 
-#include "editor/Editor.h"
-#include "editor/Obraz.h"
-#include "editor/Plocha.h"
+#include "editor/EditorLevelu.h"
+#include "editor/RozvrzeniEditoru.h"
 #include "game/Hra.h"
 #include "player/OverovaniZaznamu.h"
 #include "player/SouborSkore.h"
@@ -70,10 +69,17 @@ template <class T> long pocetDeti(const QObject &rodic) {
       [](const QObject *dite) { return dynamic_cast<const T *>(dite); });
 }
 
+// A left press at a point of the editor's field: the grid, the palette.
+void stiskniVEditoru(const TEditorLevelu &editor, QPoint bod) {
+  auto *pole = editor.findChild<QWidget *>(QStringLiteral("pole"));
+  QMouseEvent stisk(QEvent::MouseButtonPress, bod, pole->mapToGlobal(bod),
+                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(pole, &stisk);
+}
+
 // Presses the editor's palette picture of a brick kind, as the mouse would.
-void vyberCihlu(const Tfrmeditor &editor, int kod) {
-  editor.plocha().stiskMysi(editor.ObrazPalety(kod).obdelnik().center(),
-                            Qt::LeftButton);
+void vyberCihlu(const TEditorLevelu &editor, int kod) {
+  stiskniVEditoru(editor, RozvrzeniEditoru.paleta[kod] + QPoint(25, 12));
 }
 
 // The real main window over a data folder of our own, shown, with message
@@ -217,7 +223,7 @@ protected:
   // The key pressed in the editor opened over the game; the editor is left
   // by Escape if the key left it open.
   void vEditoru(Qt::Key k, Qt::KeyboardModifiers mod) {
-    Tfrmeditor &editor = okno->Editor();
+    TEditorLevelu &editor = okno->Editor();
     QTimer::singleShot(0, [&] {
       editor.activateWindow();
       if (QTest::qWaitFor(
@@ -857,7 +863,7 @@ TEST_F(HlavniOkno, DialogsComeWhenFirstAskedForOrJustAfterTheFirstFrame) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return dialogy() == 5; }));
   EXPECT_EQ(pocetDeti<TfrmAbout>(*okno), 1);
   EXPECT_EQ(pocetDeti<TfrmNastaveni>(*okno), 1);
-  EXPECT_EQ(pocetDeti<Tfrmeditor>(*okno), 1);
+  EXPECT_EQ(pocetDeti<TEditorLevelu>(*okno), 1);
   EXPECT_EQ(pocetDeti<TfrmNejlepsi>(*okno), 1);
   EXPECT_EQ(pocetDeti<TfrmZaznamy>(*okno), 1);
   EXPECT_EQ(pocetDeti<TfrmVyberLevelu>(*okno), 0)
@@ -903,10 +909,10 @@ TEST_P(KonecProgramu, AsksAboutTheEditorsUnsavedGridFromEveryWayOut) {
   for (const auto &[nazev, zavri] : cesty) {
     SCOPED_TRACE(nazev);
     otevri();
-    Tfrmeditor &editor = okno->Editor();
+    TEditorLevelu &editor = okno->Editor();
     if (p.kod) {
       vyberCihlu(editor, p.kod);
-      editor.plocha().stiskMysi(QPoint(25, 12), Qt::LeftButton);
+      stiskniVEditoru(editor, QPoint(25, 12));
     }
     const TMapa mrizka = editor.Mapa();
     otazky.clear();
@@ -968,14 +974,14 @@ TEST_F(HlavniOkno, AnEditorNeverBuiltIsNotBuiltToQuit) {
   });
   okno->close();
   EXPECT_EQ(otazek, 0);
-  EXPECT_EQ(pocetDeti<Tfrmeditor>(*okno), 0);
+  EXPECT_EQ(pocetDeti<TEditorLevelu>(*okno), 0);
 }
 
 // "Zkusit" refuses a grid that could never be cleared, as "Uloz level" does,
 // and the game under the editor goes on untouched.
 struct TNehratelnaMrizka {
   std::string nazev;
-  std::function<void(Tfrmeditor &)> namaluj;
+  std::function<void(TEditorLevelu &)> namaluj;
 };
 
 class ZkouskaOdmitnuta
@@ -986,7 +992,7 @@ TEST_P(ZkouskaOdmitnuta, CtrlTRefusesItWithTheMessageOfUlozLevel) {
   otevri();
   btn("btnPokracuj")->click();
   ASSERT_TRUE(bezi());
-  Tfrmeditor &editor = okno->Editor();
+  TEditorLevelu &editor = okno->Editor();
   GetParam().namaluj(editor);
   bool otevrenPoZkousce = false;
   QTimer::singleShot(0, [&] {
@@ -1014,13 +1020,13 @@ TEST_P(ZkouskaOdmitnuta, CtrlTRefusesItWithTheMessageOfUlozLevel) {
 
 INSTANTIATE_TEST_SUITE_P(
     , ZkouskaOdmitnuta,
-    ::testing::Values(TNehratelnaMrizka{"EmptyGrid", [](Tfrmeditor &) {}},
+    ::testing::Values(TNehratelnaMrizka{"EmptyGrid", [](TEditorLevelu &) {}},
                       TNehratelnaMrizka{"OnlyIndestructibleBricks",
-                                        [](Tfrmeditor &editor) {
+                                        [](TEditorLevelu &editor) {
                                           vyberCihlu(editor,
                                                      Cihlobij::KodNeznicitelna);
-                                          editor.plocha().stiskMysi(
-                                              QPoint(125, 62), Qt::LeftButton);
+                                          stiskniVEditoru(editor,
+                                                          QPoint(125, 62));
                                         }}),
     [](const ::testing::TestParamInfo<TNehratelnaMrizka> &info) {
       return info.param.nazev;
@@ -1498,12 +1504,12 @@ TEST_P(NavratDoEditoru, AfterAPracticeGameOfTheGridTried) {
     ++dotazu;
     return QStringLiteral("Alena");
   });
-  Tfrmeditor &editor = okno->Editor();
+  TEditorLevelu &editor = okno->Editor();
   QTimer::singleShot(0, [&] {
     vyberCihlu(editor, 1);
-    editor.plocha().stiskMysi(QPoint(25, 12), Qt::LeftButton);
+    stiskniVEditoru(editor, QPoint(25, 12));
     vyberCihlu(editor, Cihlobij::KodNeznicitelna);
-    editor.plocha().stiskMysi(QPoint(125, 62), Qt::LeftButton);
+    stiskniVEditoru(editor, QPoint(125, 62));
     editor.activateWindow();
     if (QTest::qWaitFor(
             [&] { return QApplication::activeWindow() == &editor; }))

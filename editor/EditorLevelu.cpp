@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "editor/Editor.h"
+#include "editor/EditorLevelu.h"
 
-#include "editor/Blok.h"
-#include "editor/ObrazkyPalety.h"
-#include "editor/PlochaWidget.h"
+#include "editor/PoleEditoru.h"
 #include "editor/RozvrzeniEditoru.h"
 #include "storage/UlozisteLevelu.h"
 #include "widgets/Zpravy.h"
@@ -13,8 +11,10 @@
 #include <QDir>
 #include <QFontMetrics>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
+
+#include <array>
+#include <cstdint>
 
 using namespace Cihlobij;
 
@@ -22,24 +22,10 @@ namespace {
 
 constexpr const TRozvrzeniEditoru &R = RozvrzeniEditoru;
 
-// White inside a one-pixel black frame; neighbouring cells thus show a line
-// two pixels wide between them.
-const QImage &prazdnaBunka() {
-  static const QImage obrazek = [] {
-    QImage bunka(SirkaCihly, VyskaCihly, QImage::Format_RGB32);
-    bunka.fill(Qt::white);
-    QPainter malir(&bunka);
-    malir.setPen(Qt::black);
-    malir.drawRect(0, 0, SirkaCihly - 1, VyskaCihly - 1);
-    return bunka;
-  }();
-  return obrazek;
-}
-
 } // namespace
 
-Tfrmeditor::Tfrmeditor(QWidget *rodic) : QDialog(rodic) {
-  setWindowTitle(QCoreApplication::translate("Tfrmeditor", "Editor"));
+TEditorLevelu::TEditorLevelu(QWidget *rodic) : QDialog(rodic) {
+  setWindowTitle(QCoreApplication::translate("TEditorLevelu", "Editor"));
   QFont pismo(QStringLiteral("MS Sans Serif"));
   pismo.setPixelSize(R.pismoOkna);
   setFont(pismo);
@@ -47,53 +33,39 @@ Tfrmeditor::Tfrmeditor(QWidget *rodic) : QDialog(rodic) {
   barvy.setColor(QPalette::Window, barvy.color(QPalette::Button));
   setPalette(barvy);
 
-  pole_ = new TPlochaWidget(this);
+  // Beneath every label and button, which lie over its free space.
+  pole_ = new TPoleEditoru(mapa_, this);
   pole_->setObjectName(QStringLiteral("pole"));
   pole_->setGeometry(QRect(QPoint(0, 0), R.klient));
-  vytvorPaletu();
+  pole_->setOnStiskBunky(
+      [this](TBunkaMrizky bunka, Qt::MouseButton t) { stiskBunky(bunka, t); });
+  pole_->setOnTah([this](TBunkaMrizky bunka, Qt::MouseButtons t) {
+    tahPresBunku(bunka, t);
+  });
+  // A left press on a brick of the palette chooses it.
+  pole_->setOnStiskPalety([this](int kod, Qt::MouseButton t) {
+    if (t == Qt::LeftButton)
+      vyberCihlu(kod);
+  });
+  // Chosen from the start, so the first click in the grid already paints.
+  vyberCihlu(1);
   vytvorPopisky();
   auto *ulozNovyLevel = new QPushButton(
-      QCoreApplication::translate("Tfrmeditor", "Uloz level"), this);
+      QCoreApplication::translate("TEditorLevelu", "Uloz level"), this);
   ulozNovyLevel->setObjectName(QStringLiteral("btnUloz"));
   ulozNovyLevel->setGeometry(R.ulozNovy);
   // The only control that takes the focus: Enter or space saves at once.
   ulozNovyLevel->setAutoDefault(true);
-  connect(ulozNovyLevel, &QPushButton::clicked, this, &Tfrmeditor::ulozNovy);
+  connect(ulozNovyLevel, &QPushButton::clicked, this, &TEditorLevelu::ulozNovy);
   vytvorPrikazy();
   move(0, 0);
   setFixedSize(R.klient);
-  vytvorMrizku();
-}
-
-// Out of line, where TBlock is complete.
-Tfrmeditor::~Tfrmeditor() = default;
-
-const TPlocha &Tfrmeditor::plocha() const { return pole_->plocha(); }
-
-// A left press on a brick of the palette chooses it. The first one is chosen
-// from the start, so the first click in the grid already paints.
-void Tfrmeditor::vytvorPaletu() {
-  for (int kod = 1; kod <= KodMax; ++kod) {
-    auto obraz = std::make_unique<TObraz>(pole_->plocha());
-    obraz->moveTo(R.paleta[kod].x(), R.paleta[kod].y());
-    obraz->setSize(SirkaCihly, VyskaCihly);
-    obraz->setPicture(ObrazkyPalety::Cihla(kod));
-    obraz->setOnMouseDown([this, kod](Qt::MouseButton tlacitko) {
-      if (tlacitko == Qt::LeftButton)
-        vyberCihlu(kod);
-    });
-    paleta_[kod] = std::move(obraz);
-  }
-  vybranaCihla_ = std::make_unique<TObraz>(pole_->plocha());
-  vybranaCihla_->moveTo(R.vybranaCihla.x(), R.vybranaCihla.y());
-  vybranaCihla_->setSize(SirkaCihly, VyskaCihly);
-  vyberCihlu(1);
 }
 
 // The layout was made for a font that may be missing here. A wider stand-in
 // gets the largest size at which every label fits its place, so that no text
 // runs under a picture.
-void Tfrmeditor::vytvorPopisky() {
+void TEditorLevelu::vytvorPopisky() {
   struct TPopisek {
     const char *jmeno;
     QString text;
@@ -101,16 +73,16 @@ void Tfrmeditor::vytvorPopisky() {
   };
   const std::array<TPopisek, 4> popisky = {{
       {"popisekJednaRana",
-       QCoreApplication::translate("Tfrmeditor", "Jedna rána:"),
+       QCoreApplication::translate("TEditorLevelu", "Jedna rána:"),
        R.popisekJednaRana},
       {"popisekCtyriRany",
-       QCoreApplication::translate("Tfrmeditor", "Čtyři rány:"),
+       QCoreApplication::translate("TEditorLevelu", "Čtyři rány:"),
        R.popisekCtyriRany},
       {"popisekNeznicitelne",
-       QCoreApplication::translate("Tfrmeditor", "Neznicitelne:"),
+       QCoreApplication::translate("TEditorLevelu", "Neznicitelne:"),
        R.popisekNeznicitelne},
       {"popisekVybrana",
-       QCoreApplication::translate("Tfrmeditor", "Vybraná cihla:"),
+       QCoreApplication::translate("TEditorLevelu", "Vybraná cihla:"),
        R.popisekVybrana},
   }};
   QFont pismo = font();
@@ -133,31 +105,31 @@ void Tfrmeditor::vytvorPopisky() {
 
 // Each command has its shortcut and a button that never takes the focus from
 // "Uloz level", so Enter still saves a new level.
-void Tfrmeditor::vytvorPrikazy() {
+void TEditorLevelu::vytvorPrikazy() {
   struct TPrikaz {
     QAction *akce;
     const char *tlacitko;
   };
   const std::array<TPrikaz, 4> prikazy = {{
       {prikaz("akceOtevrit",
-              QCoreApplication::translate("Tfrmeditor", "Otevřít"),
-              QCoreApplication::translate("Tfrmeditor", "Otevřít level"),
-              "Ctrl+O", &Tfrmeditor::otevri),
+              QCoreApplication::translate("TEditorLevelu", "Otevřít"),
+              QCoreApplication::translate("TEditorLevelu", "Otevřít level"),
+              "Ctrl+O", &TEditorLevelu::otevri),
        "btnOtevrit"},
       {prikaz("akceUlozit",
-              QCoreApplication::translate("Tfrmeditor", "Přepsat"),
-              QCoreApplication::translate("Tfrmeditor",
+              QCoreApplication::translate("TEditorLevelu", "Přepsat"),
+              QCoreApplication::translate("TEditorLevelu",
                                           "Uložit přes otevřený level"),
-              "Ctrl+S", &Tfrmeditor::uloz),
+              "Ctrl+S", &TEditorLevelu::uloz),
        "btnUlozit"},
-      {prikaz("akceNova", QCoreApplication::translate("Tfrmeditor", "Nová"),
-              QCoreApplication::translate("Tfrmeditor", "Vyprázdnit mřížku"),
-              "Ctrl+N", &Tfrmeditor::novaMrizka),
+      {prikaz("akceNova", QCoreApplication::translate("TEditorLevelu", "Nová"),
+              QCoreApplication::translate("TEditorLevelu", "Vyprázdnit mřížku"),
+              "Ctrl+N", &TEditorLevelu::novaMrizka),
        "btnNova"},
       {akceZkusit_ = prikaz(
-           "akceZkusit", QCoreApplication::translate("Tfrmeditor", "Zkusit"),
-           QCoreApplication::translate("Tfrmeditor", "Zahrát si mřížku"),
-           "Ctrl+T", &Tfrmeditor::zkus),
+           "akceZkusit", QCoreApplication::translate("TEditorLevelu", "Zkusit"),
+           QCoreApplication::translate("TEditorLevelu", "Zahrát si mřížku"),
+           "Ctrl+T", &TEditorLevelu::zkus),
        "btnZkusit"},
   }};
   // Enabled once there is a game to try the grid in.
@@ -187,9 +159,9 @@ void Tfrmeditor::vytvorPrikazy() {
   }
 }
 
-QAction *Tfrmeditor::prikaz(const char *jmeno, const QString &text,
-                            const QString &popis, const char *zkratka,
-                            void (Tfrmeditor::*provest)()) {
+QAction *TEditorLevelu::prikaz(const char *jmeno, const QString &text,
+                               const QString &popis, const char *zkratka,
+                               void (TEditorLevelu::*provest)()) {
   auto *akce = new QAction(text, this);
   akce->setObjectName(QLatin1String(jmeno));
   const QKeySequence klavesy(QString::fromLatin1(zkratka));
@@ -201,92 +173,52 @@ QAction *Tfrmeditor::prikaz(const char *jmeno, const QString &text,
   return akce;
 }
 
-void Tfrmeditor::vytvorMrizku() {
-  for (int c = 1; c <= Sloupcu; ++c)
-    for (int r = 1; r <= Radku; ++r) {
-      auto &misto = bunky_[IndexBunky(c, r)];
-      misto = std::make_unique<TBlock>(pole_->plocha(), c, r);
-      TBlock *b = misto.get();
-      vymazBunku(*b);
-      b->setOnMouseDown([this, b](Qt::MouseButton t) { stiskBunky(*b, t); });
-      b->setOnMouseDrag([this, b](Qt::MouseButtons t) { tahPresBunku(*b, t); });
-    }
+void TEditorLevelu::vyberCihlu(int kod) {
+  vybranyKod_ = kod;
+  pole_->ukazVybranou(kod);
 }
 
-const TBlock &Tfrmeditor::Bunka(int sloupec, int radek) const {
-  return *bunky_[IndexBunky(sloupec, radek)];
-}
-
-TBlock &Tfrmeditor::bunka(int sloupec, int radek) {
-  return *bunky_[IndexBunky(sloupec, radek)];
-}
-
-const TObraz &Tfrmeditor::ObrazPalety(int kod) const {
-  return *paleta_.at(kod);
-}
-
-void Tfrmeditor::vyberCihlu(int kod) {
-  vybranaCihla_->setPicture(paleta_[kod]->picture());
-  vybranyKod_ = static_cast<std::uint8_t>(kod);
-}
-
-void Tfrmeditor::vymazBunku(TBlock &bunka) {
-  bunka.Nastav(KodPrazdna, prazdnaBunka());
-}
-
-void Tfrmeditor::stiskBunky(TBlock &bunka, Qt::MouseButton tlacitko) {
-  if (tlacitko == Qt::LeftButton) {
-    bunka.Nastav(vybranyKod_, vybranaCihla_->picture());
-    bunka.setVisible(true);
-  } else if (tlacitko == Qt::RightButton) {
-    vymazBunku(bunka);
-  }
+void TEditorLevelu::stiskBunky(TBunkaMrizky bunka, Qt::MouseButton tlacitko) {
+  std::int32_t &kod = mapa_[IndexBunky(bunka.sloupec, bunka.radek)];
+  if (tlacitko == Qt::LeftButton)
+    kod = vybranyKod_;
+  else if (tlacitko == Qt::RightButton)
+    kod = KodPrazdna;
+  else
+    return;
+  pole_->zmenaBunky(bunka);
 }
 
 // A drag goes on as the press began it; with both buttons held, painting wins.
-void Tfrmeditor::tahPresBunku(TBlock &bunka, Qt::MouseButtons drzena) {
+void TEditorLevelu::tahPresBunku(TBunkaMrizky bunka, Qt::MouseButtons drzena) {
   if (drzena & Qt::LeftButton)
     stiskBunky(bunka, Qt::LeftButton);
   else if (drzena & Qt::RightButton)
     stiskBunky(bunka, Qt::RightButton);
 }
 
-TMapa Tfrmeditor::Mapa() const {
-  TMapa kody{};
-  for (int k = 0; k < PocetBunek; ++k)
-    kody[k] = bunky_[k]->Kod();
-  return kody;
-}
-
-void Tfrmeditor::PriZkouseni(std::function<void(const TMapa &mapa)> zkus) {
+void TEditorLevelu::PriZkouseni(std::function<void(const TMapa &mapa)> zkus) {
   zkus_ = std::move(zkus);
   akceZkusit_->setEnabled(static_cast<bool>(zkus_));
 }
 
-void Tfrmeditor::nastavMapu(const TMapa &kody, std::optional<int> level) {
-  for (int c = 1; c <= Sloupcu; ++c)
-    for (int r = 1; r <= Radku; ++r) {
-      const int kod = kody[IndexBunky(c, r)];
-      if (kod == KodPrazdna)
-        vymazBunku(bunka(c, r));
-      else
-        bunka(c, r).Nastav(static_cast<std::uint8_t>(kod),
-                           paleta_[kod]->picture());
-    }
+void TEditorLevelu::nastavMapu(const TMapa &kody, std::optional<int> level) {
+  mapa_ = kody;
+  pole_->zmenaMrizky();
   ulozena_ = kody;
   otevreny_ = level;
   setWindowTitle(
-      level ? QCoreApplication::translate("Tfrmeditor", "Editor – level %1")
+      level ? QCoreApplication::translate("TEditorLevelu", "Editor – level %1")
                   .arg(*level)
-            : QCoreApplication::translate("Tfrmeditor", "Editor"));
+            : QCoreApplication::translate("TEditorLevelu", "Editor"));
 }
 
-bool Tfrmeditor::SmiOpustitMrizku() {
+bool TEditorLevelu::SmiOpustitMrizku() {
   if (!NeulozeneZmeny())
     return true;
   switch (Zpravy::ZeptejNaZmeny(
       this, QCoreApplication::translate(
-                "Tfrmeditor", "Mřížka má neuložené změny. Zahodit je?"))) {
+                "TEditorLevelu", "Mřížka má neuložené změny. Zahodit je?"))) {
   case Zpravy::Naloz::Ulozit:
     // A refused or failed save has said why and keeps the changes.
     uloz();
@@ -301,9 +233,10 @@ bool Tfrmeditor::SmiOpustitMrizku() {
 
 // The level is read only once its number is given, and the grid replaced
 // only once it has been read whole.
-void Tfrmeditor::otevri() {
+void TEditorLevelu::otevri() {
   const std::optional<int> cislo = Zpravy::ZeptejCislo(
-      this, QCoreApplication::translate("Tfrmeditor", "Otevřít level číslo:"),
+      this,
+      QCoreApplication::translate("TEditorLevelu", "Otevřít level číslo:"),
       otevreny_.value_or(1), 1, NejvyssiCisloLevelu);
   if (!cislo)
     return;
@@ -316,10 +249,10 @@ void Tfrmeditor::otevri() {
     nastavMapu(level.kody, cislo);
 }
 
-void Tfrmeditor::uloz() {
+void TEditorLevelu::uloz() {
   if (!otevreny_)
     return ulozNovy();
-  const TMapa kody = Mapa();
+  const TMapa kody = mapa_;
   const QString odmitnuti = TUlozisteLevelu::Odmitnuti(kody);
   if (!odmitnuti.isEmpty()) {
     Zpravy::Ukaz(this, Zpravy::Druh::Chyba, odmitnuti);
@@ -328,10 +261,11 @@ void Tfrmeditor::uloz() {
   const QString vlastni = TUlozisteLevelu::SouborHrace(*otevreny_);
   const QString otazka =
       TUlozisteLevelu::JeHrace(*otevreny_)
-          ? QCoreApplication::translate("Tfrmeditor", "Přepsat level %1?\n%2")
+          ? QCoreApplication::translate("TEditorLevelu",
+                                        "Přepsat level %1?\n%2")
           : QCoreApplication::translate(
-                "Tfrmeditor", "Uložit level %1 jako vlastní kopii?\n%2\n"
-                              "Hra pak bude hrát ji místo dodaného levelu.");
+                "TEditorLevelu", "Uložit level %1 jako vlastní kopii?\n%2\n"
+                                 "Hra pak bude hrát ji místo dodaného levelu.");
   if (!Zpravy::Potvrd(
           this, otazka.arg(*otevreny_).arg(QDir::toNativeSeparators(vlastni))))
     return;
@@ -343,29 +277,29 @@ void Tfrmeditor::uloz() {
   ulozena_ = kody;
 }
 
-void Tfrmeditor::novaMrizka() {
+void TEditorLevelu::novaMrizka() {
   if (SmiOpustitMrizku())
     nastavMapu(TMapa{}, std::nullopt);
 }
 
 // A grid that could never be cleared is refused as "Uloz level" refuses it,
 // before the editor closes.
-void Tfrmeditor::zkus() {
+void TEditorLevelu::zkus() {
   if (!zkus_)
     return;
-  const QString odmitnuti = TUlozisteLevelu::Odmitnuti(Mapa());
+  const QString odmitnuti = TUlozisteLevelu::Odmitnuti(mapa_);
   if (!odmitnuti.isEmpty()) {
     Zpravy::Ukaz(this, Zpravy::Druh::Chyba, odmitnuti);
     return;
   }
   accept();
-  zkus_(Mapa());
+  zkus_(mapa_);
 }
 
 // The grid is cleared only once the level is safely on disk; a failed save
 // keeps the user's work.
-void Tfrmeditor::ulozNovy() {
-  const TUlozenyLevel novy = TUlozisteLevelu::UlozNovy(Mapa());
+void TEditorLevelu::ulozNovy() {
+  const TUlozenyLevel novy = TUlozisteLevelu::UlozNovy(mapa_);
   if (!novy.ok()) {
     Zpravy::Ukaz(this, Zpravy::Druh::Chyba, novy.chyba);
     return;
@@ -373,7 +307,7 @@ void Tfrmeditor::ulozNovy() {
   nastavMapu(TMapa{}, std::nullopt);
   Zpravy::Ukaz(this, Zpravy::Druh::Zprava,
                QCoreApplication::translate(
-                   "Tfrmeditor",
+                   "TEditorLevelu",
                    "Level uspesne ulozen pod nazvem level_%1.map\n"
                    "Složka: %2")
                    .arg(novy.cislo)
