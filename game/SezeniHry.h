@@ -2,23 +2,39 @@
 #pragma once
 
 #include "game/Hra.h"
+#include "game/OtazkyHrace.h"
 #include "game/PosluchacHry.h"
 #include "game/Prehravac.h"
 #include "game/UkladaniZaznamu.h"
+#include "player/OverovaniZaznamu.h"
+#include "player/UlozisteSkore.h"
 
+#include <QObject>
 #include <QString>
 
 #include <memory>
+#include <stop_token>
 
 // The games of one window's run: the game played, and a record watched in its
 // place, each with a driver of its own; the records of the games played,
-// kept on disk as they go. The window's commands come here and go to the
-// one shown; what either driver makes happen is told to the window.
+// kept on disk as they go; the game left going on by the run before, offered
+// again; a name for a score good enough for the table. The window's commands
+// come here and go to the one shown; what either driver makes happen is told
+// to the window, and the player is asked through it.
 class TSezeniHry {
 public:
+  // What it works with, beside the window: the records' folder, the records
+  // read off the window's thread, and the best scores.
+  struct TZavislosti {
+    TUlozisteZaznamu zaznamy;
+    TOverovaniZaznamu &overovani;
+    TUlozisteSkore &nejlepsi;
+  };
   // Nullptr, with the reason, when the paddle or ball picture cannot be used.
-  static std::unique_ptr<TSezeniHry>
-  Vytvor(TPosluchacHry &okno, TUlozisteZaznamu zaznamy, QString &chyba);
+  static std::unique_ptr<TSezeniHry> Vytvor(TPosluchacHry &okno,
+                                            TOtazkyHrace &otazky,
+                                            TZavislosti zavislosti,
+                                            QString &chyba);
   TSezeniHry(const TSezeniHry &) = delete;
   TSezeniHry &operator=(const TSezeniHry &) = delete;
 
@@ -52,6 +68,17 @@ public:
   // it could not be.
   QString Skonci();
 
+  // Before anything else: the game left going on when the program last
+  // ended, read and replayed off the window's thread, is offered once known.
+  // One not taken up joins the finished games as left; one that does not
+  // replay to a game going on is kept aside, and said. A game begun
+  // meanwhile calls the offer off.
+  void NabidniPokracovani();
+  // The game has ended and its end has been seen: a practice game goes back
+  // to the editor; a score good enough for the table asks for a name, and the
+  // table is shown with it.
+  void Dohrano();
+
 private:
   // The game played tells the window, once its record is kept.
   class THrana : public TPosluchacHry {
@@ -66,12 +93,22 @@ private:
     TSezeniHry &sezeni_;
   };
 
-  TSezeniHry(TPosluchacHry &okno, TUlozisteZaznamu zaznamy,
+  TSezeniHry(TPosluchacHry &okno, TOtazkyHrace &otazky, TZavislosti zavislosti,
              const TObrazkyHry &obrazky);
+  void nabidni(TDohranySoubor &dohrany);
+  void ohlas(const QString &chybaNeboNic);
+  void ohlasNejlepsi();
 
   TPosluchacHry &okno_;
+  TOtazkyHrace &otazky_;
   THrana hrana_{*this};
   THra hra_;
   TPrehravac prehravac_;
   TUkladaniZaznamu ukladani_;
+  TOverovaniZaznamu &overovani_;
+  TUlozisteSkore &nejlepsi_;
+  // The game left going on, being read and replayed; answers come to this
+  // session only while it lives.
+  std::stop_source pokracovani_{std::nostopstate};
+  QObject prijemce_;
 };

@@ -4,7 +4,6 @@
 #include "editor/EditorLevelu.h"
 #include "game/NazvyVoleb.h"
 #include "game/SezeniHry.h"
-#include "player/JmenoHrace.h"
 #include "player/Nastaveni.h"
 #include "rules/Cihlobij.h"
 #include "rules/StavOvladani.h"
@@ -39,9 +38,6 @@
 
 #include <algorithm>
 #include <array>
-
-#include <pwd.h>
-#include <unistd.h>
 
 namespace {
 
@@ -90,15 +86,6 @@ template <class T> T *pojmenuj(T *objekt, const char *jmeno) {
   return objekt;
 }
 
-// Offered as the name for a first entry in the table.
-QString jmenoPrihlaseni() {
-  QString jmeno = qEnvironmentVariable("USER");
-  if (jmeno.isEmpty())
-    if (const passwd *uzivatel = ::getpwuid(::geteuid()))
-      jmeno = QString::fromLocal8Bit(uzivatel->pw_name);
-  return jmeno;
-}
-
 // While a record is watched the field names the viewer's keys, not the
 // game's; on the way to a level's end or the record's, how far it has got;
 // at its end, how the record ended.
@@ -144,7 +131,8 @@ TfrmMain::TfrmMain() {
   otazkaNaJmeno_ = pojmenuj(new QTimer(this), "otazkaNaJmeno");
   otazkaNaJmeno_->setSingleShot(true);
   otazkaNaJmeno_->setInterval(PredOtazkouNaJmeno);
-  connect(otazkaNaJmeno_, &QTimer::timeout, this, &TfrmMain::dohrano);
+  connect(otazkaNaJmeno_, &QTimer::timeout, this,
+          [this] { sezeni_->Dohrano(); });
   PoPrvnimSnimku(this, [this] {
     frmeditor.get();
     frmAbout.get();
@@ -153,7 +141,8 @@ TfrmMain::TfrmMain() {
     volby_->Dialog();
     zvuk_->spust();
     UklidOpusteneZapisy(zaznamy_);
-    nabidniPokracovani();
+    if (sezeni_)
+      sezeni_->NabidniPokracovani();
   });
   btnStart->setFocus();
 }
@@ -338,8 +327,11 @@ void TfrmMain::vytvorHru() {
       .at(std::max(0, Rychlosti::Poradi(rychlost)))
       ->setChecked(true);
   QString proc;
-  sezeni_ = TSezeniHry::Vytvor(
-      *this, TUlozisteZaznamu(TUlozisteZaznamu::VychoziSlozka()), proc);
+  sezeni_ =
+      TSezeniHry::Vytvor(*this, *this,
+                         {TUlozisteZaznamu(TUlozisteZaznamu::VychoziSlozka()),
+                          overovani_, nejlepsi_},
+                         proc);
   volby_ = std::make_unique<TOvladaniNastaveni>(
       *this, menuHra, akceKonec, skupinaRychlosti, *nastaveni_, Hra(), *pole,
       [this](const QString &proc) { ohlasUlozeni(proc); },
@@ -487,54 +479,6 @@ void TfrmMain::closeEvent(QCloseEvent *udalost) {
   QMainWindow::closeEvent(udalost);
 }
 
-// A game left going on when the program last ended is offered before
-// anything else; one not taken up joins the finished games as left. It is
-// read and replayed off the window's thread, which stays free meanwhile; the
-// question comes once it is known, and resuming takes the game as replayed.
-// A record that does not replay to a game going on is not offered: it is kept
-// aside, and said.
-void TfrmMain::nabidniPokracovani() {
-  // Not once a game of this run has begun: the file is then its own.
-  if (!sezeni_ || sezeni_->prehrava() || sezeni_->hra().poradiZaznamu() > 0)
-    return;
-  TUlozisteZaznamu &zaznamy = sezeni_->ukladani().uloziste();
-  const QString cesta = zaznamy.NajdiNabizenou();
-  if (cesta.isEmpty())
-    return;
-  pokracovani_ = overovani_.Dohraj(
-      cesta, this,
-      [this](std::shared_ptr<TDohranySoubor> dohrany) { nabidni(*dohrany); });
-}
-
-// A game begun meanwhile has a file of its own; the one read is kept as
-// left, as if declined. One watched or practised meanwhile leaves the file to
-// be offered at the next start.
-void TfrmMain::nabidni(TDohranySoubor &dohrany) {
-  pokracovani_ = std::stop_source(std::nostopstate);
-  if (const QString proc = dohrany.procNelzePokracovat(); !proc.isEmpty())
-    return ohlasJeLi(sezeni_->ukladani().uloziste().UschovejNabizenou(proc));
-  TPrehranyZaznam &prehrany = *dohrany.prehrany;
-  if (sezeni_->hra().poradiZaznamu() > 0)
-    return ohlasJeLi(
-        sezeni_->ukladani().OdlozNabizenou(prehrany.vezmiZaznam()));
-  const TOvereniZaznamu &overeni = prehrany.overeni();
-  if (sezeni_->prehrava() ||
-      sezeni_->hra().partie().stav() != TStavHry::ZadnaHra)
-    return;
-  if (!Zpravy::Potvrd(
-          this,
-          QCoreApplication::translate(
-              "TfrmMain", "Pokračovat v rozehrané hře (level %1, skóre %2)?")
-              .arg(overeni.level)
-              .arg(overeni.skore)))
-    return ohlasJeLi(
-        sezeni_->ukladani().OdlozNabizenou(prehrany.vezmiZaznam()));
-  if (const QString proc =
-          sezeni_->ukladani().Pokracuj(sezeni_->hra(), prehrany);
-      !proc.isEmpty())
-    chyba(proc);
-}
-
 void TfrmMain::PrehrajSoubor(const QString &soubor) {
   if (!sezeni_)
     return;
@@ -561,20 +505,10 @@ void TfrmMain::ukazZaznamy() {
 
 // Read again each time: another copy of the game may have added to it.
 void TfrmMain::ukazTabulkuNejlepsich() {
-  const TNejlepsiSkore tabulka = nejlepsi().Tabulka();
-  ohlasNejlepsi();
-  ukazNejlepsi(tabulka, std::nullopt);
-}
-
-TUlozisteSkore &TfrmMain::nejlepsi() {
-  if (!nejlepsi_)
-    nejlepsi_.emplace(Cesty::SouborNejlepsich());
-  return *nejlepsi_;
-}
-
-void TfrmMain::ohlasNejlepsi() {
-  for (const QString &text : nejlepsi().Hlaseni())
+  const TNejlepsiSkore tabulka = nejlepsi_.Tabulka();
+  for (const QString &text : nejlepsi_.Hlaseni())
     chyba(text);
+  ukazNejlepsi(tabulka, std::nullopt);
 }
 
 void TfrmMain::ukazNejlepsi(const TNejlepsiSkore &tabulka,
@@ -590,44 +524,33 @@ void TfrmMain::zeptejSeHnedNaJmeno() {
   if (!otazkaNaJmeno_->isActive())
     return;
   otazkaNaJmeno_->stop();
-  dohrano();
+  sezeni_->Dohrano();
 }
 
-// A score good enough for the table asks for a name; cancelling leaves the
-// table as it was. A table that cannot be saved is still shown, the game in
-// it.
-void TfrmMain::dohrano() {
-  THra &hra = sezeni_->hra();
-  const TPartie &partie = hra.partie();
-  if (partie.zkouska())
-    return zpetDoEditoru();
-  if (!partie.doTabulky())
-    return;
-  const TNejlepsiSkore tabulka = nejlepsi().Tabulka();
-  ohlasNejlepsi();
-  sezeni_->ukladani().uloziste().Procisti(tabulka.Zaznamy());
-  if (!tabulka.Misto(partie.skore()))
-    return;
-  const QString navrh = !tabulka.PosledniJmeno.isEmpty() ? tabulka.PosledniJmeno
-                                                         : jmenoPrihlaseni();
-  const std::optional<QString> jmeno = Zpravy::Zeptej(
+bool TfrmMain::Pokracovat(int level, int skore) {
+  return Zpravy::Potvrd(
+      this, QCoreApplication::translate(
+                "TfrmMain", "Pokračovat v rozehrané hře (level %1, skóre %2)?")
+                .arg(level)
+                .arg(skore));
+}
+
+std::optional<QString> TfrmMain::Jmeno(int skore, const QString &navrh) {
+  return Zpravy::Zeptej(
       this,
       QCoreApplication::translate("TfrmMain",
                                   "Skóre %1 patří mezi nejlepší. Vaše jméno:")
-          .arg(partie.skore()),
+          .arg(skore),
       navrh, QCoreApplication::translate("TfrmMain", "Zapsat"),
       QCoreApplication::translate("TfrmMain", "Nezapisovat"));
-  if (!jmeno)
-    return;
-  const QString ocistene = JmenoHrace::Ocisti(*jmeno);
-  hra.setJmenoDoZaznamu(ocistene.toStdString());
-  const QString zaznam = sezeni_->ukladani().SeJmenem(hra);
-  const TUlozisteSkore::TPridano pridano =
-      nejlepsi().Pridej({ocistene, partie.skore(), partie.level(),
-                         QDateTime::currentDateTime(), hra.rychlost(), zaznam});
-  ohlasNejlepsi();
-  ukazNejlepsi(pridano.tabulka, pridano.misto);
 }
+
+void TfrmMain::UkazNejlepsi(const TNejlepsiSkore &tabulka,
+                            std::optional<int> misto) {
+  ukazNejlepsi(tabulka, misto);
+}
+
+void TfrmMain::ZpetDoEditoru() { zpetDoEditoru(); }
 
 void TfrmMain::zvolRychlost(QAction *volba) {
   const TRychlost rychlost = Rychlosti::Vsechny.at(volba->data().toUInt());
@@ -685,14 +608,12 @@ void TfrmMain::zmena() {
   pole->setKurzor(
       TZobrazeniHry::Kurzor(partie, prehrava, sezeni_->hra().ovladani()));
   volby_->zmena();
-  if (sezeni_->hra().poradiZaznamu() > 0)
-    pokracovani_.request_stop();
   if (prehrava)
     return;
   if (reakce.gratulace)
     zprava(*reakce.gratulace);
   if (reakce.dohrano && partie.zkouska())
-    dohrano();
+    sezeni_->Dohrano();
   else if (reakce.dohrano)
     otazkaNaJmeno_->start();
 }

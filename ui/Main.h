@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "game/OtazkyHrace.h"
 #include "game/PosluchacHry.h"
 #include "game/ZobrazeniHry.h"
 #include "player/OverovaniZaznamu.h"
 #include "player/UlozisteSkore.h"
 #include "rules/StavOvladani.h"
+#include "storage/Cesty.h"
 #include "storage/LevelSoubor.h"
 #include "ui/Odlozene.h"
 
@@ -15,7 +17,6 @@
 
 #include <memory>
 #include <optional>
-#include <stop_token>
 #include <tuple>
 
 class QAction;
@@ -44,7 +45,9 @@ class TOvladaniZvuku;
 // buttons, or the viewer's bar while a record is watched, and the menu.
 // Creating it creates the game, at the speed the player chose last time. Its
 // controls carry their member's name as object name.
-class TfrmMain : public QMainWindow, private TPosluchacHry {
+class TfrmMain : public QMainWindow,
+                 private TPosluchacHry,
+                 private TOtazkyHrace {
 public:
   // How long the end of a game is shown before its name is asked for.
   static constexpr std::chrono::milliseconds PredOtazkouNaJmeno{1000};
@@ -97,19 +100,20 @@ private:
   void zprava(const QString &text) override;
   void chyba(const QString &text) override;
   void ohlasJeLi(const QString &chybaNeboNic);
-  void nabidniPokracovani();
-  void nabidni(TDohranySoubor &dohrany);
   void zeptejSeHnedNaJmeno();
   void ukazOvladani();
   void napisHodnotu(QLabel *label, const QString &text);
   void ukazKonec(TKonecHry konec);
-  void dohrano();
+  // What the session asks and shows.
+  bool Pokracovat(int level, int skore) override;
+  std::optional<QString> Jmeno(int skore, const QString &navrh) override;
+  void UkazNejlepsi(const TNejlepsiSkore &tabulka,
+                    std::optional<int> misto) override;
+  void ZpetDoEditoru() override;
 
   QPushButton *tlacitko(TTlacitkoHry tlacitko) const;
   void vejdiSe(QLabel *label, int nejvetsi) const;
   void napisKonec(TKonecHry konec);
-  TUlozisteSkore &nejlepsi();
-  void ohlasNejlepsi();
   void ukazNejlepsi(const TNejlepsiSkore &tabulka, std::optional<int> nove);
   void pripravEditor(TEditorLevelu &editor);
   void zkus(const TMapa &mapa);
@@ -166,19 +170,16 @@ private:
   TZobrazeniHry zobrazeniZaznamu_;
   // The state the buttons and menu were last set for.
   std::optional<std::tuple<TStavHry, bool, TPrehravani>> ovladaniPro_;
-  std::unique_ptr<TSezeniHry> sezeni_;
   QTimer *otazkaNaJmeno_;
   // The records, as the tables and the list of records read them.
   TUlozisteZaznamu zaznamy_{TUlozisteZaznamu::VychoziSlozka()};
   // Reads and verifies records off the window's thread, for the tables and
   // the game left going on; what it found out is kept while the window lives.
   TOverovaniZaznamu overovani_;
-  // The game left going on, being read and replayed to be offered; a game
-  // begun meanwhile calls it off.
-  std::stop_source pokracovani_{std::nostopstate};
-  // The best scores, shared with any other copy running; made when first
-  // needed.
-  std::optional<TUlozisteSkore> nejlepsi_;
+  // The best scores, shared with any other copy running.
+  TUlozisteSkore nejlepsi_{Cesty::SouborNejlepsich()};
+  // Goes before what it works with.
+  std::unique_ptr<TSezeniHry> sezeni_;
   // A setting that cannot be saved still holds; that it is not kept is told
   // once.
   bool chybaNastaveniHlasena_ = false;

@@ -262,9 +262,11 @@ TEST_F(ZaznamyOkna, AGameBegunBeforeTheOfferCallsItOffAndKeepsTheOldOneAsLeft) {
   });
   okno = std::make_unique<TfrmMain>();
   okno->show();
-  // Built just before the offer is made, on the window's first frame.
-  ASSERT_TRUE(
-      QTest::qWaitFor([&] { return okno->findChild<TfrmZaznamy *>(); }));
+  // The dialogs are built just before the offer is made, on the window's
+  // first frame. (They have no meta-object of their own: findChild could
+  // not tell one from another.)
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return okno->findChildren<QDialog *>().size() == 5; }));
 
   okno->findChild<QAction *>(QStringLiteral("akceNovaHra"))->trigger();
 
