@@ -307,22 +307,22 @@ void Tfrmeditor::otevri() {
       otevreny_.value_or(1), 1, NejvyssiCisloLevelu);
   if (!cislo)
     return;
-  const TNactenyLevel level = TUlozisteLevelu::Cti(*cislo);
-  if (level.chyba != TChybaLevelu::Zadna) {
-    Zpravy::Ukaz(this, Zpravy::Druh::Chyba, level.popis);
+  const TVysledek<TMapa> level = TUlozisteLevelu::Cti(*cislo);
+  if (!level) {
+    Zpravy::Ukaz(this, Zpravy::Druh::Chyba, level.chyba().text);
     return;
   }
   if (SmiOpustitMrizku())
-    nastavMapu(level.kody, cislo);
+    nastavMapu(*level, cislo);
 }
 
 void Tfrmeditor::uloz() {
   if (!otevreny_)
     return ulozNovy();
   const TMapa kody = Mapa();
-  const QString odmitnuti = TUlozisteLevelu::Odmitnuti(kody);
-  if (!odmitnuti.isEmpty()) {
-    Zpravy::Ukaz(this, Zpravy::Druh::Chyba, odmitnuti);
+  if (const TVysledek<void> odmitnuti = TUlozisteLevelu::Odmitnuti(kody);
+      !odmitnuti) {
+    Zpravy::Ukaz(this, Zpravy::Druh::Chyba, odmitnuti.chyba().text);
     return;
   }
   const QString vlastni = TUlozisteLevelu::SouborHrace(*otevreny_);
@@ -335,9 +335,10 @@ void Tfrmeditor::uloz() {
   if (!Zpravy::Potvrd(
           this, otazka.arg(*otevreny_).arg(QDir::toNativeSeparators(vlastni))))
     return;
-  const TUlozenyLevel prepsany = TUlozisteLevelu::Prepis(*otevreny_, kody);
-  if (!prepsany.ok()) {
-    Zpravy::Ukaz(this, Zpravy::Druh::Chyba, prepsany.chyba);
+  const TVysledek<TUlozenyLevel> prepsany =
+      TUlozisteLevelu::Prepis(*otevreny_, kody);
+  if (!prepsany) {
+    Zpravy::Ukaz(this, Zpravy::Druh::Chyba, prepsany.chyba().text);
     return;
   }
   ulozena_ = kody;
@@ -353,9 +354,9 @@ void Tfrmeditor::novaMrizka() {
 void Tfrmeditor::zkus() {
   if (!zkus_)
     return;
-  const QString odmitnuti = TUlozisteLevelu::Odmitnuti(Mapa());
-  if (!odmitnuti.isEmpty()) {
-    Zpravy::Ukaz(this, Zpravy::Druh::Chyba, odmitnuti);
+  if (const TVysledek<void> odmitnuti = TUlozisteLevelu::Odmitnuti(Mapa());
+      !odmitnuti) {
+    Zpravy::Ukaz(this, Zpravy::Druh::Chyba, odmitnuti.chyba().text);
     return;
   }
   accept();
@@ -365,9 +366,9 @@ void Tfrmeditor::zkus() {
 // The grid is cleared only once the level is safely on disk; a failed save
 // keeps the user's work.
 void Tfrmeditor::ulozNovy() {
-  const TUlozenyLevel novy = TUlozisteLevelu::UlozNovy(Mapa());
-  if (!novy.ok()) {
-    Zpravy::Ukaz(this, Zpravy::Druh::Chyba, novy.chyba);
+  const TVysledek<TUlozenyLevel> novy = TUlozisteLevelu::UlozNovy(Mapa());
+  if (!novy) {
+    Zpravy::Ukaz(this, Zpravy::Druh::Chyba, novy.chyba().text);
     return;
   }
   nastavMapu(TMapa{}, std::nullopt);
@@ -376,6 +377,6 @@ void Tfrmeditor::ulozNovy() {
                    "Tfrmeditor",
                    "Level uspesne ulozen pod nazvem level_%1.map\n"
                    "Složka: %2")
-                   .arg(novy.cislo)
-                   .arg(QDir::toNativeSeparators(novy.slozka)));
+                   .arg(novy->cislo)
+                   .arg(QDir::toNativeSeparators(novy->slozka)));
 }

@@ -327,11 +327,11 @@ void TfrmMain::umisti() {
 void TfrmMain::vytvorHru() {
   ohlasSlozkyHrace();
   nastaveni_ = std::make_unique<TNastaveni>(Cesty::SouborNastaveni());
-  if (!nastaveni_->Hlaseni().isEmpty())
-    chyba(nastaveni_->Hlaseni());
+  if (nastaveni_->Hlaseni())
+    chyba(nastaveni_->Hlaseni()->text);
   zvuk_ = std::make_unique<TOvladaniZvuku>(
       menuHra, akceNejlepsi, *nastaveni_,
-      [this](const QString &proc) { ohlasUlozeni(proc); });
+      [this](const TVysledek<void> &ulozeno) { ohlasUlozeni(ulozeno); });
   const TRychlost rychlost = nastaveni_->Rychlost();
   skupinaRychlosti->actions()
       .at(std::max(0, Rychlosti::Poradi(rychlost)))
@@ -340,7 +340,7 @@ void TfrmMain::vytvorHru() {
   hra_ = THra::Vytvor(*this, proc);
   volby_ = std::make_unique<TOvladaniNastaveni>(
       *this, menuHra, akceKonec, skupinaRychlosti, *nastaveni_, hra_.get(),
-      *pole, [this](const QString &proc) { ohlasUlozeni(proc); },
+      *pole, [this](const TVysledek<void> &ulozeno) { ohlasUlozeni(ulozeno); },
       [this] { ukazUvod(); });
   if (hra_) {
     hra_->setRychlost(rychlost);
@@ -379,7 +379,7 @@ void TfrmMain::ohlasSlozkyHrace() {
     neulozi << QCoreApplication::translate("TfrmMain", "nejlepší skóre");
   if (Cesty::SouborNastaveni(&proc).isEmpty()) {
     neulozi << QCoreApplication::translate("TfrmMain", "nastavení");
-    chybaNastaveniHlasena_ = true;
+    chybaNastaveni_.Ohlasena();
   }
   if (neulozi.isEmpty())
     return;
@@ -540,7 +540,7 @@ void TfrmMain::PrehrajSoubor(const QString &soubor) {
   if (!hra_)
     return;
   TNactenyZaznam nacteny = TUlozisteZaznamu::Nacti(soubor);
-  QString proc = nacteny.chyba;
+  QString proc = nacteny.zaznam ? QString() : nacteny.zaznam.chyba().text;
   if (nacteny.zaznam) {
     hra_->UkonciPrehravani();
     zobrazeniZaznamu_ = {};
@@ -648,11 +648,9 @@ void TfrmMain::ukazUvod() {
     pole->setZprava(zobrazeni_.naPoli().nadpis, zobrazeni_.naPoli().rada);
 }
 
-void TfrmMain::ohlasUlozeni(const QString &proc) {
-  if (!proc.isEmpty() && !chybaNastaveniHlasena_) {
-    chybaNastaveniHlasena_ = true;
+void TfrmMain::ohlasUlozeni(const TVysledek<void> &ulozeno) {
+  if (const QString proc = chybaNastaveni_.Ohlas(ulozeno); !proc.isEmpty())
     chyba(proc);
-  }
 }
 
 void TfrmMain::udalosti(const TUdalosti &udalosti) {

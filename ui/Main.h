@@ -8,6 +8,7 @@
 #include "player/UlozisteSkore.h"
 #include "rules/StavOvladani.h"
 #include "storage/LevelSoubor.h"
+#include "storage/PrvniChyba.h"
 #include "ui/Odlozene.h"
 
 #include <QMainWindow>
@@ -85,7 +86,7 @@ private:
   void ukazZaznamy();
   void zvolRychlost(QAction *volba);
   void ukazUvod();
-  void ohlasUlozeni(const QString &proc);
+  void ohlasUlozeni(const TVysledek<void> &ulozeno);
   void prepniCelouObrazovku(bool cela);
 
   // What the game tells: its events, and its state after a change, which
@@ -180,7 +181,7 @@ private:
   std::optional<TUlozisteSkore> nejlepsi_;
   // A setting that cannot be saved still holds; that it is not kept is told
   // once.
-  bool chybaNastaveniHlasena_ = false;
+  TPrvniChyba chybaNastaveni_;
   // Go before the game they steer.
   std::unique_ptr<TRizeniKlavesnici> rizeni_;
   std::unique_ptr<TOvladaniNastaveni> volby_;

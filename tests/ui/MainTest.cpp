@@ -924,7 +924,9 @@ TEST_P(KonecProgramu, AsksAboutTheEditorsUnsavedGridFromEveryWayOut) {
         data.cesta(QStringLiteral("maps/level_%1.map").arg(cislo));
     EXPECT_EQ(QFileInfo::exists(soubor), p.ulozeno);
     if (p.ulozeno) {
-      EXPECT_EQ(LevelSoubor::Cti(soubor).kody, mrizka);
+      const TVysledek<TMapa> ulozena = LevelSoubor::Cti(soubor);
+      ASSERT_TRUE(ulozena) << TextChyby(ulozena);
+      EXPECT_EQ(*ulozena, mrizka);
       EXPECT_EQ(zpravy.size(), 1) << "where it was saved";
       ++cislo;
     }
@@ -933,7 +935,9 @@ TEST_P(KonecProgramu, AsksAboutTheEditorsUnsavedGridFromEveryWayOut) {
       EXPECT_TRUE(editor.NeulozeneZmeny());
     }
     if (p.odpoved == Zpravy::Naloz::Ulozit && !p.ulozeno) {
-      EXPECT_EQ(chyby, QStringList{TUlozisteLevelu::Odmitnuti(mrizka)});
+      const TVysledek<void> odmitnuti = TUlozisteLevelu::Odmitnuti(mrizka);
+      ASSERT_FALSE(odmitnuti);
+      EXPECT_EQ(chyby, QStringList{odmitnuti.chyba().text});
     } else {
       EXPECT_TRUE(chyby.isEmpty());
     }
@@ -1003,7 +1007,8 @@ TEST_P(ZkouskaOdmitnuta, CtrlTRefusesItWithTheMessageOfUlozLevel) {
   EXPECT_TRUE(otevrenPoZkousce);
   ASSERT_EQ(chyby.size(), 2) << "Ctrl+T, then Uloz level";
   EXPECT_EQ(chyby[0], chyby[1]);
-  EXPECT_EQ(chyby[0], TUlozisteLevelu::Odmitnuti(editor.Mapa()));
+  EXPECT_EQ(chyby[0].toStdString(),
+            TextChyby(TUlozisteLevelu::Odmitnuti(editor.Mapa())));
   EXPECT_FALSE(partie().zkouska());
   EXPECT_EQ(partie().level(), 1);
   EXPECT_EQ(partie().stav(), TStavHry::Bezi);
