@@ -5,12 +5,14 @@
 #include "editor/Obraz.h"
 #include "editor/Plocha.h"
 #include "game/Hra.h"
+#include "player/FormatZaznamu.h"
 #include "player/OverovaniZaznamu.h"
 #include "player/SouborSkore.h"
 #include "player/UlozisteZaznamu.h"
 #include "storage/Cesty.h"
 #include "storage/LevelSoubor.h"
 #include "storage/UlozisteLevelu.h"
+#include "tests/autopilot/DlouhyZaznam.h"
 #include "ui/About.h"
 #include "ui/DialogNastaveni.h"
 #include "ui/Jazyk.h"
@@ -39,6 +41,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTimer>
 #include <QTranslator>
@@ -1101,6 +1104,42 @@ TEST_F(HlavniOkno, ShowsItsTextsInEachLanguage) {
     EXPECT_EQ(najdi<QMenu>("menuHra")->title(), QString::fromUtf8(p.hra));
     EXPECT_EQ(najdi<QAction>("akcePauza")->text(), QString::fromUtf8(p.pauza));
   }
+}
+
+// Why a record is unreadable, or does not replay to what it claims, is told
+// in the window's language, as every text of the records' list is.
+TEST_F(HlavniOkno, TheRecordsListSaysWhyARecordFailsInTheWindowsLanguage) {
+  QTemporaryDir slozka;
+  const TUlozisteZaznamu zaznamy(slozka.path());
+  TZaznam podvrzeny = DlouhyZaznam(100, {10, 10}, {100, 20}, false);
+  const THlavickaZaznamu h = podvrzeny.hlavicka();
+  podvrzeny.setVysledek(h.konec, h.skore + 500, h.level, h.zivoty);
+  const std::vector<std::uint8_t> bajty = FormatZaznamu::Zapis(podvrzeny);
+  ZapisSoubor(zaznamy.cesta(QStringLiteral("hra-19990101-000000.zaznam")),
+              QByteArray(reinterpret_cast<const char *>(bajty.data()),
+                         static_cast<qsizetype>(bajty.size())));
+  ZapisSoubor(zaznamy.cesta(QStringLiteral("hra-19980101-000000.zaznam")),
+              "nonsense");
+
+  const TPreklad preklad(Jazyk::TJazyk::Anglictina);
+  TOverovaniZaznamu overovani;
+  TfrmZaznamy seznam(nullptr);
+  seznam.Napln(zaznamy, overovani);
+  const auto *t = seznam.findChild<QTableWidget *>(QStringLiteral("tabulka"));
+  ASSERT_EQ(t->rowCount(), 2);
+  ASSERT_TRUE(Dokud([t] {
+    return !t->item(0, 5)->toolTip().isEmpty() &&
+           !t->item(1, 5)->toolTip().isEmpty();
+  }));
+
+  EXPECT_EQ(t->item(0, 5)->text(), "not verified");
+  EXPECT_EQ(t->item(0, 5)->toolTip(),
+            QStringLiteral("the score comes out as %1, the record claims %2")
+                .arg(h.skore)
+                .arg(h.skore + 500));
+  EXPECT_EQ(t->item(1, 5)->text(), "unreadable");
+  EXPECT_EQ(t->item(1, 5)->toolTip(),
+            "it is not a game record (the mark at the start is missing)");
 }
 
 // Whatever font stands in for the window's, no text runs past the window's
