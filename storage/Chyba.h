@@ -3,7 +3,6 @@
 
 #include <QString>
 
-#include <cassert>
 #include <optional>
 #include <utility>
 #include <variant>
@@ -60,10 +59,7 @@ public:
   bool ok() const { return !chyba_; }
   explicit operator bool() const { return ok(); }
   // Only when not ok().
-  const TChyba &chyba() const {
-    assert(chyba_);
-    return *chyba_;
-  }
+  const TChyba &chyba() const { return chyba_.value(); }
 
 private:
   std::optional<TChyba> chyba_;

@@ -109,8 +109,8 @@ TEST_P(NeniSoubor, IsRefusedByBothWritersAndLeftAsItWas) {
   });
 
   ASSERT_TRUE(potomek.dobehl) << potomek.proc;
-  const std::string druhy = Druh(TChyba{TDruhChyby::NelzeZapsat}) + ' ' +
-                            Druh(TChyba{TDruhChyby::Obsazeno}) + ' ';
+  const std::string druhy = std::to_string(int(TDruhChyby::NelzeZapsat)) + ' ' +
+                            std::to_string(int(TDruhChyby::Obsazeno)) + ' ';
   EXPECT_EQ(potomek.vystup.substr(0, druhy.size()), druhy) << potomek.vystup;
   EXPECT_GT(potomek.vystup.size(), druhy.size()) << "the refusal says why";
   const struct stat potom = ZaznamNazvu(cesta());
