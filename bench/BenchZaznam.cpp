@@ -9,6 +9,7 @@
 #include "game/PosluchacHry.h"
 #include "player/FormatZaznamu.h"
 #include "player/PrehraniZaznamu.h"
+#include "player/TextDuvodu.h"
 #include "tests/autopilot/Autopilot.h"
 #include "tests/autopilot/Krokovac.h"
 #include "tests/autopilot/PohybyStopy.h"
@@ -91,7 +92,7 @@ void BM_Overeni(benchmark::State &state) {
   for (auto _ : state) {
     const TOvereniZaznamu o = OverZaznam(zaznam);
     if (!o.souhlasi) {
-      state.SkipWithError(o.duvod.c_str());
+      state.SkipWithError(qPrintable(TextDuvodu(*o.duvod)));
       break;
     }
     benchmark::DoNotOptimize(o.skore);

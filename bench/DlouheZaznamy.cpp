@@ -22,6 +22,7 @@
 #include "player/FormatZaznamu.h"
 #include "player/NejlepsiSkore.h"
 #include "player/PrehraniZaznamu.h"
+#include "player/TextDuvodu.h"
 #include "player/UlozisteZaznamu.h"
 #include "storage/Cesty.h"
 #include "storage/ObrazkyHry.h"
@@ -161,9 +162,8 @@ int main(int argc, char *argv[]) {
   const auto zaznamu = static_cast<int>(cislo("CIHLOBIJ_ZAZNAMU", 10));
 
   TObrazkyHry obrazky;
-  QString chyba;
-  if (!obrazky.NactiMicekAPlosinu(chyba))
-    qFatal("%s", qPrintable(chyba));
+  if (const TVysledek<void> nacteno = obrazky.NactiMicekAPlosinu(); !nacteno)
+    qFatal("%s", qPrintable(nacteno.chyba().text));
   QElapsedTimer hodiny;
   hodiny.start();
   // Room for the steps that lose the game at the end.
@@ -182,7 +182,7 @@ int main(int argc, char *argv[]) {
   Mereni::Vypis("overeni_jednoho_s",
                 static_cast<double>(hodiny.nsecsElapsed()) / 1e9);
   if (!o.souhlasi)
-    qFatal("the record does not verify: %s", o.duvod.c_str());
+    qFatal("the record does not verify: %s", qPrintable(TextDuvodu(*o.duvod)));
 
   const TUlozisteZaznamu uloziste(TUlozisteZaznamu::VychoziSlozka());
   QDir().mkpath(uloziste.slozka());

@@ -37,12 +37,12 @@ QByteArray hlavicka(qint32 sirka, qint32 vyska) {
 // Refuses the picture and says how far the peak rose, in kB.
 long odmitni(const char *klic, const QString &cesta) {
   const long predtim = Mereni::PametKB();
-  QString chyba;
-  const bool odmitnut = NactiBitmapu(cesta, chyba).isNull();
+  const TVysledek<QImage> obrazek = NactiBitmapu(cesta);
   const long narust = Mereni::PametKB() - predtim;
-  std::printf("%s: %s\n", klic, qPrintable(chyba));
+  std::printf("%s: %s\n", klic,
+              qPrintable(obrazek ? QString() : obrazek.chyba().text));
   Mereni::Vypis(klic, static_cast<double>(narust));
-  return odmitnut ? narust : -1;
+  return obrazek ? -1 : narust;
 }
 
 } // namespace
@@ -71,8 +71,7 @@ int main(int argc, char *argv[]) {
   // A real picture first, so that the decoder's own start-up is in the base.
   const QString mala = dir.filePath(QStringLiteral("mala.bmp"));
   QImage(100, 20, QImage::Format_RGB32).save(mala, "BMP");
-  QString chyba;
-  NactiBitmapu(mala, chyba);
+  NactiBitmapu(mala);
 
   Mereni::Vypis("vmhwm_zaklad_kb", static_cast<double>(Mereni::PametKB()));
   const long velkaKB = odmitni("narust_velka_hlavicka_kb", velka);

@@ -64,12 +64,12 @@ public:
           slozka.filePath(QStringLiteral("level_%1.map").arg(cislo));
       if (!QFile::exists(soubor))
         break;
-      const TNactenyLevel level = LevelSoubor::Cti(soubor);
-      if (level.chyba != TChybaLevelu::Zadna) {
-        chyba = level.popis;
+      const TVysledek<TMapa> level = LevelSoubor::Cti(soubor);
+      if (!level) {
+        chyba = level.chyba().text;
         return false;
       }
-      levely_.push_back(level.kody);
+      levely_.push_back(*level);
     }
     if (levely_.empty())
       chyba = QStringLiteral("no level_1.map in ") + slozka.path();
@@ -255,8 +255,9 @@ int main(int argc, char *argv[]) {
   QCoreApplication aplikace(argc, argv);
   TObrazkyHry obrazky;
   TDodaneLevely levely;
-  QString chyba;
-  if (!obrazky.NactiMicekAPlosinu(chyba) || !levely.NactiVse(chyba)) {
+  const TVysledek<void> nacteno = obrazky.NactiMicekAPlosinu();
+  QString chyba = nacteno ? QString() : nacteno.chyba().text;
+  if (!nacteno || !levely.NactiVse(chyba)) {
     std::fprintf(stderr, "%s\n", qPrintable(chyba));
     return 1;
   }

@@ -240,22 +240,22 @@ void TEditorLevelu::otevri() {
       otevreny_.value_or(1), 1, NejvyssiCisloLevelu);
   if (!cislo)
     return;
-  const TNactenyLevel level = TUlozisteLevelu::Cti(*cislo);
-  if (level.chyba != TChybaLevelu::Zadna) {
-    Zpravy::Ukaz(this, Zpravy::Druh::Chyba, level.popis);
+  const TVysledek<TMapa> level = TUlozisteLevelu::Cti(*cislo);
+  if (!level) {
+    Zpravy::Ukaz(this, Zpravy::Druh::Chyba, level.chyba().text);
     return;
   }
   if (SmiOpustitMrizku())
-    nastavMapu(level.kody, cislo);
+    nastavMapu(*level, cislo);
 }
 
 void TEditorLevelu::uloz() {
   if (!otevreny_)
     return ulozNovy();
   const TMapa kody = mapa_;
-  const QString odmitnuti = TUlozisteLevelu::Odmitnuti(kody);
-  if (!odmitnuti.isEmpty()) {
-    Zpravy::Ukaz(this, Zpravy::Druh::Chyba, odmitnuti);
+  if (const TVysledek<void> odmitnuti = TUlozisteLevelu::Odmitnuti(kody);
+      !odmitnuti) {
+    Zpravy::Ukaz(this, Zpravy::Druh::Chyba, odmitnuti.chyba().text);
     return;
   }
   const QString vlastni = TUlozisteLevelu::SouborHrace(*otevreny_);
@@ -269,9 +269,10 @@ void TEditorLevelu::uloz() {
   if (!Zpravy::Potvrd(
           this, otazka.arg(*otevreny_).arg(QDir::toNativeSeparators(vlastni))))
     return;
-  const TUlozenyLevel prepsany = TUlozisteLevelu::Prepis(*otevreny_, kody);
-  if (!prepsany.ok()) {
-    Zpravy::Ukaz(this, Zpravy::Druh::Chyba, prepsany.chyba);
+  const TVysledek<TUlozenyLevel> prepsany =
+      TUlozisteLevelu::Prepis(*otevreny_, kody);
+  if (!prepsany) {
+    Zpravy::Ukaz(this, Zpravy::Druh::Chyba, prepsany.chyba().text);
     return;
   }
   ulozena_ = kody;
@@ -287,9 +288,9 @@ void TEditorLevelu::novaMrizka() {
 void TEditorLevelu::zkus() {
   if (!zkus_)
     return;
-  const QString odmitnuti = TUlozisteLevelu::Odmitnuti(mapa_);
-  if (!odmitnuti.isEmpty()) {
-    Zpravy::Ukaz(this, Zpravy::Druh::Chyba, odmitnuti);
+  if (const TVysledek<void> odmitnuti = TUlozisteLevelu::Odmitnuti(mapa_);
+      !odmitnuti) {
+    Zpravy::Ukaz(this, Zpravy::Druh::Chyba, odmitnuti.chyba().text);
     return;
   }
   accept();
@@ -299,9 +300,9 @@ void TEditorLevelu::zkus() {
 // The grid is cleared only once the level is safely on disk; a failed save
 // keeps the user's work.
 void TEditorLevelu::ulozNovy() {
-  const TUlozenyLevel novy = TUlozisteLevelu::UlozNovy(mapa_);
-  if (!novy.ok()) {
-    Zpravy::Ukaz(this, Zpravy::Druh::Chyba, novy.chyba);
+  const TVysledek<TUlozenyLevel> novy = TUlozisteLevelu::UlozNovy(mapa_);
+  if (!novy) {
+    Zpravy::Ukaz(this, Zpravy::Druh::Chyba, novy.chyba().text);
     return;
   }
   nastavMapu(TMapa{}, std::nullopt);
@@ -310,6 +311,6 @@ void TEditorLevelu::ulozNovy() {
                    "TEditorLevelu",
                    "Level uspesne ulozen pod nazvem level_%1.map\n"
                    "Složka: %2")
-                   .arg(novy.cislo)
-                   .arg(QDir::toNativeSeparators(novy.slozka)));
+                   .arg(novy->cislo)
+                   .arg(QDir::toNativeSeparators(novy->slozka)));
 }

@@ -2,6 +2,7 @@
 #include "game/Hra.h"
 
 #include "game/PosluchacHry.h"
+#include "player/TextDuvodu.h"
 #include "rules/Cihlobij.h"
 
 #include <QCoreApplication>
@@ -9,8 +10,10 @@
 
 std::unique_ptr<THra> THra::Vytvor(TPosluchacHry &posluchac, QString &chyba) {
   TObrazkyHry obrazky;
-  if (!obrazky.NactiMicekAPlosinu(chyba))
+  if (const TVysledek<void> nacteno = obrazky.NactiMicekAPlosinu(); !nacteno) {
+    chyba = nacteno.chyba().text;
     return nullptr;
+  }
   return std::unique_ptr<THra>(new THra(posluchac, std::move(obrazky)));
 }
 
@@ -147,8 +150,10 @@ void THra::zapisVysledek() {
 bool THra::PokracujZeZaznamu(TPrehranyZaznam &prehrany, QString &chyba) {
   const TOvereniZaznamu &overeni = prehrany.overeni();
   if (!overeni.souhlasi || overeni.konec != TKonecZaznamu::Rozehrana) {
-    chyba = overeni.souhlasi ? QStringLiteral("hra v záznamu už skončila")
-                             : QString::fromStdString(overeni.duvod);
+    chyba =
+        overeni.duvod
+            ? TextDuvodu(*overeni.duvod)
+            : QCoreApplication::translate("THra", "hra v záznamu už skončila");
     return false;
   }
   const THlavickaZaznamu &h = prehrany.zaznam().hlavicka();

@@ -15,7 +15,8 @@ bool TPrehravac::Prehraj(TZaznam zaznam, QString &chyba) {
   zaznam_.emplace(std::move(zaznam));
   prehrani_ = std::make_unique<TPrehraniZaznamu>(*zaznam_);
   const TUdalosti udalosti = prehrani_->Zacni();
-  if (!nactiCihly(chyba)) {
+  if (const TVysledek<void> nacteno = nactiCihly(); !nacteno) {
+    chyba = nacteno.chyba().text;
     Ukonci();
     return false;
   }
@@ -62,8 +63,10 @@ void TPrehravac::setRychlost(TRychlost rychlost) {
 }
 
 // The grid of the level the record stands on, as recorded.
-bool TPrehravac::nactiCihly(QString &chyba) {
-  return !prehrani_->mapa() || obrazky_.NactiCihly(*prehrani_->mapa(), chyba);
+TVysledek<void> TPrehravac::nactiCihly() {
+  if (!prehrani_->mapa())
+    return {};
+  return obrazky_.NactiCihly(*prehrani_->mapa());
 }
 
 // A level whose pictures cannot be read is still played, with the pictures
@@ -73,9 +76,9 @@ bool TPrehravac::krokZaznamu(TUdalosti &udalosti) {
   if (!krok)
     return false;
   udalosti = *krok;
-  QString chyba;
-  if (udalosti.ma(TDruhUdalosti::NovyLevel) && !nactiCihly(chyba))
-    posluchac_.chyba(chyba);
+  if (udalosti.ma(TDruhUdalosti::NovyLevel))
+    if (const TVysledek<void> nacteno = nactiCihly(); !nacteno)
+      posluchac_.chyba(nacteno.chyba().text);
   return true;
 }
 

@@ -68,7 +68,7 @@ public:
 
 private:
   enum class TPretaceni : std::uint8_t { Ne, NaDalsiLevel, NaKonec };
-  bool nactiCihly(QString &chyba);
+  TVysledek<void> nactiCihly();
   bool krokZaznamu(TUdalosti &udalosti);
   int tikHrani();
   void pretoc(TPretaceni kam);

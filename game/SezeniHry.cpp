@@ -26,8 +26,10 @@ std::unique_ptr<TSezeniHry> TSezeniHry::Vytvor(TPosluchacHry &okno,
                                                TZavislosti zavislosti,
                                                QString &chyba) {
   TObrazkyHry obrazky;
-  if (!obrazky.NactiMicekAPlosinu(chyba))
+  if (const TVysledek<void> nacteno = obrazky.NactiMicekAPlosinu(); !nacteno) {
+    chyba = nacteno.chyba().text;
     return nullptr;
+  }
   return std::unique_ptr<TSezeniHry>(
       new TSezeniHry(okno, otazky, std::move(zavislosti), obrazky));
 }

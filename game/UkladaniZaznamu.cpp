@@ -32,11 +32,10 @@ QString TUkladaniZaznamu::Obnov(const THra &hra) {
   case TStavHry::Vyhra: {
     if (!soubor_.isEmpty())
       return {};
-    const TUlozisteZaznamu::TUlozeno ulozeno =
-        uloziste_.UlozDohranou(*hra.zaznam());
-    if (!ulozeno.chyba.isEmpty())
-      return ohlas(ulozeno.chyba);
-    soubor_ = ulozeno.soubor;
+    const TVysledek<QString> ulozeno = uloziste_.UlozDohranou(*hra.zaznam());
+    if (!ulozeno)
+      return ohlas(ulozeno);
+    soubor_ = *ulozeno;
     uloziste_.SmazRozehranou();
     return {};
   }
@@ -52,16 +51,16 @@ QString TUkladaniZaznamu::PredNovouHrou(const THra &hra) {
   const TPartie &partie = hra.partie();
   opustena.setVysledek(TKonecZaznamu::Opustena, partie.skore(), partie.level(),
                        partie.zivoty());
-  const TUlozisteZaznamu::TUlozeno ulozeno = uloziste_.UlozDohranou(opustena);
+  const TVysledek<QString> ulozeno = uloziste_.UlozDohranou(opustena);
   uloziste_.SmazRozehranou();
-  return ohlas(ulozeno.chyba);
+  return ohlas(ulozeno);
 }
 
 QString TUkladaniZaznamu::OdlozNabizenou(TZaznam zaznam) {
-  const QString chyba = ulozOpustenou(std::move(zaznam));
-  if (chyba.isEmpty())
+  const TVysledek<QString> ulozeno = ulozOpustenou(std::move(zaznam));
+  if (ulozeno)
     uloziste_.SmazNabizenou();
-  return ohlas(chyba);
+  return ohlas(ulozeno);
 }
 
 // Its name is this run's before the game goes on, so that the game's first
@@ -75,17 +74,17 @@ QString TUkladaniZaznamu::Pokracuj(THra &hra, TPrehranyZaznam &prehrany) {
       QCoreApplication::translate("TUkladaniZaznamu",
                                   "Rozehranou hru nelze obnovit: %1")
           .arg(proc);
-  const QString chyba = ulozOpustenou(prehrany.vezmiZaznam());
-  if (chyba.isEmpty())
+  const TVysledek<QString> ulozeno = ulozOpustenou(prehrany.vezmiZaznam());
+  if (ulozeno)
     uloziste_.SmazRozehranou();
-  const QString ohlaseno = ohlas(chyba);
+  const QString ohlaseno = ohlas(ulozeno);
   return ohlaseno.isEmpty() ? nelze : nelze + QLatin1Char('\n') + ohlaseno;
 }
 
-QString TUkladaniZaznamu::ulozOpustenou(TZaznam zaznam) {
+TVysledek<QString> TUkladaniZaznamu::ulozOpustenou(TZaznam zaznam) {
   const THlavickaZaznamu &h = zaznam.hlavicka();
   zaznam.setVysledek(TKonecZaznamu::Opustena, h.skore, h.level, h.zivoty);
-  return uloziste_.UlozDohranou(zaznam).chyba;
+  return uloziste_.UlozDohranou(zaznam);
 }
 
 QString TUkladaniZaznamu::NaKonci(const THra &hra) {
@@ -95,21 +94,22 @@ QString TUkladaniZaznamu::NaKonci(const THra &hra) {
 QString TUkladaniZaznamu::SeJmenem(const THra &hra) {
   if (!hra.zaznam() || soubor_.isEmpty())
     return {};
-  const TUlozisteZaznamu::TUlozeno ulozeno =
+  const TVysledek<QString> ulozeno =
       uloziste_.UlozDohranou(*hra.zaznam(), soubor_);
-  ohlas(ulozeno.chyba);
-  return ulozeno.chyba.isEmpty() ? soubor_ : QString();
+  ohlas(ulozeno);
+  return ulozeno ? soubor_ : QString();
 }
 
 QString TUkladaniZaznamu::ulozRozehranou(const THra &hra) {
   return ohlas(uloziste_.UlozRozehranou(*hra.zaznam()));
 }
 
-QString TUkladaniZaznamu::ohlas(const QString &chyba) {
-  if (chyba.isEmpty() || chybaHlasena_)
+template <typename T>
+QString TUkladaniZaznamu::ohlas(const TVysledek<T> &ulozeno) {
+  const QString proc = chyba_.Ohlas(ulozeno);
+  if (proc.isEmpty())
     return {};
-  chybaHlasena_ = true;
   return QCoreApplication::translate("TUkladaniZaznamu",
                                      "Záznam hry nelze uložit: %1")
-      .arg(chyba);
+      .arg(proc);
 }

@@ -4,6 +4,7 @@
 #include "player/PrehranyZaznam.h"
 #include "player/UlozisteZaznamu.h"
 #include "rules/StavHry.h"
+#include "storage/PrvniChyba.h"
 
 #include <QString>
 
@@ -39,14 +40,14 @@ public:
   TUlozisteZaznamu &uloziste() { return uloziste_; }
 
 private:
-  QString ohlas(const QString &chyba);
+  // What to tell of a failed write: the first failure only.
+  template <typename T> QString ohlas(const TVysledek<T> &ulozeno);
   QString ulozRozehranou(const THra &hra);
-  // The reason, when it could not be written.
-  QString ulozOpustenou(TZaznam zaznam);
+  TVysledek<QString> ulozOpustenou(TZaznam zaznam);
 
   TUlozisteZaznamu uloziste_;
   long poradi_ = 0; // the game last seen
   TStavHry stav_ = TStavHry::ZadnaHra;
   QString soubor_; // its finished record's file, once written
-  bool chybaHlasena_ = false;
+  TPrvniChyba chyba_;
 };

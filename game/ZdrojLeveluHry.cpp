@@ -25,21 +25,21 @@ std::optional<TMapa> TZdrojLeveluHry::Nacti(int level) {
 
 std::optional<TMapa> TZdrojLeveluHry::nacti(int level) {
   soubor_ = TUlozisteLevelu::Soubor(level);
-  const TNactenyLevel nacteny = LevelSoubor::Cti(soubor_);
-  if (nacteny.chyba == TChybaLevelu::NelzeOtevrit) {
+  const TVysledek<TMapa> nacteny = LevelSoubor::Cti(soubor_);
+  if (!nacteny && nacteny.chyba().druh == TDruhChyby::NelzeOtevrit) {
     chyba_ = {QCoreApplication::translate("TZdrojLeveluHry",
                                           "Soubor se nepodarilo otevrit\n") +
-                  nacteny.popis,
+                  nacteny.chyba().text,
               true};
     return std::nullopt;
   }
-  if (nacteny.chyba != TChybaLevelu::Zadna) {
-    chyba_ = {nacteny.popis};
+  if (!nacteny) {
+    chyba_ = {nacteny.chyba().text};
     return std::nullopt;
   }
-  if (!nactiObrazky(nacteny.kody))
+  if (!nactiObrazky(*nacteny))
     return std::nullopt;
-  return nacteny.kody;
+  return *nacteny;
 }
 
 bool TZdrojLeveluHry::pripravMapu(const TMapa &mapa) {
@@ -48,10 +48,10 @@ bool TZdrojLeveluHry::pripravMapu(const TMapa &mapa) {
 }
 
 bool TZdrojLeveluHry::nactiObrazky(const TMapa &mapa) {
-  QString chyba;
-  if (obrazky_.NactiCihly(mapa, chyba))
+  const TVysledek<void> nacteno = obrazky_.NactiCihly(mapa);
+  if (nacteno)
     return true;
-  chyba_ = {chyba};
+  chyba_ = {nacteno.chyba().text};
   return false;
 }
 

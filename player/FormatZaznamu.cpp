@@ -109,6 +109,11 @@ std::uint32_t u32(const std::uint8_t *b) {
   return b[0] | b[1] << 8 | b[2] << 16 | static_cast<std::uint32_t>(b[3]) << 24;
 }
 
+template <typename... TCisla>
+TDuvodZaznamu duvod(TKodDuvodu kod, TCisla... cisla) {
+  return {kod, {static_cast<std::int64_t>(cisla)...}};
+}
+
 // Unpacks the body a piece at a time, each piece straight into where it is
 // kept, and never past the length the header declares: a small file that
 // would unpack to far more (a zip bomb) stops there.
@@ -135,26 +140,23 @@ public:
   }
 
   // Unpacks what is left of the declared length and says why the packed
-  // data do not hold exactly that many bytes; empty when they do.
-  std::string Dorozbal() {
+  // data do not hold exactly that many bytes; nothing when they do.
+  std::optional<TDuvodZaznamu> Dorozbal() {
     std::array<std::uint8_t, 1 << 14> kus;
     while (vysledek_ == Z_OK && z_.total_out < delka_)
       Rozbal(kus.data(),
              std::min<std::size_t>(kus.size(), delka_ - z_.total_out));
     if (vysledek_ == Z_OK && Rozbal(kus.data(), 1))
-      return "zabalená data se rozbalí na víc než ohlášených " +
-             std::to_string(delka_) + " bajtů";
+      return duvod(TKodDuvodu::RozbaleniNaVic, delka_);
     if (vysledek_ == Z_BUF_ERROR && z_.avail_in == 0)
-      return "zabalená data jsou useknutá";
+      return duvod(TKodDuvodu::RozbaleniUseknute);
     if (vysledek_ != Z_STREAM_END)
-      return "zabalená data jsou poškozená";
+      return duvod(TKodDuvodu::RozbaleniPoskozene);
     if (z_.total_out < delka_)
-      return "zabalená data se rozbalí jen na " + std::to_string(z_.total_out) +
-             " bajtů, hlavička hlásí " + std::to_string(delka_);
+      return duvod(TKodDuvodu::RozbaleniNaMene, z_.total_out, delka_);
     if (z_.avail_in > 0)
-      return "za koncem zabalených dat jsou ještě další bajty (" +
-             std::to_string(z_.avail_in) + ")";
-    return {};
+      return duvod(TKodDuvodu::ZaRozbalenimBajty, z_.avail_in);
+    return std::nullopt;
   }
 
 private:
@@ -163,13 +165,11 @@ private:
   int vysledek_;
 };
 
-FormatZaznamu::TPrecteno chyba(std::string text) {
-  return {{}, std::move(text)};
-}
+FormatZaznamu::TPrecteno chyba(TDuvodZaznamu duvod) { return {{}, duvod}; }
 
-std::string mimo(const char *co, long long hodnota) {
-  return std::string(co) + " mimo povolený rozsah (" + std::to_string(hodnota) +
-         ")";
+template <typename... TCisla>
+FormatZaznamu::TPrecteno chyba(TKodDuvodu kod, TCisla... cisla) {
+  return chyba(duvod(kod, cisla...));
 }
 
 // Every level but the last holds a grid, so the body bounds how many there
@@ -179,43 +179,40 @@ FormatZaznamu::TPrecteno ctiTelo(TRozbaleni &rozbaleni, THlavickaZaznamu h,
                                  std::uint32_t kroku, std::size_t delkaTela) {
   constexpr std::size_t HlavickaLevelu = 5;
   constexpr std::size_t LevelSMapou = HlavickaLevelu + PocetBunek;
-  const auto nerozbaleno = [] {
-    return chyba("zabalená data nejdou rozbalit");
-  };
+  const auto nerozbaleno = [] { return chyba(TKodDuvodu::NejdeRozbalit); };
   std::array<std::uint8_t, 4> pocet{};
   if (delkaTela < pocet.size())
-    return chyba("data záznamu jsou zkrácená");
+    return chyba(TKodDuvodu::DataZkracena);
   if (!rozbaleni.Rozbal(pocet.data(), pocet.size()))
     return nerozbaleno();
   std::size_t zbyva = delkaTela - pocet.size();
   const std::uint32_t pocetLevelu = u32(pocet.data());
   if (pocetLevelu == 0)
-    return chyba("záznam nemá žádný level");
+    return chyba(TKodDuvodu::ZadnyLevel);
   if ((pocetLevelu - 1ull) * LevelSMapou + HlavickaLevelu > zbyva)
-    return chyba("data záznamu končí uprostřed levelu");
+    return chyba(TKodDuvodu::KonecUprostredLevelu);
   std::vector<TLevelZaznamu> levely;
   levely.reserve(pocetLevelu);
   for (std::uint32_t i = 0; i < pocetLevelu; ++i) {
     std::array<std::uint8_t, HlavickaLevelu> hlavicka{};
     if (zbyva < hlavicka.size())
-      return chyba("data záznamu končí uprostřed levelu");
+      return chyba(TKodDuvodu::KonecUprostredLevelu);
     if (!rozbaleni.Rozbal(hlavicka.data(), hlavicka.size()))
       return nerozbaleno();
     zbyva -= hlavicka.size();
     const long long cislo = u32(hlavicka.data());
     if (cislo != static_cast<long long>(h.prvniLevel) + i ||
         cislo > NejvyssiCisloLevelu)
-      return chyba("levely nejdou po sobě od prvního (" +
-                   std::to_string(cislo) + ")");
+      return chyba(TKodDuvodu::LevelyNejdouPoSobe, cislo);
     const std::uint8_t druh = hlavicka[4];
     if (druh == LevelNecitelny) {
       if (i + 1 != pocetLevelu)
-        return chyba("po nečitelném levelu hra nepokračuje");
+        return chyba(TKodDuvodu::PoNecitelnemLevelu);
       levely.emplace_back();
       continue;
     }
     if (druh != LevelMapa || zbyva < PocetBunek)
-      return chyba("level " + std::to_string(cislo) + " je poškozený");
+      return chyba(TKodDuvodu::LevelPoskozeny, cislo);
     TLevelZaznamu &level = levely.emplace_back();
     TLevelZaznamu::TKody &kody = level.kody.emplace();
     if (!rozbaleni.Rozbal(kody.data(), kody.size()))
@@ -223,8 +220,7 @@ FormatZaznamu::TPrecteno ctiTelo(TRozbaleni &rozbaleni, THlavickaZaznamu h,
     zbyva -= kody.size();
     for (const std::uint8_t kod : kody)
       if (kod > KodMax)
-        return chyba("level " + std::to_string(cislo) + " má kód cihly " +
-                     std::to_string(kod) + ", povolené jsou 0 až 5");
+        return chyba(TKodDuvodu::KodCihly, cislo, kod);
   }
 
   std::vector<std::uint8_t> kroky(zbyva);
@@ -236,15 +232,13 @@ FormatZaznamu::TPrecteno ctiTelo(TRozbaleni &rozbaleni, THlavickaZaznamu h,
   int posledni = 0;
   for (std::optional<int> x; (x = cteni.Dalsi()); ++precteno, posledni = *x)
     if (precteno == kroku || *x < 1 || *x > nejvic)
-      return chyba(precteno == kroku
-                       ? "kroků je víc, než hlavička hlásí"
-                       : "plošina v kroku " + std::to_string(precteno + 1) +
-                             " mimo pole (" + std::to_string(*x) + ")");
+      return precteno == kroku
+                 ? chyba(TKodDuvodu::KrokuVic)
+                 : chyba(TKodDuvodu::PlosinaMimoPole, precteno + 1, *x);
   if (cteni.Vadne())
-    return chyba("kroky záznamu jsou poškozené");
+    return chyba(TKodDuvodu::KrokyPoskozene);
   if (precteno != kroku)
-    return chyba("kroků je " + std::to_string(precteno) + ", hlavička hlásí " +
-                 std::to_string(kroku));
+    return chyba(TKodDuvodu::KrokuJinak, precteno, kroku);
   return {TZaznam(std::move(h), std::move(levely), std::move(kroky), kroku,
                   posledni),
           {}};
@@ -292,32 +286,26 @@ std::vector<std::uint8_t> FormatZaznamu::Zapis(const TZaznam &zaznam) {
 FormatZaznamu::TPrecteno FormatZaznamu::Precti(const std::uint8_t *data,
                                                std::size_t velikost) {
   if (velikost > NejvetsiSoubor)
-    return chyba("soubor je větší než " + std::to_string(NejvetsiSoubor >> 20) +
-                 " MiB, žádný záznam hry tak velký není");
+    return chyba(TKodDuvodu::PrilisVelky, NejvetsiSoubor >> 20);
   if (velikost < Znacka.size() ||
       std::memcmp(data, Znacka.data(), Znacka.size()) != 0)
-    return chyba("není to záznam hry (chybí značka na začátku)");
+    return chyba(TKodDuvodu::NeniZaznam);
   if (velikost < DelkaHlavicky + DelkaSouctu)
-    return chyba("záznam je zkrácený (končí v hlavičce)");
+    return chyba(TKodDuvodu::KonciVHlavicce);
   TCteni c(data, velikost - DelkaSouctu);
   c.preskoc(Znacka.size());
   const std::uint32_t verze = c.u16();
   if (verze < NejstarsiVerze || verze > Verze)
-    return chyba("záznam má formát verze " + std::to_string(verze) +
-                 ", tento program čte verze " + std::to_string(NejstarsiVerze) +
-                 " až " + std::to_string(Verze));
+    return chyba(TKodDuvodu::Verze, verze, NejstarsiVerze, Verze);
   const std::uint32_t pravidla = c.u16();
   if (pravidla != VerzePravidel)
-    return chyba(
-        "hra byla hrána podle pravidel verze " + std::to_string(pravidla) +
-        ", tento program hraje podle verze " + std::to_string(VerzePravidel));
+    return chyba(TKodDuvodu::Pravidla, pravidla, VerzePravidel);
   const std::uint8_t *soucet = data + velikost - DelkaSouctu;
   const std::uint32_t ulozeny = soucet[0] | soucet[1] << 8 | soucet[2] << 16 |
                                 static_cast<std::uint32_t>(soucet[3]) << 24;
 #ifndef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
   if (crc32(0, data, static_cast<uInt>(velikost - DelkaSouctu)) != ulozeny)
-    return chyba("kontrolní součet nesouhlasí: záznam je poškozený nebo "
-                 "zkrácený");
+    return chyba(TKodDuvodu::KontrolniSoucet);
 #else
   (void)ulozeny;
 #endif
@@ -343,48 +331,44 @@ FormatZaznamu::TPrecteno FormatZaznamu::Precti(const std::uint8_t *data,
   if (verze == 1) {
     // Whole milliseconds; the byte after is reserved.
     if (interval < 1 || interval > 1000)
-      return chyba(mimo("interval kroku", interval));
+      return chyba(TKodDuvodu::Interval, interval);
     if (tempo != 0)
-      return chyba(mimo("vyhrazený bajt", tempo));
+      return chyba(TKodDuvodu::VyhrazenyBajt, tempo);
     h.rychlost = TRychlost::Stala(std::chrono::milliseconds(interval));
   } else {
     if (interval < NejkratsiInterval || interval > NejdelsiInterval)
-      return chyba(mimo("interval kroku", interval));
+      return chyba(TKodDuvodu::Interval, interval);
     if (tempo != TempoStale && tempo != TempoZrychluje)
-      return chyba(mimo("průběh rychlosti", tempo));
+      return chyba(TKodDuvodu::PrubehRychlosti, tempo);
     const TRychlost::Interval pocatek = interval * JednotkaIntervalu;
     h.rychlost = tempo == TempoZrychluje ? TRychlost::Zrychlujici(pocatek)
                                          : TRychlost::Stala(pocatek);
   }
   if (h.sirkaMicku < 1 || h.sirkaMicku > NejsirsiKulicka || h.vyskaMicku < 1 ||
       h.vyskaMicku > NejvyssiKulicka)
-    return chyba("velikost míčku " + std::to_string(h.sirkaMicku) + " × " +
-                 std::to_string(h.vyskaMicku) + " mimo povolený rozsah");
+    return chyba(TKodDuvodu::VelikostMicku, h.sirkaMicku, h.vyskaMicku);
   if (h.sirkaPlosiny < NejuzsiPlosina || h.sirkaPlosiny > NejsirsiPlosina ||
       h.vyskaPlosiny < 1 || h.vyskaPlosiny > NejvyssiPlosina)
-    return chyba("velikost plošiny " + std::to_string(h.sirkaPlosiny) + " × " +
-                 std::to_string(h.vyskaPlosiny) + " mimo povolený rozsah");
+    return chyba(TKodDuvodu::VelikostPlosiny, h.sirkaPlosiny, h.vyskaPlosiny);
   if (h.prvniLevel < 1 || h.prvniLevel > NejvyssiCisloLevelu)
-    return chyba(mimo("první level", h.prvniLevel));
+    return chyba(TKodDuvodu::PrvniLevel, h.prvniLevel);
   if (h.level < 1 || h.level > NejvyssiCisloLevelu)
-    return chyba(mimo("dosažený level", h.level));
+    return chyba(TKodDuvodu::DosazenyLevel, h.level);
   if (konec > static_cast<std::uint32_t>(TKonecZaznamu::Opustena))
-    return chyba(mimo("konec hry", konec));
+    return chyba(TKodDuvodu::KonecHry, konec);
   h.konec = static_cast<TKonecZaznamu>(konec);
   if (h.skore < 0)
-    return chyba(mimo("skóre", h.skore));
+    return chyba(TKodDuvodu::Skore, h.skore);
   if (h.zivoty < -1 || h.zivoty > ZivotyNaZacatku)
-    return chyba(mimo("životy", h.zivoty));
+    return chyba(TKodDuvodu::Zivoty, h.zivoty);
   if (kroku > NejvicKroku)
-    return chyba("záznam hlásí " + std::to_string(kroku) + " kroků, víc než " +
-                 std::to_string(NejvicKroku));
+    return chyba(TKodDuvodu::MocKroku, kroku, NejvicKroku);
   if (delkaTela > NejvetsiTelo)
-    return chyba("záznam hlásí " + std::to_string(delkaTela) +
-                 " bajtů dat, víc než " + std::to_string(NejvetsiTelo));
+    return chyba(TKodDuvodu::MocDat, delkaTela, NejvetsiTelo);
   if (delkaJmena > NejdelsiJmeno)
-    return chyba(mimo("délka jména", static_cast<long long>(delkaJmena)));
+    return chyba(TKodDuvodu::DelkaJmena, delkaJmena);
   if (c.zbyva() != delkaJmena + delkaBaliku)
-    return chyba("délka souboru nesouhlasí s hlavičkou");
+    return chyba(TKodDuvodu::DelkaSouboru);
   h.jmeno.assign(reinterpret_cast<const char *>(c.kde()), delkaJmena);
   c.preskoc(delkaJmena);
 
@@ -392,7 +376,7 @@ FormatZaznamu::TPrecteno FormatZaznamu::Precti(const std::uint8_t *data,
   TPrecteno precteno = ctiTelo(rozbaleni, std::move(h), kroku, delkaTela);
   // Packed data that do not hold exactly the declared body are refused as
   // such, whatever else is wrong in what could be unpacked of them.
-  if (std::string proc = rozbaleni.Dorozbal(); !proc.empty())
-    return chyba(std::move(proc));
+  if (const std::optional<TDuvodZaznamu> proc = rozbaleni.Dorozbal())
+    return chyba(*proc);
   return precteno;
 }

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "player/DuvodZaznamu.h"
 #include "player/Zaznam.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <vector>
 
 // The record file: a fixed header, the name, the levels and steps packed by
@@ -31,7 +31,7 @@ std::vector<std::uint8_t> Zapis(const TZaznam &zaznam);
 
 struct TPrecteno {
   std::optional<TZaznam> zaznam;
-  std::string chyba; // one line, when there is no record
+  TDuvodZaznamu chyba{}; // why, when there is no record
 };
 TPrecteno Precti(const std::uint8_t *data, std::size_t velikost);
 

@@ -67,18 +67,18 @@ TNastaveni::TNastaveni(const QString &cesta) : cesta_(cesta) {
   if (cesta_.isEmpty() || !QFileInfo::exists(cesta_))
     return;
   QFile soubor(cesta_);
-  QString proc;
-  QByteArray data;
-  if (OtevriBeznySoubor(soubor, proc)) {
-    data = soubor.read(NejvetsiSoubor + 1);
-    if (soubor.error() != QFileDevice::NoError)
-      proc = soubor.errorString();
-    else if (data.size() > NejvetsiSoubor)
-      proc =
-          QCoreApplication::translate("TNastaveni", "soubor je příliš velký");
+  if (const TVysledek<void> otevren = OtevriBeznySoubor(soubor); !otevren) {
+    odloz(TDruhChyby::NelzeOtevrit, otevren.chyba().text);
+    return;
   }
-  if (!proc.isEmpty()) {
-    odloz(proc);
+  const QByteArray data = soubor.read(NejvetsiSoubor + 1);
+  if (soubor.error() != QFileDevice::NoError) {
+    odloz(TDruhChyby::NelzeCist, soubor.errorString());
+    return;
+  }
+  if (data.size() > NejvetsiSoubor) {
+    odloz(TDruhChyby::PrilisVelky,
+          QCoreApplication::translate("TNastaveni", "soubor je příliš velký"));
     return;
   }
   text_ = TTextNastaveni(data);
@@ -88,12 +88,13 @@ TNastaveni::TNastaveni(const QString &cesta) : cesta_(cesta) {
 // first save would replace it whole, so a regular file is moved aside first.
 // A link is kept without that (saving replaces the link, not what it points
 // to), and anything else by the name is never written over.
-void TNastaveni::odloz(const QString &proc) {
+void TNastaveni::odloz(TDruhChyby druh, const QString &proc) {
   const QString soubor = QDir::toNativeSeparators(cesta_);
+  hlaseni_ = TChyba{druh, cesta_, {}};
   struct stat stav {};
   if (::lstat(QFile::encodeName(cesta_).constData(), &stav) != 0 ||
       !S_ISREG(stav.st_mode)) {
-    hlaseni_ =
+    hlaseni_->text =
         QCoreApplication::translate(
             "TNastaveni", "Nastavení %1 nelze načíst (%2), platí výchozí.")
             .arg(soubor, proc);
@@ -103,17 +104,18 @@ void TNastaveni::odloz(const QString &proc) {
                           QDateTime::currentDateTime().toString(
                               QStringLiteral("yyyy-MM-dd-HHmmss"));
   if (QFile::rename(cesta_, stranou)) {
-    hlaseni_ = QCoreApplication::translate(
-                   "TNastaveni", "Nastavení %1 nelze načíst (%2), platí "
-                                 "výchozí. Soubor je uschován jako %3.")
-                   .arg(soubor, proc, QDir::toNativeSeparators(stranou));
+    hlaseni_->text = QCoreApplication::translate(
+                         "TNastaveni", "Nastavení %1 nelze načíst (%2), platí "
+                                       "výchozí. Soubor je uschován jako %3.")
+                         .arg(soubor, proc, QDir::toNativeSeparators(stranou));
     return;
   }
-  hlaseni_ = QCoreApplication::translate(
-                 "TNastaveni", "Nastavení %1 nelze načíst (%2) ani odložit "
-                               "stranou, platí výchozí. Do konce hry se "
-                               "nebudou ukládat.")
-                 .arg(soubor, proc);
+  hlaseni_->text =
+      QCoreApplication::translate("TNastaveni",
+                                  "Nastavení %1 nelze načíst (%2) ani odložit "
+                                  "stranou, platí výchozí. Do konce hry se "
+                                  "nebudou ukládat.")
+          .arg(soubor, proc);
   ukladat_ = false;
 }
 
@@ -134,7 +136,7 @@ TRychlost TNastaveni::Rychlost() const {
   return Rychlosti::Vychozi;
 }
 
-QString TNastaveni::setRychlost(TRychlost rychlost) {
+TVysledek<void> TNastaveni::setRychlost(TRychlost rychlost) {
   for (const TJmenoRychlosti &j : JmenaRychlosti)
     if (j.rychlost == rychlost)
       return nastav(SekceHry, KlicRychlosti, j.jmeno.toByteArray());
@@ -145,7 +147,7 @@ bool TNastaveni::Zvuk() const {
   return prepinac(SekceZvuku, KlicZapnuto, true);
 }
 
-QString TNastaveni::setZvuk(bool zapnuto) {
+TVysledek<void> TNastaveni::setZvuk(bool zapnuto) {
   return nastavPrepinac(SekceZvuku, KlicZapnuto, zapnuto);
 }
 
@@ -159,13 +161,15 @@ int TNastaveni::Hlasitost() const {
              : VychoziHlasitost;
 }
 
-QString TNastaveni::setHlasitost(int procent) {
+TVysledek<void> TNastaveni::setHlasitost(int procent) {
   if (procent < NejmensiHlasitost || procent > NejvetsiHlasitost)
-    return QCoreApplication::translate("TNastaveni",
-                                       "Hlasitost %1 % není mezi %2 a %3 %.")
-        .arg(procent)
-        .arg(NejmensiHlasitost)
-        .arg(NejvetsiHlasitost);
+    return TChyba{TDruhChyby::Nevhodny,
+                  {},
+                  QCoreApplication::translate(
+                      "TNastaveni", "Hlasitost %1 % není mezi %2 a %3 %.")
+                      .arg(procent)
+                      .arg(NejmensiHlasitost)
+                      .arg(NejvetsiHlasitost)};
   return nastav(SekceZvuku, KlicHlasitosti, QByteArray::number(procent));
 }
 
@@ -175,7 +179,7 @@ TOvladaniPlosiny TNastaveni::OvladaniPlosiny() const {
              : TOvladaniPlosiny::Klasicke;
 }
 
-QString TNastaveni::setOvladaniPlosiny(TOvladaniPlosiny ovladani) {
+TVysledek<void> TNastaveni::setOvladaniPlosiny(TOvladaniPlosiny ovladani) {
   return nastav(SekceOvladani, KlicPlosiny,
                 ovladani == TOvladaniPlosiny::Plynule ? Plynule : Klasicke);
 }
@@ -184,7 +188,7 @@ bool TNastaveni::DrzetUkazatel() const {
   return prepinac(SekceOvladani, KlicDrzetUkazatel, false);
 }
 
-QString TNastaveni::setDrzetUkazatel(bool drzet) {
+TVysledek<void> TNastaveni::setDrzetUkazatel(bool drzet) {
   return nastavPrepinac(SekceOvladani, KlicDrzetUkazatel, drzet);
 }
 
@@ -192,7 +196,7 @@ bool TNastaveni::PauzaPriOdchodu() const {
   return prepinac(SekceHry, KlicPauzaPriOdchodu, true);
 }
 
-QString TNastaveni::setPauzaPriOdchodu(bool pauza) {
+TVysledek<void> TNastaveni::setPauzaPriOdchodu(bool pauza) {
   return nastavPrepinac(SekceHry, KlicPauzaPriOdchodu, pauza);
 }
 
@@ -200,7 +204,7 @@ bool TNastaveni::PauzaProVlastniOkna() const {
   return prepinac(SekceHry, KlicPauzaProVlastniOkna, false);
 }
 
-QString TNastaveni::setPauzaProVlastniOkna(bool pauza) {
+TVysledek<void> TNastaveni::setPauzaProVlastniOkna(bool pauza) {
   return nastavPrepinac(SekceHry, KlicPauzaProVlastniOkna, pauza);
 }
 
@@ -214,30 +218,37 @@ bool TNastaveni::prepinac(QByteArrayView sekce, QByteArrayView klic,
   return vychozi;
 }
 
-QString TNastaveni::nastavPrepinac(QByteArrayView sekce, QByteArrayView klic,
-                                   bool zapnuto) {
+TVysledek<void> TNastaveni::nastavPrepinac(QByteArrayView sekce,
+                                           QByteArrayView klic, bool zapnuto) {
   return nastav(sekce, klic, zapnuto ? "true" : "false");
 }
 
-QString TNastaveni::nastav(QByteArrayView sekce, QByteArrayView klic,
-                           const QByteArray &hodnota) {
+TVysledek<void> TNastaveni::nastav(QByteArrayView sekce, QByteArrayView klic,
+                                   const QByteArray &hodnota) {
   text_.setHodnota(sekce, klic, hodnota);
   // Told at start: the file in the way is the player's and stays.
   if (!ukladat_)
     return {};
   if (cesta_.isEmpty())
-    return QCoreApplication::translate(
-        "TNastaveni", "Nastavení nelze uložit: složku pro ně nelze určit.");
+    return TChyba{TDruhChyby::NeznamaSlozka,
+                  {},
+                  QCoreApplication::translate(
+                      "TNastaveni",
+                      "Nastavení nelze uložit: složku pro ně nelze určit.")};
   const QString slozka = QFileInfo(cesta_).path();
-  const auto selhalo = [this](const QString &proc) {
-    return QCoreApplication::translate("TNastaveni",
-                                       "Nastavení nelze uložit do %1: %2")
-        .arg(QDir::toNativeSeparators(cesta_), proc);
+  const auto selhalo = [this](TDruhChyby druh, const QString &proc) {
+    return TChyba{druh, cesta_,
+                  QCoreApplication::translate(
+                      "TNastaveni", "Nastavení nelze uložit do %1: %2")
+                      .arg(QDir::toNativeSeparators(cesta_), proc)};
   };
   if (!QDir().mkpath(slozka))
     return selhalo(
+        TDruhChyby::NelzeZapsat,
         QCoreApplication::translate("TNastaveni", "složku %1 nelze vytvořit")
             .arg(QDir::toNativeSeparators(slozka)));
-  const TVysledekZapisu vysledek = ZapisSouboru::Nahrad(cesta_, text_.Data());
-  return vysledek.ok() ? QString() : selhalo(vysledek.proc);
+  const TVysledek<void> zapis = ZapisSouboru::Nahrad(cesta_, text_.Data());
+  if (!zapis)
+    return selhalo(zapis.chyba().druh, zapis.chyba().text);
+  return {};
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "player/OverovaniZaznamu.h"
 
+#include "player/TextDuvodu.h"
 #include "storage/BeznySoubor.h"
 
 #include <QCoreApplication>
@@ -15,8 +16,8 @@ QString TDohranySoubor::procNelzePokracovat() const {
   const TOvereniZaznamu &overeni = prehrany->overeni();
   if (overeni.preruseno)
     return {};
-  if (!overeni.souhlasi)
-    return QString::fromStdString(overeni.duvod);
+  if (overeni.duvod)
+    return TextDuvodu(*overeni.duvod);
   if (overeni.konec != TKonecZaznamu::Rozehrana)
     return QCoreApplication::translate("TDohranySoubor",
                                        "hra v záznamu už skončila");
@@ -55,14 +56,14 @@ std::optional<TZnamyZaznam> TOverovaniZaznamu::Zjisti(const QString &cesta,
         [this, cesta, prace = soubor.prace](std::stop_token stop) {
           const TNactenyZaznam nacteny = TUlozisteZaznamu::Nacti(cesta);
           TZnamyZaznam znamy;
-          znamy.chyba = nacteny.chyba;
-          if (nacteny.zaznam) {
-            znamy.hlavicka = nacteny.zaznam->hlavicka();
-            znamy.kroku = nacteny.zaznam->pocetKroku();
-          }
-          predej(cesta, prace, nacteny.identita, znamy);
-          if (!nacteny.zaznam)
+          if (!nacteny.zaznam) {
+            znamy.chyba = nacteny.zaznam.chyba().text;
+            predej(cesta, prace, nacteny.identita, znamy);
             return;
+          }
+          znamy.hlavicka = nacteny.zaznam->hlavicka();
+          znamy.kroku = nacteny.zaznam->pocetKroku();
+          predej(cesta, prace, nacteny.identita, znamy);
           znamy.overeni = OverZaznam(*nacteny.zaznam, stop);
           if (!znamy.overeni->preruseno)
             predej(cesta, prace, nacteny.identita, znamy);
@@ -74,18 +75,19 @@ std::stop_source TOverovaniZaznamu::Dohraj(const QString &cesta,
                                            QObject *prijemce, TDohrano hotovo) {
   // Opened here, read there: the file has no thread of its own.
   auto soubor = std::make_shared<QFile>(cesta);
-  QString proc;
-  const bool otevren = OtevriBeznySoubor(*soubor, proc, TOdkazy::Odmitnout);
+  const TVysledek<void> otevren =
+      OtevriBeznySoubor(*soubor, TOdkazy::Odmitnout);
   soubor->moveToThread(nullptr);
   std::stop_source zruseni;
   spust(zruseni.get_token(),
-        [this, soubor, otevren, proc, prijemce = QPointer<QObject>(prijemce),
+        [this, soubor, otevren, prijemce = QPointer<QObject>(prijemce),
          hotovo](std::stop_token stop) {
           TNactenyZaznam nacteny = otevren ? TUlozisteZaznamu::Nacti(*soubor)
-                                           : TNactenyZaznam{{}, proc};
+                                           : TNactenyZaznam{otevren.chyba()};
           auto dohrany = std::make_shared<TDohranySoubor>();
-          dohrany->chyba = nacteny.chyba;
-          if (nacteny.zaznam)
+          if (!nacteny.zaznam)
+            dohrany->chyba = nacteny.zaznam.chyba().text;
+          else
             dohrany->prehrany = std::make_unique<TPrehranyZaznam>(
                 std::move(*nacteny.zaznam), std::move(stop));
           QMetaObject::invokeMethod(

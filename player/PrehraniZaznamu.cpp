@@ -14,13 +14,12 @@ std::optional<TUdalosti> TPrehraniZaznamu::Krok() {
   if (naKonci())
     return std::nullopt;
   if (!partie_.levelVeHre()) {
-    chyba_ = "záznam má kroky i po konci hry (krok " +
-             std::to_string(krok_ + 1) + ")";
+    chyba_ = {TKodDuvodu::KrokyPoKonci, {krok_ + 1}};
     return std::nullopt;
   }
   const std::optional<int> x = cteni_.Dalsi();
   if (!x) {
-    chyba_ = "kroky záznamu jsou poškozené";
+    chyba_ = {TKodDuvodu::KrokyPoskozene};
     return std::nullopt;
   }
   TUdalosti udalosti;
@@ -86,7 +85,7 @@ TOvereniZaznamu Dohraj(TPrehraniZaznamu &prehrani, std::stop_token stop) {
   while (prehrani.Krok())
     if (prehrani.krok() % KrokuMeziOtazkami == 0 && stop.stop_requested()) {
       o.preruseno = true;
-      o.duvod = "ověřování přerušeno";
+      o.duvod = {TKodDuvodu::OvereniPreruseno};
       o.kroku = prehrani.krok();
       return o;
     }
@@ -97,21 +96,22 @@ TOvereniZaznamu Dohraj(TPrehraniZaznamu &prehrani, std::stop_token stop) {
   o.zivoty = partie.zivoty();
   o.kroku = prehrani.krok();
   const THlavickaZaznamu &h = prehrani.zaznam().hlavicka();
-  if (!prehrani.chyba().empty())
+  const auto tvrdi = [](std::int64_t vyjde, std::int64_t zaznam) {
+    return std::array<std::int64_t, 3>{vyjde, zaznam};
+  };
+  if (prehrani.chyba())
     o.duvod = prehrani.chyba();
   else if (o.konec != jakoPrehrani(h.konec))
-    o.duvod = std::string("hra skončí jinak: ") + NazevKonce(o.konec) +
-              ", záznam tvrdí " + NazevKonce(jakoPrehrani(h.konec));
+    o.duvod = {TKodDuvodu::JinyKonec,
+               tvrdi(static_cast<std::int64_t>(o.konec),
+                     static_cast<std::int64_t>(jakoPrehrani(h.konec)))};
   else if (o.skore != h.skore)
-    o.duvod = "skóre vyjde " + std::to_string(o.skore) + ", záznam tvrdí " +
-              std::to_string(h.skore);
+    o.duvod = {TKodDuvodu::JineSkore, tvrdi(o.skore, h.skore)};
   else if (o.level != h.level)
-    o.duvod = "hra skončí na levelu " + std::to_string(o.level) +
-              ", záznam tvrdí " + std::to_string(h.level);
+    o.duvod = {TKodDuvodu::JinyLevel, tvrdi(o.level, h.level)};
   else if (o.zivoty != h.zivoty)
-    o.duvod = "zbude " + std::to_string(o.zivoty) + " životů, záznam tvrdí " +
-              std::to_string(h.zivoty);
-  o.souhlasi = o.duvod.empty();
+    o.duvod = {TKodDuvodu::JineZivoty, tvrdi(o.zivoty, h.zivoty)};
+  o.souhlasi = !o.duvod;
   return o;
 }
 

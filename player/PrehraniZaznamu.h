@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "player/DuvodZaznamu.h"
 #include "player/Zaznam.h"
 #include "rules/Partie.h"
 #include "rules/ZdrojLevelu.h"
 
+#include <optional>
 #include <stop_token>
-#include <string>
 
 // A recorded game played again by the rules: its levels as the record keeps
 // them, the paddle at each step where the record has it. The ball is set
@@ -28,8 +29,8 @@ public:
   const TPartie &partie() const { return partie_; }
   long krok() const { return krok_; }
   long kroku() const { return zaznam_.pocetKroku(); }
-  bool naKonci() const { return krok_ == kroku() || !chyba_.empty(); }
-  const std::string &chyba() const { return chyba_; }
+  bool naKonci() const { return krok_ == kroku() || chyba_.has_value(); }
+  const std::optional<TDuvodZaznamu> &chyba() const { return chyba_; }
   // The grid of the level now played, as recorded.
   const TMapa *mapa() const;
 
@@ -42,13 +43,13 @@ private:
   std::optional<TMapa> mapa_; // the level last laid out
   TPartie partie_;
   long krok_ = 0;
-  std::string chyba_;
+  std::optional<TDuvodZaznamu> chyba_;
 };
 
 // What replaying a whole record gave, against what it claims.
 struct TOvereniZaznamu {
   bool souhlasi = false;
-  std::string duvod; // why not, in one line
+  std::optional<TDuvodZaznamu> duvod; // why not
   TKonecZaznamu konec = TKonecZaznamu::Rozehrana;
   int skore = 0;
   int level = 0;
@@ -62,5 +63,6 @@ TOvereniZaznamu Dohraj(TPrehraniZaznamu &prehrani, std::stop_token stop = {});
 TOvereniZaznamu OverZaznam(const TZaznam &zaznam, std::stop_token stop = {});
 // How a game stands, in the record's terms: ended, or still going on.
 TKonecZaznamu KonecPartie(const TPartie &partie);
-// As a verification says it: "game over", "výhra" or "nedohráno".
+// As the command line's verification says it: "game over", "výhra" or
+// "nedohráno".
 const char *NazevKonce(TKonecZaznamu konec);

@@ -15,13 +15,14 @@ namespace {
 // Far more than ten games take: a bigger file is not ours.
 constexpr qint64 NejvetsiSoubor = 64 * 1024; // bytes
 
-TNacteneSkore odloz(const QString &cesta, const QDateTime &ted,
+TNacteneSkore odloz(const QString &cesta, const QDateTime &ted, TDruhChyby druh,
                     const QString &proc) {
   TNacteneSkore vysledek;
+  vysledek.hlaseni = TChyba{druh, cesta, {}};
   const QString stranou = cesta + QStringLiteral(".poskozeny-") +
                           ted.toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
   if (QFile::rename(cesta, stranou)) {
-    vysledek.hlaseni =
+    vysledek.hlaseni->text =
         QCoreApplication::translate(
             "SouborSkore", "Tabulku nejlepších skóre %1 nelze použít (%2). Je "
                            "uschována jako %3 a začíná se s prázdnou.")
@@ -29,7 +30,7 @@ TNacteneSkore odloz(const QString &cesta, const QDateTime &ted,
                  QDir::toNativeSeparators(stranou));
     return vysledek;
   }
-  vysledek.hlaseni =
+  vysledek.hlaseni->text =
       QCoreApplication::translate(
           "SouborSkore", "Tabulku nejlepších skóre %1 nelze použít (%2) ani "
                          "odložit stranou. Do konce hry se nebude ukládat.")
@@ -45,24 +46,25 @@ TNacteneSkore Nacti(const QString &cesta, const QDateTime &ted) {
   if (!info.exists() && !info.isSymLink())
     return {};
   if (!info.isFile())
-    return odloz(cesta, ted,
+    return odloz(cesta, ted, TDruhChyby::NelzeOtevrit,
                  QCoreApplication::translate("SouborSkore", "není to soubor"));
-  if (info.size() > NejvetsiSoubor)
-    return odloz(cesta, ted,
+  const auto velka = [&] {
+    return odloz(cesta, ted, TDruhChyby::PrilisVelky,
                  QCoreApplication::translate("SouborSkore", "je příliš velká"));
+  };
+  if (info.size() > NejvetsiSoubor)
+    return velka();
   QFile soubor(cesta);
-  QString proc;
-  if (!OtevriBeznySoubor(soubor, proc))
-    return odloz(cesta, ted, proc);
+  if (const TVysledek<void> otevren = OtevriBeznySoubor(soubor); !otevren)
+    return odloz(cesta, ted, TDruhChyby::NelzeOtevrit, otevren.chyba().text);
   const QByteArray data = soubor.read(NejvetsiSoubor + 1);
   if (soubor.error() != QFileDevice::NoError)
-    return odloz(cesta, ted, soubor.errorString());
+    return odloz(cesta, ted, TDruhChyby::NelzeCist, soubor.errorString());
   if (data.size() > NejvetsiSoubor) // grown since it was looked at
-    return odloz(cesta, ted,
-                 QCoreApplication::translate("SouborSkore", "je příliš velká"));
+    return velka();
   std::optional<TNejlepsiSkore> tabulka = TNejlepsiSkore::ZJson(data);
   if (!tabulka)
-    return odloz(cesta, ted,
+    return odloz(cesta, ted, TDruhChyby::Poskozeny,
                  QCoreApplication::translate("SouborSkore", "nečitelný obsah"));
   TNacteneSkore vysledek;
   vysledek.tabulka = std::move(*tabulka);

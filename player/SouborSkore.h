@@ -2,15 +2,18 @@
 #pragma once
 
 #include "player/NejlepsiSkore.h"
+#include "storage/Chyba.h"
 
 #include <QDateTime>
 #include <QString>
 
+#include <optional>
+
 struct TNacteneSkore {
   TNejlepsiSkore tabulka;
-  // Set when the file was there but could not be used, saying what became
-  // of it; empty otherwise.
-  QString hlaseni;
+  // Set when the file was there but could not be used, its text saying what
+  // became of it.
+  std::optional<TChyba> hlaseni;
   // False when a file that could not be used is still in the way: writing
   // the table would replace it unseen.
   bool lzeUlozit = true;

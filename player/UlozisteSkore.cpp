@@ -55,8 +55,8 @@ TNejlepsiSkore TUlozisteSkore::nacti() {
     return {};
   TNacteneSkore nactene = SouborSkore::Nacti(cesta_);
   // A file stuck in the way is told once: it stays there all the run.
-  if (!nactene.hlaseni.isEmpty() && (nactene.lzeUlozit || ukladat_))
-    hlaseni_ << nactene.hlaseni;
+  if (nactene.hlaseni && (nactene.lzeUlozit || ukladat_))
+    hlaseni_ << nactene.hlaseni->text;
   if (!nactene.lzeUlozit)
     ukladat_ = false;
   return std::move(nactene.tabulka);
@@ -75,27 +75,26 @@ TUlozisteSkore::TPridano TUlozisteSkore::Pridej(const TZaznamSkore &zaznam) {
   neulozene_.push_back(zaznam);
   posledniJmeno_ = zaznam.jmeno;
   TPridano pridano;
-  pridano.chyba = uloz(pridano.tabulka, pridano.misto);
-  if (!pridano.chyba.isEmpty() && !chybaHlasena_) {
-    chybaHlasena_ = true;
-    hlaseni_ << pridano.chyba;
-  }
+  pridano.ulozeno = uloz(pridano.tabulka, pridano.misto);
+  if (const QString proc = chyba_.Ohlas(pridano.ulozeno); !proc.isEmpty())
+    hlaseni_ << proc;
   return pridano;
 }
 
 // Fills `tabulka` with the file's table and this run's games, the last of them
 // at `misto`, and writes it unless something stands in the way: why not.
-QString TUlozisteSkore::uloz(TNejlepsiSkore &tabulka,
-                             std::optional<int> &misto) {
+TVysledek<void> TUlozisteSkore::uloz(TNejlepsiSkore &tabulka,
+                                     std::optional<int> &misto) {
   const auto spoj = [&] {
     for (const TZaznamSkore &z : neulozene_)
       misto = tabulka.Pridej(z);
     tabulka.PosledniJmeno = posledniJmeno_;
   };
   const auto selhalo = [&](const QString &proc) {
-    return QCoreApplication::translate("TUlozisteSkore",
-                                       "Nejlepší skóre nelze uložit: %1 (%2)")
-        .arg(proc, QDir::toNativeSeparators(cesta_));
+    return TChyba{TDruhChyby::NelzeZapsat, cesta_,
+                  QCoreApplication::translate(
+                      "TUlozisteSkore", "Nejlepší skóre nelze uložit: %1 (%2)")
+                      .arg(proc, QDir::toNativeSeparators(cesta_))};
   };
   if (!ukladat_) {
     tabulka = nacti();
@@ -118,9 +117,9 @@ QString TUlozisteSkore::uloz(TNejlepsiSkore &tabulka,
   // Told already by what the reading said; the file is not ours to replace.
   if (!ukladat_)
     return {};
-  const TVysledekZapisu zapis = ZapisSouboru::Nahrad(cesta_, tabulka.DoJson());
-  if (!zapis.ok())
-    return selhalo(zapis.proc);
+  const TVysledek<void> zapis = ZapisSouboru::Nahrad(cesta_, tabulka.DoJson());
+  if (!zapis)
+    return selhalo(zapis.chyba().text);
   neulozene_.clear();
   return {};
 }

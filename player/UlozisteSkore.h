@@ -2,6 +2,7 @@
 #pragma once
 
 #include "player/NejlepsiSkore.h"
+#include "storage/PrvniChyba.h"
 
 #include <QString>
 #include <QStringList>
@@ -32,7 +33,7 @@ public:
   struct TPridano {
     TNejlepsiSkore tabulka;   // as saved, or as it would have been
     std::optional<int> misto; // the game's place, if it made the table
-    QString chyba;            // empty when saved
+    TVysledek<void> ulozeno;
   };
   // Enters the game, its name as the name entered last, and saves.
   TPridano Pridej(const TZaznamSkore &zaznam);
@@ -43,7 +44,7 @@ public:
 
 private:
   TNejlepsiSkore nacti();
-  QString uloz(TNejlepsiSkore &tabulka, std::optional<int> &misto);
+  TVysledek<void> uloz(TNejlepsiSkore &tabulka, std::optional<int> &misto);
 
   QString cesta_;
   std::chrono::milliseconds cekani_;
@@ -53,6 +54,6 @@ private:
   // (saving would destroy it), or when there is no file to keep: this run
   // saves no more.
   bool ukladat_;
-  bool chybaHlasena_ = false;
+  TPrvniChyba chyba_;
   QStringList hlaseni_;
 };

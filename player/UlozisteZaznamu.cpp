@@ -3,6 +3,7 @@
 
 #include "player/FormatZaznamu.h"
 #include "player/PrehraniZaznamu.h"
+#include "player/TextDuvodu.h"
 #include "storage/BeznySoubor.h"
 #include "storage/Cesty.h"
 #include "storage/ZapisSouboru.h"
@@ -41,14 +42,17 @@ QByteArray bajtyZaznamu(const TZaznam &zaznam) {
           static_cast<qsizetype>(bajty.size())};
 }
 
-QString zalozSlozku(const QString &slozka) {
+TVysledek<void> zalozSlozku(const QString &slozka) {
   if (slozka.isEmpty())
-    return QCoreApplication::translate("TUlozisteZaznamu",
-                                       "složka pro záznamy není známa");
+    return TChyba{TDruhChyby::NeznamaSlozka,
+                  {},
+                  QCoreApplication::translate("TUlozisteZaznamu",
+                                              "složka pro záznamy není známa")};
   if (!QDir().mkpath(slozka))
-    return QCoreApplication::translate("TUlozisteZaznamu",
-                                       "složku %1 nelze založit")
-        .arg(slozka);
+    return TChyba{TDruhChyby::NelzeZapsat, slozka,
+                  QCoreApplication::translate("TUlozisteZaznamu",
+                                              "složku %1 nelze založit")
+                      .arg(slozka)};
   return {};
 }
 
@@ -86,7 +90,7 @@ TUlozisteZaznamu::zamkni(const QString &jmeno) const {
 }
 
 // The first name that no running copy holds and no game left waiting has.
-QString TUlozisteZaznamu::zaberRozehranou() {
+TVysledek<void> TUlozisteZaznamu::zaberRozehranou() {
   for (int poradi = 1; poradi <= NejvicRozehranych; ++poradi) {
     const QString jmeno = jmenoRozehrane(poradi);
     if (Cesty::Zabrano(cesta(jmeno)))
@@ -99,8 +103,10 @@ QString TUlozisteZaznamu::zaberRozehranou() {
       return {};
     }
   }
-  return QCoreApplication::translate(
-      "TUlozisteZaznamu", "všechna jména pro rozehranou hru jsou obsazena");
+  return TChyba{TDruhChyby::Obsazeno, slozka_,
+                QCoreApplication::translate(
+                    "TUlozisteZaznamu",
+                    "všechna jména pro rozehranou hru jsou obsazena")};
 }
 
 QString TUlozisteZaznamu::NajdiNabizenou() {
@@ -159,15 +165,13 @@ void TUlozisteZaznamu::SmazNabizenou() {
   nabizena_ = {};
 }
 
-QString TUlozisteZaznamu::UlozRozehranou(const TZaznam &zaznam) {
-  if (QString chyba = zalozSlozku(slozka_); !chyba.isEmpty())
-    return chyba;
+TVysledek<void> TUlozisteZaznamu::UlozRozehranou(const TZaznam &zaznam) {
+  if (TVysledek<void> slozka = zalozSlozku(slozka_); !slozka)
+    return slozka;
   if (!rozehrana_.zamek)
-    if (QString chyba = zaberRozehranou(); !chyba.isEmpty())
-      return chyba;
-  const TVysledekZapisu zapis =
-      ZapisSouboru::Nahrad(cesta(rozehrana_.jmeno), bajtyZaznamu(zaznam));
-  return zapis.ok() ? QString() : zapis.proc;
+    if (TVysledek<void> jmeno = zaberRozehranou(); !jmeno)
+      return jmeno;
+  return ZapisSouboru::Nahrad(cesta(rozehrana_.jmeno), bajtyZaznamu(zaznam));
 }
 
 void TUlozisteZaznamu::SmazRozehranou() {
@@ -181,15 +185,19 @@ void TUlozisteZaznamu::UklidOpustene() const {
         slozka_, [](const QString &cil) { return cil.endsWith(Pripona); });
 }
 
-TUlozisteZaznamu::TUlozeno
-TUlozisteZaznamu::UlozDohranou(const TZaznam &zaznam, const QString &soubor) {
-  if (QString chyba = zalozSlozku(slozka_); !chyba.isEmpty())
-    return {{}, chyba};
+TVysledek<QString> TUlozisteZaznamu::UlozDohranou(const TZaznam &zaznam,
+                                                  const QString &soubor) {
+  if (const TVysledek<void> slozka = zalozSlozku(slozka_); !slozka)
+    return slozka.chyba();
   const QByteArray bajty = bajtyZaznamu(zaznam);
-  if (!soubor.isEmpty()) {
-    const TVysledekZapisu zapis = ZapisSouboru::Nahrad(cesta(soubor), bajty);
-    return {soubor, zapis.ok() ? QString() : zapis.proc};
-  }
+  const auto jako = [](const TVysledek<void> &zapis,
+                       const QString &jmeno) -> TVysledek<QString> {
+    if (!zapis)
+      return zapis.chyba();
+    return jmeno;
+  };
+  if (!soubor.isEmpty())
+    return jako(ZapisSouboru::Nahrad(cesta(soubor), bajty), soubor);
   // Named by when the game began, so that names sort as the games did; a
   // second game begun in the same second takes the next number.
   const QString zaklad =
@@ -200,13 +208,14 @@ TUlozisteZaznamu::UlozDohranou(const TZaznam &zaznam, const QString &soubor) {
     const QString jmeno =
         zaklad + (pokus == 1 ? QString() : QStringLiteral("-%1").arg(pokus)) +
         Pripona;
-    const TVysledekZapisu zapis = ZapisSouboru::ZapisNovy(cesta(jmeno), bajty);
-    if (zapis.stav != TVysledekZapisu::TStav::Obsazeno)
-      return {jmeno, zapis.ok() ? QString() : zapis.proc};
+    const TVysledek<void> zapis = ZapisSouboru::ZapisNovy(cesta(jmeno), bajty);
+    if (zapis || zapis.chyba().druh != TDruhChyby::Obsazeno)
+      return jako(zapis, jmeno);
   }
-  return {{},
-          QCoreApplication::translate(
-              "TUlozisteZaznamu", "všechna jména pro záznam jsou obsazena")};
+  return TChyba{
+      TDruhChyby::Obsazeno, slozka_,
+      QCoreApplication::translate("TUlozisteZaznamu",
+                                  "všechna jména pro záznam jsou obsazena")};
 }
 
 QStringList TUlozisteZaznamu::Soubory() const {
@@ -235,9 +244,10 @@ void TUlozisteZaznamu::Procisti(const std::vector<TZaznamSkore> &tabulka) {
 
 TNactenyZaznam TUlozisteZaznamu::Nacti(const QString &cesta) {
   QFile soubor(cesta);
-  QString proc;
-  if (!OtevriBeznySoubor(soubor, proc, TOdkazy::Odmitnout))
-    return {{}, proc};
+  if (const TVysledek<void> otevren =
+          OtevriBeznySoubor(soubor, TOdkazy::Odmitnout);
+      !otevren)
+    return {otevren.chyba()};
   return Nacti(soubor);
 }
 
@@ -249,7 +259,8 @@ TNactenyZaznam TUlozisteZaznamu::Nacti(QFile &soubor) {
   const QByteArray bajty =
       soubor.read(static_cast<qint64>(FormatZaznamu::NejvetsiSoubor) + 1);
   if (soubor.error() != QFileDevice::NoError)
-    return {{}, soubor.errorString()};
+    return {
+        TChyba{TDruhChyby::NelzeCist, soubor.fileName(), soubor.errorString()}};
   if (identita != IdentitaSouboru(soubor.handle()) ||
       (identita && identita->zmenenoNs >= predtim))
     identita.reset();
@@ -257,8 +268,12 @@ TNactenyZaznam TUlozisteZaznamu::Nacti(QFile &soubor) {
       reinterpret_cast<const std::uint8_t *>(bajty.constData()),
       static_cast<std::size_t>(bajty.size()));
   if (!precteno.zaznam)
-    return {{}, QString::fromStdString(precteno.chyba), identita};
-  return {std::move(precteno.zaznam), {}, identita};
+    return {TChyba{precteno.chyba.kod == TKodDuvodu::PrilisVelky
+                       ? TDruhChyby::PrilisVelky
+                       : TDruhChyby::Poskozeny,
+                   soubor.fileName(), TextDuvodu(precteno.chyba)},
+            identita};
+  return {std::move(*precteno.zaznam), identita};
 }
 
 QString CestaZaznamu(const TZaznamSkore &zaznam,

@@ -4,6 +4,7 @@
 #include "player/NejlepsiSkore.h"
 #include "player/PrehraniZaznamu.h"
 #include "player/Zaznam.h"
+#include "storage/Chyba.h"
 #include "storage/IdentitaSouboru.h"
 
 #include <QDateTime>
@@ -19,8 +20,7 @@ class QLockFile;
 
 // A record read from a file, or why there is none.
 struct TNactenyZaznam {
-  std::optional<TZaznam> zaznam;
-  QString chyba; // one line
+  TVysledek<TZaznam> zaznam; // a failure's text is the reason alone
   // The file's as it was read; nothing when it changed meanwhile, or so
   // lately that it could change again unseen (CasZmenNs).
   std::optional<TIdentitaSouboru> identita{};
@@ -71,18 +71,15 @@ public:
   void PrevezmiNabizenou();
   // The claimed game, declined once kept among the finished ones.
   void SmazNabizenou();
-  // This run's game in progress, replacing the one it kept before; the reason
-  // when it could not be written.
-  QString UlozRozehranou(const TZaznam &zaznam);
+  // This run's game in progress, replacing the one it kept before. A
+  // failure's text here and below is the reason alone.
+  TVysledek<void> UlozRozehranou(const TZaznam &zaznam);
   void SmazRozehranou();
 
-  struct TUlozeno {
-    QString soubor; // its file name in the folder
-    QString chyba;  // empty when written
-  };
   // A finished game under a new name, or again under its own (once its
-  // player's name is known).
-  TUlozeno UlozDohranou(const TZaznam &zaznam, const QString &soubor = {});
+  // player's name is known): its file name in the folder.
+  TVysledek<QString> UlozDohranou(const TZaznam &zaznam,
+                                  const QString &soubor = {});
   // Removes the finished records but the newest PoslednichHer and those the
   // table points to.
   void Procisti(const std::vector<TZaznamSkore> &tabulka);
@@ -109,7 +106,7 @@ private:
     std::unique_ptr<QLockFile> zamek;
   };
 
-  QString zaberRozehranou();
+  TVysledek<void> zaberRozehranou();
   std::unique_ptr<QLockFile> zamkni(const QString &jmeno) const;
 
   QString slozka_;

@@ -24,8 +24,10 @@ quint16 slovo16(const QByteArray &data, qsizetype kde) {
 
 TZvuk TZvuk::Nacti(const QString &cesta, QString &proc) {
   QFile soubor(cesta);
-  if (!OtevriBeznySoubor(soubor, proc))
+  if (const TVysledek<void> otevren = OtevriBeznySoubor(soubor); !otevren) {
+    proc = otevren.chyba().text;
     return {};
+  }
   const QByteArray data = soubor.read(NejvetsiSoubor + 1);
   if (soubor.error() != QFileDevice::NoError) {
     proc = soubor.errorString();

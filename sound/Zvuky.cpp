@@ -70,10 +70,10 @@ TZvuky::TZvuky()
 
 TZvuky::~TZvuky() {
   if (!souborLadeni_.isEmpty()) {
-    const TVysledekZapisu zapis = ZapisSouboru::Nahrad(souborLadeni_, ladeni_);
-    if (!zapis.ok())
+    const TVysledek<void> zapis = ZapisSouboru::Nahrad(souborLadeni_, ladeni_);
+    if (!zapis)
       std::fprintf(stderr, "cihlobij: %s: %s\n", qUtf8Printable(souborLadeni_),
-                   qUtf8Printable(zapis.proc));
+                   qUtf8Printable(zapis.chyba().text));
   }
   if (vystup_ && !vystup_->ukonci(CekaniNaKonecMs))
     (void)vystup_.release(); // its thread still uses it

@@ -11,6 +11,10 @@
 
 namespace {
 
+TChyba nelze(const QFile &soubor, QString proc) {
+  return {TDruhChyby::NelzeOtevrit, soubor.fileName(), std::move(proc)};
+}
+
 QString systemovaChyba() {
   return QString::fromLocal8Bit(std::strerror(errno));
 }
@@ -26,42 +30,35 @@ QString odkaz() {
 
 } // namespace
 
-bool OtevriBeznySoubor(QFile &soubor, QString &proc, TOdkazy odkazy) {
+TVysledek<void> OtevriBeznySoubor(QFile &soubor, TOdkazy odkazy) {
   const QByteArray cesta = QFile::encodeName(soubor.fileName());
   const bool sledovat = odkazy == TOdkazy::Sledovat;
   struct stat stav {};
   if ((sledovat ? ::stat(cesta.constData(), &stav)
-                : ::lstat(cesta.constData(), &stav)) != 0) {
-    proc = systemovaChyba();
-    return false;
-  }
-  if (!S_ISREG(stav.st_mode)) {
-    proc = S_ISLNK(stav.st_mode) ? odkaz() : neniBezny();
-    return false;
-  }
+                : ::lstat(cesta.constData(), &stav)) != 0)
+    return nelze(soubor, systemovaChyba());
+  if (!S_ISREG(stav.st_mode))
+    return nelze(soubor, S_ISLNK(stav.st_mode) ? odkaz() : neniBezny());
   // Non-blocking, so a FIFO swapped in since the look cannot hang the open;
   // and a link swapped in is not followed when links are not.
   const int fd = ::open(cesta.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC |
                                                (sledovat ? 0 : O_NOFOLLOW));
-  if (fd < 0) {
-    proc = !sledovat && errno == ELOOP ? odkaz() : systemovaChyba();
-    return false;
-  }
+  if (fd < 0)
+    return nelze(soubor,
+                 !sledovat && errno == ELOOP ? odkaz() : systemovaChyba());
   if (::fstat(fd, &stav) != 0) {
-    proc = systemovaChyba();
+    const QString proc = systemovaChyba();
     ::close(fd);
-    return false;
+    return nelze(soubor, proc);
   }
   if (!S_ISREG(stav.st_mode)) {
-    proc = neniBezny();
     ::close(fd);
-    return false;
+    return nelze(soubor, neniBezny());
   }
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   if (!soubor.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-    proc = soubor.errorString();
     ::close(fd);
-    return false;
+    return nelze(soubor, soubor.errorString());
   }
-  return true;
+  return {};
 }

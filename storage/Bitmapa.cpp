@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -131,23 +132,28 @@ QString nepodporovane(const TPopis &p) {
 }
 
 // Why the picture cannot be read as its header describes it, naming the
-// file; empty if it can.
-QString vadaPopisu(const TPopis &p, const QString &cesta) {
+// file; nothing if it can.
+std::optional<TChyba> vadaPopisu(const TPopis &p, const QString &cesta) {
   if (const QString co = nepodporovane(p); !co.isEmpty())
-    return QCoreApplication::translate(
-               "Bitmapa", "Obrazek %1 ma nepodporovany format: %2.")
-        .arg(cesta, co);
+    return TChyba{TDruhChyby::Nepodporovany, cesta,
+                  QCoreApplication::translate(
+                      "Bitmapa", "Obrazek %1 ma nepodporovany format: %2.")
+                      .arg(cesta, co)};
   if (p.sirka <= 0 || p.vyska == 0 || (p.os2() && p.vyska < 0))
-    return QCoreApplication::translate(
-               "Bitmapa", "Obrazek %1 ma neplatne rozmery %2 x %3 px.")
-        .arg(cesta, QString::number(p.sirka), QString::number(p.vyska));
+    return TChyba{
+        TDruhChyby::Poskozeny, cesta,
+        QCoreApplication::translate(
+            "Bitmapa", "Obrazek %1 ma neplatne rozmery %2 x %3 px.")
+            .arg(cesta, QString::number(p.sirka), QString::number(p.vyska))};
   if (p.sirka > NejvetsiRozmerBitmapy || p.radku() > NejvetsiRozmerBitmapy)
-    return QCoreApplication::translate(
-               "Bitmapa", "Obrazek %1 je prilis velky: %2 x %3 px (nejvyse "
-                          "%4 x %4 px).")
-        .arg(cesta, QString::number(p.sirka), QString::number(p.radku()),
-             QString::number(NejvetsiRozmerBitmapy));
-  return {};
+    return TChyba{
+        TDruhChyby::PrilisVelky, cesta,
+        QCoreApplication::translate("Bitmapa",
+                                    "Obrazek %1 je prilis velky: %2 x %3 px "
+                                    "(nejvyse %4 x %4 px).")
+            .arg(cesta, QString::number(p.sirka), QString::number(p.radku()),
+                 QString::number(NejvetsiRozmerBitmapy))};
+  return std::nullopt;
 }
 
 // The longest RLE data a sane picture needs: every pixel a run of its own,
@@ -208,56 +214,52 @@ QImage dekodujRle(QFile &soubor, qint64 delka, const TPopis &p,
 
 } // namespace
 
-QImage NactiBitmapu(const QString &cesta, QString &chyba,
-                    const TUcelObrazku &ucel) {
+TVysledek<QImage> NactiBitmapu(const QString &cesta, const TUcelObrazku &ucel) {
+  const auto chyba = [&cesta](TDruhChyby druh, QString text) {
+    return TChyba{druh, cesta, std::move(text)};
+  };
   QFile soubor(cesta);
-  QString proc;
-  if (!OtevriBeznySoubor(soubor, proc)) {
-    chyba =
+  if (const TVysledek<void> otevren = OtevriBeznySoubor(soubor); !otevren)
+    return chyba(
+        TDruhChyby::NelzeOtevrit,
         QCoreApplication::translate("Bitmapa", "Obrazek %1 nelze otevrit: %2")
-            .arg(cesta, proc);
-    return {};
-  }
+            .arg(cesta, otevren.chyba().text));
   const auto zkraceny = [&] {
-    chyba = QCoreApplication::translate("Bitmapa", "Obrazek %1 je zkraceny.")
-                .arg(cesta);
-    return QImage();
+    return chyba(TDruhChyby::Zkraceny, QCoreApplication::translate(
+                                           "Bitmapa", "Obrazek %1 je zkraceny.")
+                                           .arg(cesta));
   };
   const qint64 velikostSouboru = soubor.size();
 
   THlavicky hlavicky{};
   constexpr qint64 PoVelikostInfa = HlavickaSouboru + PoleVelikosti;
   if (soubor.read(hlavicky.data(), PoVelikostInfa) != PoVelikostInfa ||
-      hlavicky[0] != 'B' || hlavicky[1] != 'M') {
-    chyba =
+      hlavicky[0] != 'B' || hlavicky[1] != 'M')
+    return chyba(
+        TDruhChyby::Poskozeny,
         QCoreApplication::translate("Bitmapa", "Obrazek %1 neni bitmapa BMP.")
-            .arg(cesta);
-    return {};
-  }
+            .arg(cesta));
   const qint64 velikostInfa = cislo<quint32>(hlavicky, HlavickaSouboru);
   if (velikostInfa != Os2 && velikostInfa != Windows &&
       velikostInfa != WindowsV2 && velikostInfa != WindowsV3 &&
       velikostInfa != Os2V2 && velikostInfa != WindowsV4 &&
-      velikostInfa != WindowsV5) {
-    chyba = QCoreApplication::translate(
-                "Bitmapa", "Obrazek %1 ma nepodporovanou hlavicku (%2 bajtu).")
-                .arg(cesta, QString::number(velikostInfa));
-    return {};
-  }
+      velikostInfa != WindowsV5)
+    return chyba(TDruhChyby::Nepodporovany,
+                 QCoreApplication::translate(
+                     "Bitmapa", "Obrazek %1 ma nepodporovanou hlavicku (%2 "
+                                "bajtu).")
+                     .arg(cesta, QString::number(velikostInfa)));
   const qint64 zbytekInfa = velikostInfa - PoleVelikosti;
   if (soubor.read(hlavicky.data() + PoVelikostInfa, zbytekInfa) != zbytekInfa)
     return zkraceny();
 
   const TPopis p = popis(hlavicky, velikostInfa);
-  chyba = vadaPopisu(p, cesta);
-  if (!chyba.isEmpty())
-    return {};
+  if (std::optional<TChyba> vada = vadaPopisu(p, cesta))
+    return std::move(*vada);
   // What the role cannot use is refused before a pixel is read.
-  if (ucel.vadaRozmeru) {
-    chyba = ucel.vadaRozmeru(p.velikost());
-    if (!chyba.isEmpty())
-      return {};
-  }
+  if (ucel.vadaRozmeru)
+    if (QString proc = ucel.vadaRozmeru(p.velikost()); !proc.isEmpty())
+      return chyba(TDruhChyby::Nevhodny, std::move(proc));
   const QSize vyrez =
       ucel.vyrez.isEmpty() ? p.velikost() : p.velikost().boundedTo(ucel.vyrez);
 
@@ -289,9 +291,10 @@ QImage NactiBitmapu(const QString &cesta, QString &chyba,
     return zkraceny();
 
   const auto necitelny = [&] {
-    chyba = QCoreApplication::translate("Bitmapa", "Obrazek %1 nelze precist.")
-                .arg(cesta);
-    return QImage();
+    return chyba(
+        TDruhChyby::Poskozeny,
+        QCoreApplication::translate("Bitmapa", "Obrazek %1 nelze precist.")
+            .arg(cesta));
   };
   if (p.komprimovany()) {
     const QImage obrazek = dekodujRle(soubor, delka, p, paleta, vyrez);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "storage/Chyba.h"
+
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -27,9 +29,10 @@ struct TUcelObrazku {
 // declare is read, so neither a huge claim nor an endless file costs memory.
 // A file cut short inside its pixels is refused, not shown with garbage rows;
 // pixels that compressed data skips take the palette's first colour. Only a
-// regular file is opened. On failure returns a null image and says why,
-// naming the file. A picture larger than `ucel.vyrez` costs memory for the part
-// only: the rows and bytes outside it are never read, compressed data are
-// walked without storing what falls outside.
-QImage NactiBitmapu(const QString &cesta, QString &chyba,
-                    const TUcelObrazku &ucel = {});
+// regular file is opened. On failure says why, naming the file; a size the
+// role refuses is TDruhChyby::Nevhodny, with the role's reason. A picture
+// larger than `ucel.vyrez` costs memory for the part only: the rows and bytes
+// outside it are never read, compressed data are walked without storing what
+// falls outside.
+TVysledek<QImage> NactiBitmapu(const QString &cesta,
+                               const TUcelObrazku &ucel = {});

@@ -9,58 +9,54 @@
 
 namespace LevelSoubor {
 
-namespace {
-TNactenyLevel chyba(TChybaLevelu druh, QString popis) {
-  TNactenyLevel vysledek;
-  vysledek.chyba = druh;
-  vysledek.popis = std::move(popis);
-  return vysledek;
-}
-} // namespace
-
-TNactenyLevel Cti(const QString &cesta) {
+TVysledek<TMapa> Cti(const QString &cesta) {
+  const auto chyba = [&cesta](TDruhChyby druh, QString text) {
+    return TChyba{druh, cesta, std::move(text)};
+  };
   // Read-only: nothing is ever written to a level while it is played.
   QFile soubor(cesta);
-  QString proc;
-  if (!OtevriBeznySoubor(soubor, proc))
+  if (const TVysledek<void> otevren = OtevriBeznySoubor(soubor); !otevren)
     return chyba(
-        TChybaLevelu::NelzeOtevrit,
+        TDruhChyby::NelzeOtevrit,
         QCoreApplication::translate("LevelSoubor", "Level %1 nelze otevrit: %2")
-            .arg(cesta, proc));
+            .arg(cesta, otevren.chyba().text));
   const QByteArray data = soubor.read(Cihlobij::VelikostLevelu);
   if (soubor.error() != QFileDevice::NoError)
     return chyba(
-        TChybaLevelu::NelzeCist,
+        TDruhChyby::NelzeCist,
         QCoreApplication::translate("LevelSoubor", "Level %1 nelze precist: %2")
             .arg(cesta, soubor.errorString()));
   return CtiZDat(data, cesta);
 }
 
-TNactenyLevel CtiZDat(QByteArrayView data, const QString &jmeno) {
+TVysledek<TMapa> CtiZDat(QByteArrayView data, const QString &jmeno) {
   using namespace Cihlobij;
+  const auto chyba = [&jmeno](TDruhChyby druh, QString text) {
+    return TChyba{druh, jmeno, std::move(text)};
+  };
   if (data.size() < VelikostLevelu)
-    return chyba(TChybaLevelu::Kratky,
+    return chyba(TDruhChyby::Zkraceny,
                  QCoreApplication::translate(
                      "LevelSoubor", "Level %1 je kratsi nez %n bajtu (ma %2).",
                      nullptr, VelikostLevelu)
                      .arg(jmeno)
                      .arg(data.size()));
-  TNactenyLevel vysledek;
+  TMapa kody{};
   const auto *bajty = reinterpret_cast<const uchar *>(data.data());
   for (int k = 0; k < PocetBunek; ++k) {
     const std::int32_t kod =
         qFromLittleEndian<qint32>(bajty + k * VelikostZaznamu);
     if (kod < KodPrazdna || kod > KodMax)
-      return chyba(TChybaLevelu::SpatnyKod,
+      return chyba(TDruhChyby::Poskozeny,
                    QCoreApplication::translate(
                        "LevelSoubor", "Level %1: zaznam %2 ma neplatny kod %3 "
                                       "(platne jsou 0 az 5).")
                        .arg(jmeno)
                        .arg(k + 1)
                        .arg(kod));
-    vysledek.kody[k] = kod;
+    kody[k] = kod;
   }
-  return vysledek;
+  return kody;
 }
 
 QByteArray Zapis(const TMapa &kody) {

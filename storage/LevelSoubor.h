@@ -3,6 +3,7 @@
 
 #include "rules/Cihlobij.h"
 #include "rules/Mapa.h"
+#include "storage/Chyba.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -11,27 +12,16 @@
 #include <array>
 #include <cstdint>
 
-enum class TChybaLevelu {
-  Zadna,
-  NelzeOtevrit, // missing, no read access, or not a regular file
-  NelzeCist,    // opened, but reading failed
-  Kratky,       // fewer than 272 whole records
-  SpatnyKod,    // a record outside 0 to 5
-};
-
-struct TNactenyLevel {
-  TChybaLevelu chyba = TChybaLevelu::Zadna;
-  TMapa kody{};
-  QString popis; // what is wrong, naming the file; empty on success
-};
-
 // The level format's one reader and one writer, shared by game and editor.
 // A level is checked whole before anyone builds from it: either every code is
 // valid or the result is an error. Bytes past the 272nd record are ignored.
+// The errors: NelzeOtevrit (missing, no read access, or not a regular file),
+// NelzeCist (opened, but reading failed), Zkraceny (fewer than 272 whole
+// records), Poskozeny (a record outside 0 to 5); their text names the file.
 namespace LevelSoubor {
 
-TNactenyLevel Cti(const QString &cesta);
-TNactenyLevel CtiZDat(QByteArrayView data, const QString &jmeno);
+TVysledek<TMapa> Cti(const QString &cesta);
+TVysledek<TMapa> CtiZDat(QByteArrayView data, const QString &jmeno);
 QByteArray Zapis(const TMapa &kody);
 
 } // namespace LevelSoubor

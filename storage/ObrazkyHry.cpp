@@ -46,32 +46,33 @@ QString nesediKulicka(QSize velikost) {
 } // namespace
 
 // The sizes are judged from the header, before the pixels are decoded.
-bool TObrazkyHry::NactiMicekAPlosinu(QString &chyba) {
-  QImage plosina = NactiBitmapu(Cesty::ObrazekPlosiny(), chyba,
-                                {.vadaRozmeru = nesediPlosina});
-  if (plosina.isNull())
-    return false;
-  QImage micek = NactiBitmapu(Cesty::ObrazekKulicky(), chyba,
-                              {.vadaRozmeru = nesediKulicka});
-  if (micek.isNull())
-    return false;
-  plosina_ = std::move(plosina);
-  micek_ = std::move(micek);
-  return true;
+TVysledek<void> TObrazkyHry::NactiMicekAPlosinu() {
+  TVysledek<QImage> plosina =
+      NactiBitmapu(Cesty::ObrazekPlosiny(), {.vadaRozmeru = nesediPlosina});
+  if (!plosina)
+    return plosina.chyba();
+  TVysledek<QImage> micek =
+      NactiBitmapu(Cesty::ObrazekKulicky(), {.vadaRozmeru = nesediKulicka});
+  if (!micek)
+    return micek.chyba();
+  plosina_ = std::move(*plosina);
+  micek_ = std::move(*micek);
+  return {};
 }
 
 // Built aside, so a picture that fails leaves the last level's whole.
-bool TObrazkyHry::NactiCihly(const TMapa &kody, QString &chyba) {
+TVysledek<void> TObrazkyHry::NactiCihly(const TMapa &kody) {
   decltype(cihly_) nove{};
   for (const std::int32_t kod : kody) {
     if (kod == KodPrazdna || !nove[kod].isNull())
       continue;
     // A brick shows its picture's top-left cell's worth only.
-    nove[kod] = NactiBitmapu(Cesty::ObrazekCihly(kod), chyba,
-                             {.vyrez = {SirkaCihly, VyskaCihly}});
-    if (nove[kod].isNull())
-      return false;
+    TVysledek<QImage> obrazek = NactiBitmapu(
+        Cesty::ObrazekCihly(kod), {.vyrez = {SirkaCihly, VyskaCihly}});
+    if (!obrazek)
+      return obrazek.chyba();
+    nove[kod] = std::move(*obrazek);
   }
   cihly_ = std::move(nove);
-  return true;
+  return {};
 }

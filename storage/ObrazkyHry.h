@@ -3,6 +3,7 @@
 
 #include "rules/Cihlobij.h"
 #include "rules/Mapa.h"
+#include "storage/Chyba.h"
 
 #include <QImage>
 #include <QString>
@@ -13,12 +14,12 @@
 // brick code, each read once and shared by every brick of its code.
 class TObrazkyHry {
 public:
-  // The ball and the paddle; false, with the reason, when either cannot be
-  // read or is of a size the field cannot play.
-  bool NactiMicekAPlosinu(QString &chyba);
+  // The ball and the paddle; the reason when either cannot be read or is of
+  // a size the field cannot play.
+  TVysledek<void> NactiMicekAPlosinu();
   // The pictures of the codes this grid uses, read anew, each cut to one
-  // brick's size. On failure, with the reason, the pictures held before stay.
-  bool NactiCihly(const TMapa &kody, QString &chyba);
+  // brick's size. On failure the pictures held before stay.
+  TVysledek<void> NactiCihly(const TMapa &kody);
 
   const QImage &micek() const { return micek_; }
   const QImage &plosina() const { return plosina_; }

@@ -30,27 +30,27 @@ QString slozkaHraceNeznama(const QString &proc) {
       .arg(proc);
 }
 
-QString nelzeUlozitDo(const QString &cesta, const QString &proc) {
-  return QCoreApplication::translate("TUlozisteLevelu",
-                                     "Level nelze ulozit do %1: %2")
-      .arg(QDir::toNativeSeparators(cesta), proc);
+TChyba nelzeUlozitDo(const QString &cesta, TDruhChyby druh,
+                     const QString &proc) {
+  return {druh, cesta,
+          QCoreApplication::translate("TUlozisteLevelu",
+                                      "Level nelze ulozit do %1: %2")
+              .arg(QDir::toNativeSeparators(cesta), proc)};
 }
 
-// Where a new level goes, or empty with why not.
-QString cilovaSlozka(QString &proc) {
+// Where a new level goes, or why nowhere.
+TVysledek<QString> cilovaSlozka() {
   const QString dodane = TUlozisteLevelu::SlozkaDodanych();
   if (Cesty::KopieHrace(dodane))
     return dodane;
   QString neurcena;
-  if (Cesty::SlozkaHrace(&neurcena).isEmpty()) {
-    proc = slozkaHraceNeznama(neurcena);
-    return {};
-  }
-  const QString vlastni = TUlozisteLevelu::SlozkaHrace();
-  if (!QDir().mkpath(vlastni))
-    proc =
-        QCoreApplication::translate("TUlozisteLevelu", "slozku nelze vytvorit");
-  return vlastni;
+  if (Cesty::SlozkaHrace(&neurcena).isEmpty())
+    return TChyba{
+        TDruhChyby::NeznamaSlozka,
+        {},
+        QCoreApplication::translate("TUlozisteLevelu", "Level nelze ulozit: %1")
+            .arg(slozkaHraceNeznama(neurcena))};
+  return TUlozisteLevelu::SlozkaHrace();
 }
 
 } // namespace
@@ -122,74 +122,69 @@ void TUlozisteLevelu::UklidOpustene() {
     ZapisSouboru::UklidOpustene(dodane, level);
 }
 
-TNactenyLevel TUlozisteLevelu::Cti(int cislo) {
+TVysledek<TMapa> TUlozisteLevelu::Cti(int cislo) {
   return LevelSoubor::Cti(Soubor(cislo));
 }
 
-QString TUlozisteLevelu::Odmitnuti(const TMapa &kody) {
+TVysledek<void> TUlozisteLevelu::Odmitnuti(const TMapa &kody) {
   if (!Cihlobij::LzeDohrat(kody))
-    return QCoreApplication::translate(
-        "TUlozisteLevelu", "Level nelze uložit: nemá žádnou cihlu, "
-                           "kterou by šlo rozbít, takže by nešel dohrát.");
+    return TChyba{TDruhChyby::Nevhodny,
+                  {},
+                  QCoreApplication::translate(
+                      "TUlozisteLevelu",
+                      "Level nelze uložit: nemá žádnou cihlu, "
+                      "kterou by šlo rozbít, takže by nešel dohrát.")};
   return {};
 }
 
-TUlozenyLevel TUlozisteLevelu::UlozNovy(const TMapa &kody) {
-  TUlozenyLevel novy;
-  novy.chyba = Odmitnuti(kody);
-  if (!novy.ok())
-    return novy;
+TVysledek<TUlozenyLevel> TUlozisteLevelu::UlozNovy(const TMapa &kody) {
+  if (const TVysledek<void> odmitnuti = Odmitnuti(kody); !odmitnuti)
+    return odmitnuti.chyba();
   const QByteArray data = LevelSoubor::Zapis(kody);
-  QString proc;
-  novy.slozka = cilovaSlozka(proc);
-  if (novy.slozka.isEmpty()) {
-    novy.chyba =
-        QCoreApplication::translate("TUlozisteLevelu", "Level nelze ulozit: %1")
-            .arg(proc);
-    return novy;
-  }
+  const TVysledek<QString> slozka = cilovaSlozka();
+  if (!slozka)
+    return slozka.chyba();
+  TUlozenyLevel novy;
+  novy.slozka = *slozka;
+  const bool zalozena = QDir().mkpath(novy.slozka);
   // Another program may save a level between the look and the rename; the
   // level then goes under the next free number.
   for (novy.cislo = PrvniVolneCislo();;
        novy.cislo = PrvniVolneCislo(novy.cislo + 1)) {
     novy.cesta = QDir(novy.slozka).filePath(jmeno(novy.cislo));
-    if (proc.isEmpty()) {
-      // Never replaces: any entry at all takes its name, and a name nothing
-      // can be saved under must not be tried again.
-      const TVysledekZapisu vysledek =
-          ZapisSouboru::ZapisNovy(novy.cesta, data);
-      if (vysledek.ok())
-        return novy;
-      if (vysledek.stav == TVysledekZapisu::TStav::Obsazeno)
-        continue;
-      proc = vysledek.proc;
-    }
-    novy.chyba = nelzeUlozitDo(novy.cesta, proc);
-    return novy;
+    if (!zalozena)
+      return nelzeUlozitDo(novy.cesta, TDruhChyby::NelzeZapsat,
+                           QCoreApplication::translate(
+                               "TUlozisteLevelu", "slozku nelze vytvorit"));
+    // Never replaces: any entry at all takes its name, and a name nothing
+    // can be saved under must not be tried again.
+    const TVysledek<void> zapis = ZapisSouboru::ZapisNovy(novy.cesta, data);
+    if (zapis)
+      return novy;
+    if (zapis.chyba().druh != TDruhChyby::Obsazeno)
+      return nelzeUlozitDo(novy.cesta, zapis.chyba().druh, zapis.chyba().text);
   }
 }
 
-TUlozenyLevel TUlozisteLevelu::Prepis(int cislo, const TMapa &kody) {
-  TUlozenyLevel prepsany{cislo, SlozkaHrace(), SouborHrace(cislo),
-                         Odmitnuti(kody)};
-  if (!prepsany.ok())
-    return prepsany;
+TVysledek<TUlozenyLevel> TUlozisteLevelu::Prepis(int cislo, const TMapa &kody) {
+  if (const TVysledek<void> odmitnuti = Odmitnuti(kody); !odmitnuti)
+    return odmitnuti.chyba();
+  const TUlozenyLevel prepsany{cislo, SlozkaHrace(), SouborHrace(cislo)};
   QString proc;
-  if (Cesty::SlozkaHrace(&proc).isEmpty()) {
-    prepsany.chyba = QCoreApplication::translate("TUlozisteLevelu",
-                                                 "Level nelze ulozit: %1.")
-                         .arg(slozkaHraceNeznama(proc));
-    return prepsany;
-  }
-  if (!QDir().mkpath(prepsany.slozka)) {
-    prepsany.chyba = nelzeUlozitDo(
-        prepsany.cesta, QCoreApplication::translate("TUlozisteLevelu",
-                                                    "slozku nelze vytvorit"));
-    return prepsany;
-  }
-  const TVysledekZapisu vysledek =
+  if (Cesty::SlozkaHrace(&proc).isEmpty())
+    return TChyba{TDruhChyby::NeznamaSlozka,
+                  {},
+                  QCoreApplication::translate("TUlozisteLevelu",
+                                              "Level nelze ulozit: %1.")
+                      .arg(slozkaHraceNeznama(proc))};
+  if (!QDir().mkpath(prepsany.slozka))
+    return nelzeUlozitDo(prepsany.cesta, TDruhChyby::NelzeZapsat,
+                         QCoreApplication::translate("TUlozisteLevelu",
+                                                     "slozku nelze vytvorit"));
+  const TVysledek<void> zapis =
       ZapisSouboru::Nahrad(prepsany.cesta, LevelSoubor::Zapis(kody));
-  if (!vysledek.ok())
-    prepsany.chyba = nelzeUlozitDo(prepsany.cesta, vysledek.proc);
+  if (!zapis)
+    return nelzeUlozitDo(prepsany.cesta, zapis.chyba().druh,
+                         zapis.chyba().text);
   return prepsany;
 }

@@ -7,14 +7,11 @@
 
 #include <vector>
 
-// How a save of a level ended.
+// Where a level was saved.
 struct TUlozenyLevel {
-  int cislo = 0;  // the number it was saved under, or was meant to be
+  int cislo = 0;  // the number it was saved under
   QString slozka; // the folder it went to: the shipped one or the player's
   QString cesta;  // that level's file
-  QString chyba;  // why saving failed, naming the file; empty on success
-
-  bool ok() const { return chyba.isEmpty(); }
 };
 
 // Where levels are kept, by number: the shipped folder and the player's own,
@@ -43,15 +40,16 @@ public:
   // in either folder, which a game can only be begun at.
   static std::vector<int> Cisla();
 
-  static TNactenyLevel Cti(int cislo);
+  static TVysledek<TMapa> Cti(int cislo);
 
-  // Why a level may not be saved at all; empty when it may.
-  static QString Odmitnuti(const TMapa &kody);
+  // Why a level may not be saved at all (TDruhChyby::Nevhodny), if so.
+  static TVysledek<void> Odmitnuti(const TMapa &kody);
   // Under the first free number, never replacing anything: into the shipped
   // folder of a copy the player keeps themselves (a build tree, a portable
   // copy; Cesty::KopieHrace), otherwise, installed for the whole system,
   // into their own folder, made when first needed.
-  static TUlozenyLevel UlozNovy(const TMapa &kody);
+  // A failure's text names the file.
+  static TVysledek<TUlozenyLevel> UlozNovy(const TMapa &kody);
   // Temporary files of level saves that a copy killed in the middle of one
   // left behind, in the player's folder and, where new levels go there, the
   // shipped one (ZapisSouboru::UklidOpustene).
@@ -60,5 +58,5 @@ public:
   // a shipped level of the number. The entry there is replaced whatever it has
   // become (a link there is replaced, never followed); what is no file is
   // refused.
-  static TUlozenyLevel Prepis(int cislo, const TMapa &kody);
+  static TVysledek<TUlozenyLevel> Prepis(int cislo, const TMapa &kody);
 };

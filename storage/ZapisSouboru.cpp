@@ -18,8 +18,6 @@ namespace ZapisSouboru {
 
 namespace {
 
-using TStav = TVysledekZapisu::TStav;
-
 // Levels, scores and settings are the player's, readable by others as any
 // file they make.
 constexpr mode_t Prava = 0644;
@@ -28,9 +26,17 @@ QString systemovaChyba(int cislo) {
   return QString::fromLocal8Bit(std::strerror(cislo));
 }
 
-TVysledekZapisu selhalo(const QString &proc) { return {TStav::Selhalo, proc}; }
+TChyba selhalo(const QByteArray &cil, QString proc) {
+  return {TDruhChyby::NelzeZapsat, QFile::decodeName(cil), std::move(proc)};
+}
 
-TVysledekZapisu selhaloSystemu() { return selhalo(systemovaChyba(errno)); }
+TChyba selhaloSystemu(const QByteArray &cil) {
+  return selhalo(cil, systemovaChyba(errno));
+}
+
+TChyba obsazeno(const QByteArray &cil) {
+  return {TDruhChyby::Obsazeno, QFile::decodeName(cil), {}};
+}
 
 // The temporary file, removed unless it got its name.
 class TDocasny {
@@ -103,29 +109,30 @@ QByteArray vzorDocasneho(const QFileInfo &cil) {
 // Written whole, on the disk and closed, under a temporary name beside the
 // target; then `zverejni` gives it the name.
 template <typename Zverejneni>
-TVysledekZapisu zapis(const QString &cesta, const QByteArray &data,
+TVysledek<void> zapis(const QString &cesta, const QByteArray &data,
                       Zverejneni zverejni) {
   const QFileInfo info(cesta);
   const QByteArray slozka = QFile::encodeName(info.absolutePath());
   const QByteArray cil = QFile::encodeName(info.absoluteFilePath());
   TDocasny docasny(vzorDocasneho(info));
   if (!docasny.otevren())
-    return selhaloSystemu();
+    return selhaloSystemu(cil);
   if (!zapisVse(docasny.fd(), data) || ::fchmod(docasny.fd(), Prava) != 0 ||
       ::fsync(docasny.fd()) != 0)
-    return selhaloSystemu();
+    return selhaloSystemu(cil);
   struct stat stav {};
   if (::fstat(docasny.fd(), &stav) != 0)
-    return selhaloSystemu();
+    return selhaloSystemu(cil);
   // The files written are far below 2 GiB: the count fits the plural's int.
   const int bajtu = static_cast<int>(data.size());
   if (stav.st_size != data.size())
-    return selhalo(QCoreApplication::translate(
-                       "ZapisSouboru", "zapsáno %1 z %n bajtů", nullptr, bajtu)
-                       .arg(stav.st_size));
+    return selhalo(cil, QCoreApplication::translate("ZapisSouboru",
+                                                    "zapsáno %1 z %n bajtů",
+                                                    nullptr, bajtu)
+                            .arg(stav.st_size));
   if (!docasny.zavri())
-    return selhaloSystemu();
-  const TVysledekZapisu vysledek = zverejni(docasny.cesta(), cil);
+    return selhaloSystemu(cil);
+  const TVysledek<void> vysledek = zverejni(docasny.cesta(), cil);
   if (vysledek.ok()) {
     docasny.prejmenovan();
     synchronizujSlozku(slozka);
@@ -135,37 +142,43 @@ TVysledekZapisu zapis(const QString &cesta, const QByteArray &data,
 
 } // namespace
 
-TVysledekZapisu Nahrad(const QString &cesta, const QByteArray &data) {
-  return zapis(cesta, data, [](const char *docasny, const QByteArray &cil) {
-    struct stat stav {};
-    if (::lstat(cil.constData(), &stav) == 0 && !S_ISREG(stav.st_mode) &&
-        !S_ISLNK(stav.st_mode))
-      return selhalo(
-          QCoreApplication::translate("ZapisSouboru", "není to běžný soubor"));
-    // rename() replaces the entry itself, a symlink included, not its target.
-    if (::rename(docasny, cil.constData()) != 0)
-      return selhaloSystemu();
-    return TVysledekZapisu{TStav::Zapsano, {}};
-  });
+TVysledek<void> Nahrad(const QString &cesta, const QByteArray &data) {
+  return zapis(
+      cesta, data,
+      [](const char *docasny, const QByteArray &cil) -> TVysledek<void> {
+        struct stat stav {};
+        if (::lstat(cil.constData(), &stav) == 0 && !S_ISREG(stav.st_mode) &&
+            !S_ISLNK(stav.st_mode))
+          return selhalo(cil, QCoreApplication::translate(
+                                  "ZapisSouboru", "není to běžný soubor"));
+        // rename() replaces the entry itself, a symlink included,
+        // not its target.
+        if (::rename(docasny, cil.constData()) != 0)
+          return selhaloSystemu(cil);
+        return {};
+      });
 }
 
-TVysledekZapisu ZapisNovy(const QString &cesta, const QByteArray &data) {
-  return zapis(cesta, data, [](const char *docasny, const QByteArray &cil) {
-    // Never replaces: fails with EEXIST when any entry goes by the name.
-    if (::renameat2(AT_FDCWD, docasny, AT_FDCWD, cil.constData(),
-                    RENAME_NOREPLACE) == 0)
-      return TVysledekZapisu{TStav::Zapsano, {}};
-    if (errno == EEXIST)
-      return TVysledekZapisu{TStav::Obsazeno, {}};
-    if (errno != EINVAL && errno != ENOSYS)
-      return selhaloSystemu();
-    // A file system without the flag: a hard link does not replace either.
-    if (::link(docasny, cil.constData()) != 0)
-      return errno == EEXIST ? TVysledekZapisu{TStav::Obsazeno, {}}
-                             : selhaloSystemu();
-    ::unlink(docasny);
-    return TVysledekZapisu{TStav::Zapsano, {}};
-  });
+TVysledek<void> ZapisNovy(const QString &cesta, const QByteArray &data) {
+  return zapis(
+      cesta, data,
+      [](const char *docasny, const QByteArray &cil) -> TVysledek<void> {
+        // Never replaces: fails with EEXIST when any entry goes by
+        // the name.
+        if (::renameat2(AT_FDCWD, docasny, AT_FDCWD, cil.constData(),
+                        RENAME_NOREPLACE) == 0)
+          return {};
+        if (errno == EEXIST)
+          return obsazeno(cil);
+        if (errno != EINVAL && errno != ENOSYS)
+          return selhaloSystemu(cil);
+        // A file system without the flag: a hard link does not
+        // replace either.
+        if (::link(docasny, cil.constData()) != 0)
+          return errno == EEXIST ? obsazeno(cil) : selhaloSystemu(cil);
+        ::unlink(docasny);
+        return {};
+      });
 }
 
 int UklidOpustene(const QString &slozka,

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "storage/Chyba.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
@@ -8,34 +10,23 @@
 #include <chrono>
 #include <functional>
 
-// How a write of a whole file ended.
-struct TVysledekZapisu {
-  enum class TStav {
-    Zapsano,  // the file holds the new data
-    Obsazeno, // a new file was asked for and something goes by the name
-    Selhalo,  // nothing changed; `proc` says why
-  };
-  TStav stav = TStav::Selhalo;
-  QString proc; // in the system's words where it has them
-
-  bool ok() const { return stav == TStav::Zapsano; }
-};
-
 // Every file the program writes goes through here. The data goes to a
 // temporary file in the target's folder, every write checked, synced, and is
 // then renamed onto the name: readers see the old file or the new one, never
 // half of one, and a failure anywhere (a full disk, a short write) leaves the
 // old file as it was. The name's own folder entry is what changes: a symlink
 // there is replaced, never followed, so nothing outside the folder is touched.
+// A failure is NelzeZapsat, its text the reason alone, in the system's words
+// where it has them: the caller's sentence names the file.
 namespace ZapisSouboru {
 
 // Replaces the file, or a symlink, by the name. Anything else by the name (a
 // folder, a FIFO, a device) is refused and left alone.
-TVysledekZapisu Nahrad(const QString &cesta, const QByteArray &data);
+TVysledek<void> Nahrad(const QString &cesta, const QByteArray &data);
 
 // Creates the file only where nothing at all goes by the name, not even a
-// broken link; otherwise Obsazeno.
-TVysledekZapisu ZapisNovy(const QString &cesta, const QByteArray &data);
+// broken link; otherwise TDruhChyby::Obsazeno.
+TVysledek<void> ZapisNovy(const QString &cesta, const QByteArray &data);
 
 // A write takes milliseconds; a temporary file this much older was left by a
 // copy of the program that was killed in the middle of one.

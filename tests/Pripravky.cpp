@@ -4,6 +4,7 @@
 #include "game/Hra.h"
 
 #include "data/TextLevelu.h"
+#include "player/TextDuvodu.h"
 #include "storage/Cesty.h"
 #include "storage/UlozisteLevelu.h"
 
@@ -26,6 +27,10 @@
 
 #include <algorithm>
 #include <string>
+
+std::string Duvod(const std::optional<TDuvodZaznamu> &duvod) {
+  return duvod ? TextDuvodu(*duvod).toStdString() : std::string();
+}
 
 TMapa Mapa(const std::vector<std::string_view> &radky) {
   // Short and missing rows are filled with empty cells; anything else reaches

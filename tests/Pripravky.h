@@ -6,6 +6,7 @@
 
 #include "game/PosluchacHry.h"
 #include "game/ZobrazeniHry.h"
+#include "player/DuvodZaznamu.h"
 #include "rules/StavOvladani.h"
 #include "storage/LevelSoubor.h"
 
@@ -22,8 +23,21 @@
 #include <initializer_list>
 #include <map>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
+
+// The failure's text, empty when there was none: for expectations and the
+// messages of failed ones.
+template <typename T> std::string TextChyby(const TVysledek<T> &vysledek) {
+  return vysledek ? std::string() : vysledek.chyba().text.toStdString();
+}
+inline std::string TextChyby(const std::optional<TChyba> &chyba) {
+  return chyba ? chyba->text.toStdString() : std::string();
+}
+
+// The reason in the program's own words, empty when there is none.
+std::string Duvod(const std::optional<TDuvodZaznamu> &duvod);
 
 // A level from up to 17 rows of up to 16 characters, row 1 first, in the
 // level text's characters: '.' is an empty cell, a digit its code. Cells and

@@ -83,6 +83,193 @@
     </message>
 </context>
 <context>
+    <name>DuvodZaznamu</name>
+    <message>
+        <source>game over</source>
+        <translation>game over</translation>
+    </message>
+    <message>
+        <source>výhra</source>
+        <translation>výhra</translation>
+    </message>
+    <message>
+        <source>nedohráno</source>
+        <translation>nedohráno</translation>
+    </message>
+    <message>
+        <source>soubor je větší než %1 MiB, žádný záznam hry tak velký není</source>
+        <translation>soubor je větší než %1 MiB, žádný záznam hry tak velký není</translation>
+    </message>
+    <message>
+        <source>není to záznam hry (chybí značka na začátku)</source>
+        <translation>není to záznam hry (chybí značka na začátku)</translation>
+    </message>
+    <message>
+        <source>záznam je zkrácený (končí v hlavičce)</source>
+        <translation>záznam je zkrácený (končí v hlavičce)</translation>
+    </message>
+    <message>
+        <source>záznam má formát verze %1, tento program čte verze %2 až %3</source>
+        <translation>záznam má formát verze %1, tento program čte verze %2 až %3</translation>
+    </message>
+    <message>
+        <source>hra byla hrána podle pravidel verze %1, tento program hraje podle verze %2</source>
+        <translation>hra byla hrána podle pravidel verze %1, tento program hraje podle verze %2</translation>
+    </message>
+    <message>
+        <source>kontrolní součet nesouhlasí: záznam je poškozený nebo zkrácený</source>
+        <translation>kontrolní součet nesouhlasí: záznam je poškozený nebo zkrácený</translation>
+    </message>
+    <message>
+        <source>interval kroku mimo povolený rozsah (%1)</source>
+        <translation>interval kroku mimo povolený rozsah (%1)</translation>
+    </message>
+    <message>
+        <source>vyhrazený bajt mimo povolený rozsah (%1)</source>
+        <translation>vyhrazený bajt mimo povolený rozsah (%1)</translation>
+    </message>
+    <message>
+        <source>průběh rychlosti mimo povolený rozsah (%1)</source>
+        <translation>průběh rychlosti mimo povolený rozsah (%1)</translation>
+    </message>
+    <message>
+        <source>velikost míčku %1 × %2 mimo povolený rozsah</source>
+        <translation>velikost míčku %1 × %2 mimo povolený rozsah</translation>
+    </message>
+    <message>
+        <source>velikost plošiny %1 × %2 mimo povolený rozsah</source>
+        <translation>velikost plošiny %1 × %2 mimo povolený rozsah</translation>
+    </message>
+    <message>
+        <source>první level mimo povolený rozsah (%1)</source>
+        <translation>první level mimo povolený rozsah (%1)</translation>
+    </message>
+    <message>
+        <source>dosažený level mimo povolený rozsah (%1)</source>
+        <translation>dosažený level mimo povolený rozsah (%1)</translation>
+    </message>
+    <message>
+        <source>konec hry mimo povolený rozsah (%1)</source>
+        <translation>konec hry mimo povolený rozsah (%1)</translation>
+    </message>
+    <message>
+        <source>skóre mimo povolený rozsah (%1)</source>
+        <translation>skóre mimo povolený rozsah (%1)</translation>
+    </message>
+    <message>
+        <source>životy mimo povolený rozsah (%1)</source>
+        <translation>životy mimo povolený rozsah (%1)</translation>
+    </message>
+    <message>
+        <source>záznam hlásí %1 kroků, víc než %2</source>
+        <translation>záznam hlásí %1 kroků, víc než %2</translation>
+    </message>
+    <message>
+        <source>záznam hlásí %1 bajtů dat, víc než %2</source>
+        <translation>záznam hlásí %1 bajtů dat, víc než %2</translation>
+    </message>
+    <message>
+        <source>délka jména mimo povolený rozsah (%1)</source>
+        <translation>délka jména mimo povolený rozsah (%1)</translation>
+    </message>
+    <message>
+        <source>délka souboru nesouhlasí s hlavičkou</source>
+        <translation>délka souboru nesouhlasí s hlavičkou</translation>
+    </message>
+    <message>
+        <source>zabalená data se rozbalí na víc než ohlášených %1 bajtů</source>
+        <translation>zabalená data se rozbalí na víc než ohlášených %1 bajtů</translation>
+    </message>
+    <message>
+        <source>zabalená data jsou useknutá</source>
+        <translation>zabalená data jsou useknutá</translation>
+    </message>
+    <message>
+        <source>zabalená data jsou poškozená</source>
+        <translation>zabalená data jsou poškozená</translation>
+    </message>
+    <message>
+        <source>zabalená data se rozbalí jen na %1 bajtů, hlavička hlásí %2</source>
+        <translation>zabalená data se rozbalí jen na %1 bajtů, hlavička hlásí %2</translation>
+    </message>
+    <message>
+        <source>za koncem zabalených dat jsou ještě další bajty (%1)</source>
+        <translation>za koncem zabalených dat jsou ještě další bajty (%1)</translation>
+    </message>
+    <message>
+        <source>zabalená data nejdou rozbalit</source>
+        <translation>zabalená data nejdou rozbalit</translation>
+    </message>
+    <message>
+        <source>data záznamu jsou zkrácená</source>
+        <translation>data záznamu jsou zkrácená</translation>
+    </message>
+    <message>
+        <source>záznam nemá žádný level</source>
+        <translation>záznam nemá žádný level</translation>
+    </message>
+    <message>
+        <source>data záznamu končí uprostřed levelu</source>
+        <translation>data záznamu končí uprostřed levelu</translation>
+    </message>
+    <message>
+        <source>levely nejdou po sobě od prvního (%1)</source>
+        <translation>levely nejdou po sobě od prvního (%1)</translation>
+    </message>
+    <message>
+        <source>po nečitelném levelu hra nepokračuje</source>
+        <translation>po nečitelném levelu hra nepokračuje</translation>
+    </message>
+    <message>
+        <source>level %1 je poškozený</source>
+        <translation>level %1 je poškozený</translation>
+    </message>
+    <message>
+        <source>level %1 má kód cihly %2, povolené jsou 0 až 5</source>
+        <translation>level %1 má kód cihly %2, povolené jsou 0 až 5</translation>
+    </message>
+    <message>
+        <source>kroků je víc, než hlavička hlásí</source>
+        <translation>kroků je víc, než hlavička hlásí</translation>
+    </message>
+    <message>
+        <source>plošina v kroku %1 mimo pole (%2)</source>
+        <translation>plošina v kroku %1 mimo pole (%2)</translation>
+    </message>
+    <message>
+        <source>kroky záznamu jsou poškozené</source>
+        <translation>kroky záznamu jsou poškozené</translation>
+    </message>
+    <message>
+        <source>kroků je %1, hlavička hlásí %2</source>
+        <translation>kroků je %1, hlavička hlásí %2</translation>
+    </message>
+    <message>
+        <source>záznam má kroky i po konci hry (krok %1)</source>
+        <translation>záznam má kroky i po konci hry (krok %1)</translation>
+    </message>
+    <message>
+        <source>ověřování přerušeno</source>
+        <translation>ověřování přerušeno</translation>
+    </message>
+    <message>
+        <source>hra skončí jinak: %1, záznam tvrdí %2</source>
+        <translation>hra skončí jinak: %1, záznam tvrdí %2</translation>
+    </message>
+    <message>
+        <source>skóre vyjde %1, záznam tvrdí %2</source>
+        <translation>skóre vyjde %1, záznam tvrdí %2</translation>
+    </message>
+    <message>
+        <source>hra skončí na levelu %1, záznam tvrdí %2</source>
+        <translation>hra skončí na levelu %1, záznam tvrdí %2</translation>
+    </message>
+    <message>
+        <source>zbude %1 životů, záznam tvrdí %2</source>
+        <translation>zbude %1 životů, záznam tvrdí %2</translation>
+    </message>
+</context>
+<context>
     <name>JmenoHrace</name>
     <message>
         <source>Hráč</source>
@@ -366,6 +553,10 @@ Složka: %2</translation>
     <message>
         <source>míček nebo plošina mají jinou velikost, než se s nimi hrálo</source>
         <translation>míček nebo plošina mají jinou velikost, než se s nimi hrálo</translation>
+    </message>
+    <message>
+        <source>hra v záznamu už skončila</source>
+        <translation>hra v záznamu už skončila</translation>
     </message>
 </context>
 <context>

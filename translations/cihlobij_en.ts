@@ -83,6 +83,193 @@
     </message>
 </context>
 <context>
+    <name>DuvodZaznamu</name>
+    <message>
+        <source>game over</source>
+        <translation>game over</translation>
+    </message>
+    <message>
+        <source>výhra</source>
+        <translation>won</translation>
+    </message>
+    <message>
+        <source>nedohráno</source>
+        <translation>not finished</translation>
+    </message>
+    <message>
+        <source>soubor je větší než %1 MiB, žádný záznam hry tak velký není</source>
+        <translation>the file is larger than %1 MiB, no game record is that large</translation>
+    </message>
+    <message>
+        <source>není to záznam hry (chybí značka na začátku)</source>
+        <translation>it is not a game record (the mark at the start is missing)</translation>
+    </message>
+    <message>
+        <source>záznam je zkrácený (končí v hlavičce)</source>
+        <translation>the record is truncated (it ends in the header)</translation>
+    </message>
+    <message>
+        <source>záznam má formát verze %1, tento program čte verze %2 až %3</source>
+        <translation>the record has format version %1, this program reads versions %2 to %3</translation>
+    </message>
+    <message>
+        <source>hra byla hrána podle pravidel verze %1, tento program hraje podle verze %2</source>
+        <translation>the game was played by rules version %1, this program plays by version %2</translation>
+    </message>
+    <message>
+        <source>kontrolní součet nesouhlasí: záznam je poškozený nebo zkrácený</source>
+        <translation>the checksum does not match: the record is damaged or truncated</translation>
+    </message>
+    <message>
+        <source>interval kroku mimo povolený rozsah (%1)</source>
+        <translation>step interval out of the allowed range (%1)</translation>
+    </message>
+    <message>
+        <source>vyhrazený bajt mimo povolený rozsah (%1)</source>
+        <translation>reserved byte out of the allowed range (%1)</translation>
+    </message>
+    <message>
+        <source>průběh rychlosti mimo povolený rozsah (%1)</source>
+        <translation>speed course out of the allowed range (%1)</translation>
+    </message>
+    <message>
+        <source>velikost míčku %1 × %2 mimo povolený rozsah</source>
+        <translation>ball size %1 × %2 out of the allowed range</translation>
+    </message>
+    <message>
+        <source>velikost plošiny %1 × %2 mimo povolený rozsah</source>
+        <translation>paddle size %1 × %2 out of the allowed range</translation>
+    </message>
+    <message>
+        <source>první level mimo povolený rozsah (%1)</source>
+        <translation>first level out of the allowed range (%1)</translation>
+    </message>
+    <message>
+        <source>dosažený level mimo povolený rozsah (%1)</source>
+        <translation>level reached out of the allowed range (%1)</translation>
+    </message>
+    <message>
+        <source>konec hry mimo povolený rozsah (%1)</source>
+        <translation>end of the game out of the allowed range (%1)</translation>
+    </message>
+    <message>
+        <source>skóre mimo povolený rozsah (%1)</source>
+        <translation>score out of the allowed range (%1)</translation>
+    </message>
+    <message>
+        <source>životy mimo povolený rozsah (%1)</source>
+        <translation>lives out of the allowed range (%1)</translation>
+    </message>
+    <message>
+        <source>záznam hlásí %1 kroků, víc než %2</source>
+        <translation>the record claims %1 steps, more than %2</translation>
+    </message>
+    <message>
+        <source>záznam hlásí %1 bajtů dat, víc než %2</source>
+        <translation>the record claims %1 bytes of data, more than %2</translation>
+    </message>
+    <message>
+        <source>délka jména mimo povolený rozsah (%1)</source>
+        <translation>name length out of the allowed range (%1)</translation>
+    </message>
+    <message>
+        <source>délka souboru nesouhlasí s hlavičkou</source>
+        <translation>the file length does not match the header</translation>
+    </message>
+    <message>
+        <source>zabalená data se rozbalí na víc než ohlášených %1 bajtů</source>
+        <translation>the packed data unpack to more than the %1 bytes declared</translation>
+    </message>
+    <message>
+        <source>zabalená data jsou useknutá</source>
+        <translation>the packed data are cut short</translation>
+    </message>
+    <message>
+        <source>zabalená data jsou poškozená</source>
+        <translation>the packed data are damaged</translation>
+    </message>
+    <message>
+        <source>zabalená data se rozbalí jen na %1 bajtů, hlavička hlásí %2</source>
+        <translation>the packed data unpack to only %1 bytes, the header claims %2</translation>
+    </message>
+    <message>
+        <source>za koncem zabalených dat jsou ještě další bajty (%1)</source>
+        <translation>there are more bytes after the end of the packed data (%1)</translation>
+    </message>
+    <message>
+        <source>zabalená data nejdou rozbalit</source>
+        <translation>the packed data cannot be unpacked</translation>
+    </message>
+    <message>
+        <source>data záznamu jsou zkrácená</source>
+        <translation>the record data are truncated</translation>
+    </message>
+    <message>
+        <source>záznam nemá žádný level</source>
+        <translation>the record has no level</translation>
+    </message>
+    <message>
+        <source>data záznamu končí uprostřed levelu</source>
+        <translation>the record data end in the middle of a level</translation>
+    </message>
+    <message>
+        <source>levely nejdou po sobě od prvního (%1)</source>
+        <translation>the levels do not follow on from the first (%1)</translation>
+    </message>
+    <message>
+        <source>po nečitelném levelu hra nepokračuje</source>
+        <translation>the game does not go on after an unreadable level</translation>
+    </message>
+    <message>
+        <source>level %1 je poškozený</source>
+        <translation>level %1 is damaged</translation>
+    </message>
+    <message>
+        <source>level %1 má kód cihly %2, povolené jsou 0 až 5</source>
+        <translation>level %1 has brick code %2, allowed are 0 to 5</translation>
+    </message>
+    <message>
+        <source>kroků je víc, než hlavička hlásí</source>
+        <translation>there are more steps than the header claims</translation>
+    </message>
+    <message>
+        <source>plošina v kroku %1 mimo pole (%2)</source>
+        <translation>paddle outside the field in step %1 (%2)</translation>
+    </message>
+    <message>
+        <source>kroky záznamu jsou poškozené</source>
+        <translation>the record steps are damaged</translation>
+    </message>
+    <message>
+        <source>kroků je %1, hlavička hlásí %2</source>
+        <translation>there are %1 steps, the header claims %2</translation>
+    </message>
+    <message>
+        <source>záznam má kroky i po konci hry (krok %1)</source>
+        <translation>the record has steps after the end of the game (step %1)</translation>
+    </message>
+    <message>
+        <source>ověřování přerušeno</source>
+        <translation>verification interrupted</translation>
+    </message>
+    <message>
+        <source>hra skončí jinak: %1, záznam tvrdí %2</source>
+        <translation>the game ends differently: %1, the record claims %2</translation>
+    </message>
+    <message>
+        <source>skóre vyjde %1, záznam tvrdí %2</source>
+        <translation>the score comes out as %1, the record claims %2</translation>
+    </message>
+    <message>
+        <source>hra skončí na levelu %1, záznam tvrdí %2</source>
+        <translation>the game ends on level %1, the record claims %2</translation>
+    </message>
+    <message>
+        <source>zbude %1 životů, záznam tvrdí %2</source>
+        <translation>%1 lives are left, the record claims %2</translation>
+    </message>
+</context>
+<context>
     <name>JmenoHrace</name>
     <message>
         <source>Hráč</source>
@@ -365,6 +552,10 @@ Folder: %2</translation>
     <message>
         <source>míček nebo plošina mají jinou velikost, než se s nimi hrálo</source>
         <translation>the ball or the paddle is not of the size it was played with</translation>
+    </message>
+    <message>
+        <source>hra v záznamu už skončila</source>
+        <translation>the game in the record has already ended</translation>
     </message>
 </context>
 <context>

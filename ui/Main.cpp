@@ -317,11 +317,11 @@ void TfrmMain::umisti() {
 void TfrmMain::vytvorHru() {
   ohlasSlozkyHrace();
   nastaveni_ = std::make_unique<TNastaveni>(Cesty::SouborNastaveni());
-  if (!nastaveni_->Hlaseni().isEmpty())
-    chyba(nastaveni_->Hlaseni());
+  if (nastaveni_->Hlaseni())
+    chyba(nastaveni_->Hlaseni()->text);
   zvuk_ = std::make_unique<TOvladaniZvuku>(
       menuHra, akceNejlepsi, *nastaveni_,
-      [this](const QString &proc) { ohlasUlozeni(proc); });
+      [this](const TVysledek<void> &ulozeno) { ohlasUlozeni(ulozeno); });
   const TRychlost rychlost = nastaveni_->Rychlost();
   skupinaRychlosti->actions()
       .at(std::max(0, Rychlosti::Poradi(rychlost)))
@@ -334,7 +334,7 @@ void TfrmMain::vytvorHru() {
                          proc);
   volby_ = std::make_unique<TOvladaniNastaveni>(
       *this, menuHra, akceKonec, skupinaRychlosti, *nastaveni_, Hra(), *pole,
-      [this](const QString &proc) { ohlasUlozeni(proc); },
+      [this](const TVysledek<void> &ulozeno) { ohlasUlozeni(ulozeno); },
       [this] { ukazUvod(); });
   if (sezeni_) {
     sezeni_->setRychlost(rychlost);
@@ -373,7 +373,7 @@ void TfrmMain::ohlasSlozkyHrace() {
     neulozi << QCoreApplication::translate("TfrmMain", "nejlepší skóre");
   if (Cesty::SouborNastaveni(&proc).isEmpty()) {
     neulozi << QCoreApplication::translate("TfrmMain", "nastavení");
-    chybaNastaveniHlasena_ = true;
+    chybaNastaveni_.Ohlasena();
   }
   if (neulozi.isEmpty())
     return;
@@ -483,7 +483,7 @@ void TfrmMain::PrehrajSoubor(const QString &soubor) {
   if (!sezeni_)
     return;
   TNactenyZaznam nacteny = TUlozisteZaznamu::Nacti(soubor);
-  QString proc = nacteny.chyba;
+  QString proc = nacteny.zaznam ? QString() : nacteny.zaznam.chyba().text;
   if (nacteny.zaznam) {
     sezeni_->UkonciPrehravani();
     zobrazeniZaznamu_ = {};
@@ -572,11 +572,9 @@ void TfrmMain::ukazUvod() {
     pole->setZprava(zobrazeni_.naPoli().nadpis, zobrazeni_.naPoli().rada);
 }
 
-void TfrmMain::ohlasUlozeni(const QString &proc) {
-  if (!proc.isEmpty() && !chybaNastaveniHlasena_) {
-    chybaNastaveniHlasena_ = true;
+void TfrmMain::ohlasUlozeni(const TVysledek<void> &ulozeno) {
+  if (const QString proc = chybaNastaveni_.Ohlas(ulozeno); !proc.isEmpty())
     chyba(proc);
-  }
 }
 
 void TfrmMain::udalosti(const TUdalosti &udalosti) {

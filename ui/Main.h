@@ -9,6 +9,7 @@
 #include "rules/StavOvladani.h"
 #include "storage/Cesty.h"
 #include "storage/LevelSoubor.h"
+#include "storage/PrvniChyba.h"
 #include "ui/Odlozene.h"
 
 #include <QMainWindow>
@@ -90,7 +91,7 @@ private:
   void ukazZaznamy();
   void zvolRychlost(QAction *volba);
   void ukazUvod();
-  void ohlasUlozeni(const QString &proc);
+  void ohlasUlozeni(const TVysledek<void> &ulozeno);
   void prepniCelouObrazovku(bool cela);
 
   // What the game tells: its events, and its state after a change, which
@@ -182,7 +183,7 @@ private:
   std::unique_ptr<TSezeniHry> sezeni_;
   // A setting that cannot be saved still holds; that it is not kept is told
   // once.
-  bool chybaNastaveniHlasena_ = false;
+  TPrvniChyba chybaNastaveni_;
   // Go before the game they steer.
   std::unique_ptr<TRizeniKlavesnici> rizeni_;
   std::unique_ptr<TOvladaniNastaveni> volby_;

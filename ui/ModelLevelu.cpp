@@ -48,17 +48,18 @@ const TModelLevelu::TRadek &TModelLevelu::radekLevelu(int radek) const {
   const int c = cislo(radek);
   if (const TRadek *ulozeny = radky_.object(c))
     return *ulozeny;
-  const TNactenyLevel level = TUlozisteLevelu::Cti(c);
+  const TVysledek<TMapa> level = TUlozisteLevelu::Cti(c);
   QString druh = TUlozisteLevelu::JeHrace(c)
                      ? QCoreApplication::translate("TfrmVyberLevelu", "vlastní")
                      : QCoreApplication::translate("TfrmVyberLevelu", "dodaný");
   // Shown as an empty grid, which keeps the rows' texts aligned.
-  if (level.chyba != TChybaLevelu::Zadna)
+  if (!level)
     druh += QCoreApplication::translate("TfrmVyberLevelu", ", nelze přečíst");
   auto *novy =
       new TRadek{QCoreApplication::translate("TfrmVyberLevelu", "Level %1 (%2)")
                      .arg(QString::number(c), druh),
-                 QIcon(QPixmap::fromImage(NahledLevelu::Nakresli(level.kody)))};
+                 QIcon(QPixmap::fromImage(
+                     NahledLevelu::Nakresli(level ? *level : TMapa{})))};
   ++nakreslenych_;
   radky_.insert(c, novy);
   return *novy;

@@ -14,7 +14,7 @@
 TOvladaniNastaveni::TOvladaniNastaveni(
     QWidget &okno, QMenu *menu, QAction *pred, QActionGroup *rychlosti,
     TNastaveni &nastaveni, THra *hra, TPohledPole &pole,
-    std::function<void(const QString &)> ohlas,
+    std::function<void(const TVysledek<void> &)> ohlas,
     std::function<void()> poZmeneOvladani)
     : rychlosti_(rychlosti), nastaveni_(nastaveni), hra_(hra),
       ohlas_(std::move(ohlas)), poZmeneOvladani_(std::move(poZmeneOvladani)),

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "storage/Chyba.h"
 #include "ui/DialogNastaveni.h"
 #include "ui/Odlozene.h"
 
@@ -32,7 +33,7 @@ public:
   TOvladaniNastaveni(QWidget &okno, QMenu *menu, QAction *pred,
                      QActionGroup *rychlosti, TNastaveni &nastaveni, THra *hra,
                      TPohledPole &pole,
-                     std::function<void(const QString &)> ohlas,
+                     std::function<void(const TVysledek<void> &)> ohlas,
                      std::function<void()> poZmeneOvladani);
   ~TOvladaniNastaveni() override;
 
@@ -53,7 +54,7 @@ private:
   QActionGroup *rychlosti_;
   TNastaveni &nastaveni_;
   THra *hra_;
-  std::function<void(const QString &)> ohlas_;
+  std::function<void(const TVysledek<void> &)> ohlas_;
   std::function<void()> poZmeneOvladani_;
   QAction *akceNastaveni;
   QAction *akceDalsiRychlost;

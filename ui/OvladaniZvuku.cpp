@@ -7,9 +7,9 @@
 #include <QCoreApplication>
 #include <QMenu>
 
-TOvladaniZvuku::TOvladaniZvuku(QMenu *menu, QAction *pred,
-                               TNastaveni &nastaveni,
-                               std::function<void(const QString &)> ohlas)
+TOvladaniZvuku::TOvladaniZvuku(
+    QMenu *menu, QAction *pred, TNastaveni &nastaveni,
+    std::function<void(const TVysledek<void> &)> ohlas)
     : QObject(menu), nastaveni_(nastaveni), ohlas_(std::move(ohlas)) {
   akceZvuk =
       new QAction(QCoreApplication::translate("TOvladaniZvuku", "Zv&uk"), menu);

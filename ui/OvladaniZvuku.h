@@ -2,6 +2,7 @@
 #pragma once
 
 #include "sound/Zvuky.h"
+#include "storage/Chyba.h"
 
 #include <QObject>
 
@@ -20,7 +21,7 @@ public:
   // Puts the commands into `menu` before `pred`; a save that fails is told
   // to `ohlas`.
   TOvladaniZvuku(QMenu *menu, QAction *pred, TNastaveni &nastaveni,
-                 std::function<void(const QString &)> ohlas);
+                 std::function<void(const TVysledek<void> &)> ohlas);
 
   // Just after the window's first frame: the audio output may open now.
   void spust() { zvuky_.spust(); }
@@ -31,7 +32,7 @@ private:
   void zvolHlasitost(QAction *volba);
 
   TNastaveni &nastaveni_;
-  std::function<void(const QString &)> ohlas_;
+  std::function<void(const TVysledek<void> &)> ohlas_;
   TZvuky zvuky_;
   QAction *akceZvuk;
   QMenu *menuHlasitost;

@@ -2,6 +2,7 @@
 #include "ui/PrikazovaRadka.h"
 
 #include "player/PrehraniZaznamu.h"
+#include "player/TextDuvodu.h"
 #include "player/UlozisteZaznamu.h"
 
 #include <QCommandLineParser>
@@ -17,16 +18,15 @@ int PrikazovaRadka::Over(const QStringList &soubory) {
   for (const QString &soubor : soubory) {
     const TNactenyZaznam nacteny = TUlozisteZaznamu::Nacti(soubor);
     if (!nacteny.zaznam) {
-      vystup << soubor << ": CHYBA " << nacteny.chyba << Qt::endl;
+      vystup << soubor << ": CHYBA " << nacteny.zaznam.chyba().text << Qt::endl;
       navrat = 1;
       continue;
     }
     const TOvereniZaznamu o = OverZaznam(*nacteny.zaznam);
     vystup << soubor << ": "
-           << (o.souhlasi
-                   ? QStringLiteral("OK")
-                   : QStringLiteral("CHYBA ") +
-                         QString::fromStdString(o.duvod) + QStringLiteral(";"))
+           << (o.souhlasi ? QStringLiteral("OK")
+                          : QStringLiteral("CHYBA ") + TextDuvodu(*o.duvod) +
+                                QStringLiteral(";"))
            << " skóre " << o.skore << ", level " << o.level << ", kroků "
            << o.kroku << ", " << NazevKonce(o.konec) << Qt::endl;
     if (!o.souhlasi)

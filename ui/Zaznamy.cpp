@@ -2,6 +2,7 @@
 #include "ui/Zaznamy.h"
 
 #include "player/OverovaniZaznamu.h"
+#include "player/TextDuvodu.h"
 #include "player/UlozisteZaznamu.h"
 #include "widgets/TabulkaRadku.h"
 
@@ -58,7 +59,7 @@ TRadek obsahRadku(const QString &soubor,
            : overeni->souhlasi
                ? QCoreApplication::translate("TfrmZaznamy", "ověřeno")
                : QCoreApplication::translate("TfrmZaznamy", "neověřeno")},
-          overeni ? QString::fromStdString(overeni->duvod) : QString()};
+          overeni && overeni->duvod ? TextDuvodu(*overeni->duvod) : QString()};
 }
 
 } // namespace

@@ -236,18 +236,20 @@ TEST_P(UlozeniPredNovou, SavesAsPrepsatDoesAndEmptiesTheGridOnlyOnceSaved) {
 
   EXPECT_EQ(otazky.size(), 1u);
   ASSERT_EQ(zpravy.size(), 1u);
-  const TNactenyLevel level =
+  const TVysledek<TMapa> level =
       LevelSoubor::Cti(vMapach(QStringLiteral("level_1.map")));
   if (p.ulozeno) {
     EXPECT_EQ(zpravy[0].druh, Zpravy::Druh::Zprava);
-    ASSERT_EQ(level.chyba, TChybaLevelu::Zadna);
-    EXPECT_EQ(kodyMapy(level.kody), predtim);
+    ASSERT_TRUE(level) << TextChyby(level);
+    EXPECT_EQ(kodyMapy(*level), predtim);
     EXPECT_EQ(kody(), kodyMapy(TMapa{}));
     return;
   }
   EXPECT_EQ(zpravy[0].druh, Zpravy::Druh::Chyba);
-  EXPECT_EQ(zpravy[0].text, TUlozisteLevelu::Odmitnuti(editor.Mapa()));
-  EXPECT_EQ(level.chyba, TChybaLevelu::NelzeOtevrit) << "nothing written";
+  EXPECT_EQ(zpravy[0].text.toStdString(),
+            TextChyby(TUlozisteLevelu::Odmitnuti(editor.Mapa())));
+  ASSERT_FALSE(level) << "nothing written";
+  EXPECT_EQ(level.chyba().druh, TDruhChyby::NelzeOtevrit);
   EXPECT_EQ(kody(), predtim);
   EXPECT_TRUE(editor.NeulozeneZmeny());
 }

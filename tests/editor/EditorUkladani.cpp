@@ -157,9 +157,9 @@ TEST_F(EditorUkladani, ALevelSavedInTheEditorLoadsInTheGameWithTheSameCodes) {
 
   tlacitko("btnUloz").click();
 
-  const TNactenyLevel level = TUlozisteLevelu::Cti(1);
-  ASSERT_EQ(level.chyba, TChybaLevelu::Zadna) << level.popis.toStdString();
-  EXPECT_EQ(std::vector<int>(level.kody.begin(), level.kody.end()), namalovane);
+  const TVysledek<TMapa> level = TUlozisteLevelu::Cti(1);
+  ASSERT_TRUE(level) << TextChyby(level);
+  EXPECT_EQ(std::vector<int>(level->begin(), level->end()), namalovane);
 }
 
 struct TSelhani {
@@ -355,10 +355,10 @@ TEST_P(EditorUkladaniObsazeno, TheSaveTakesTheNextNumber) {
 
   ASSERT_TRUE(potomek.dobehl) << potomek.proc;
   EXPECT_EQ(potomek.vystup, hlaseniOUlozeni(2)[0].toStdString() + "\n");
-  const TNactenyLevel level =
+  const TVysledek<TMapa> level =
       LevelSoubor::Cti(vMapach(QStringLiteral("level_2.map")));
-  EXPECT_EQ(level.chyba, TChybaLevelu::Zadna);
-  EXPECT_EQ(level.kody[Cihlobij::IndexBunky(2, 3)], 4);
+  ASSERT_TRUE(level) << TextChyby(level);
+  EXPECT_EQ((*level)[Cihlobij::IndexBunky(2, 3)], 4);
   const QFileInfo potom(obsazeno);
   EXPECT_EQ(potom.isSymLink(), predtim.isSymLink());
   EXPECT_EQ(potom.isDir(), predtim.isDir());

@@ -114,9 +114,9 @@ TEST_F(PoleEditoru, PaintsAGridAsTheGameViewPaintsIt) {
         ObrazkyPalety::Cihla(kod).save(Cesty::ObrazekCihly(kod), "BMP"));
   const TMapa mapa = Mapa({"12345", ".5.4.3.2.1", "", "", "", "", "", "", "",
                            "", "", "", "", "", "", "3", "4..............5"});
-  QString chyba;
   TObrazkyHry obrazky;
-  ASSERT_TRUE(obrazky.NactiCihly(mapa, chyba)) << chyba.toStdString();
+  const TVysledek<void> nacteno = obrazky.NactiCihly(mapa);
+  ASSERT_TRUE(nacteno) << nacteno.chyba().text.toStdString();
   TPole pole(10, 10, 100, 20);
   pole.PolozLevel(mapa);
   TPohledPole pohled(obrazky, nullptr);

@@ -46,18 +46,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data,
                                       std::size_t size) {
   const QByteArrayView bajty(reinterpret_cast<const char *>(data),
                              static_cast<qsizetype>(size));
-  const TNactenyLevel level =
+  const TVysledek<TMapa> level =
       LevelSoubor::CtiZDat(bajty, QStringLiteral("fuzz.map"));
   const bool kratky = bajty.size() < Cihlobij::VelikostLevelu;
 
-  if (level.chyba != TChybaLevelu::Zadna) {
-    Over(!level.popis.isEmpty(), "an error comes with a description");
-    Over(level.popis.contains(QStringLiteral("fuzz.map")),
+  if (!level) {
+    const TChyba &chyba = level.chyba();
+    Over(!chyba.text.isEmpty(), "an error comes with a description");
+    Over(chyba.text.contains(QStringLiteral("fuzz.map")) &&
+             chyba.soubor == QStringLiteral("fuzz.map"),
          "the description names the file");
-    Over((level.chyba == TChybaLevelu::Kratky) == kratky,
+    Over((chyba.druh == TDruhChyby::Zkraceny) == kratky,
          "too short exactly when under 1088 bytes");
-    Over(level.chyba == TChybaLevelu::Kratky ||
-             level.chyba == TChybaLevelu::SpatnyKod,
+    Over(chyba.druh == TDruhChyby::Zkraceny ||
+             chyba.druh == TDruhChyby::Poskozeny,
          "bytes can only be short or hold a bad code");
     Over(kratky || MaSpatnyKod(data), "a bad code is really there");
     return 0;
@@ -65,10 +67,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data,
 
   Over(!kratky, "success needs at least 1088 bytes");
   Over(!MaSpatnyKod(data), "no bad code passes");
-  Over(level.popis.isEmpty(), "success has no description");
-  for (const std::int32_t kod : level.kody)
+  for (const std::int32_t kod : *level)
     Over(PlatnyKod(kod), "every code is 0 to 5");
-  const QByteArray zpet = LevelSoubor::Zapis(level.kody);
+  const QByteArray zpet = LevelSoubor::Zapis(*level);
   Over(zpet == bajty.first(Cihlobij::VelikostLevelu),
        "writing the codes back gives the first 1088 bytes");
   return 0;

@@ -6,6 +6,7 @@
 
 #include "player/FormatZaznamu.h"
 #include "player/PrehraniZaznamu.h"
+#include "player/TextDuvodu.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -27,8 +28,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data,
                                       std::size_t size) {
   const FormatZaznamu::TPrecteno precteno = FormatZaznamu::Precti(data, size);
   if (!precteno.zaznam) {
-    Over(!precteno.chyba.empty(), "a refusal says why");
-    Over(precteno.chyba.find('\n') == std::string::npos, "in one line");
+    const QString proc = TextDuvodu(precteno.chyba);
+    Over(!proc.isEmpty(), "a refusal says why");
+    Over(!proc.contains(QLatin1Char('\n')), "in one line");
     return 0;
   }
   const TZaznam &zaznam = *precteno.zaznam;

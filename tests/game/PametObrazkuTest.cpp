@@ -157,9 +157,9 @@ TEST(PametObrazku, TheLongestRleDataOfABrickAreWalkedInBoundedMemory) {
   const TPotomek potomek = VOmezenemPotomku(
       [&] {
         const long predtim = spickaKB();
-        QString chyba;
-        const QImage obrazek =
-            NactiBitmapu(cesta, chyba, {.vyrez = QSize(50, 25)});
+        const TVysledek<QImage> nacteny =
+            NactiBitmapu(cesta, {.vyrez = QSize(50, 25)});
+        const QImage obrazek = nacteny ? *nacteny : QImage();
         std::ostringstream vystup;
         vystup << spickaKB() - predtim << ' ' << obrazek.width() << 'x'
                << obrazek.height() << ' '

@@ -39,7 +39,7 @@ TZaznam pres(const TZaznam &zaznam) {
   const std::vector<std::uint8_t> bajty = FormatZaznamu::Zapis(zaznam);
   FormatZaznamu::TPrecteno precteno =
       FormatZaznamu::Precti(bajty.data(), bajty.size());
-  EXPECT_TRUE(precteno.zaznam) << precteno.chyba;
+  EXPECT_TRUE(precteno.zaznam) << Duvod(precteno.chyba);
   return precteno.zaznam ? *precteno.zaznam : TZaznam{};
 }
 
@@ -65,7 +65,7 @@ void ocekavejStejnouHru(const THra &hra, const TZaznam &zaznam) {
   prehrani.Zacni();
   while (prehrani.Krok()) {
   }
-  ASSERT_EQ(prehrani.chyba(), "");
+  ASSERT_EQ(Duvod(prehrani.chyba()), "");
   ASSERT_EQ(prehrani.krok(), static_cast<long>(zaznam.pocetKroku()));
   std::vector<int> ocekavany = stav(hra.partie());
   std::vector<int> prehrany = stav(prehrani.partie());
@@ -74,7 +74,7 @@ void ocekavejStejnouHru(const THra &hra, const TZaznam &zaznam) {
     ocekavany[9] = static_cast<int>(TStavHry::Bezi);
   EXPECT_EQ(prehrany, ocekavany);
   const TOvereniZaznamu overeni = OverZaznam(zaznam);
-  EXPECT_TRUE(overeni.souhlasi) << overeni.duvod;
+  EXPECT_TRUE(overeni.souhlasi) << Duvod(overeni.duvod);
 }
 
 struct THraSeZaznamem {
@@ -287,7 +287,7 @@ TEST(ZaznamHry, AGamePlayedOnFromItsRecordGoesOnAsItWouldHave) {
   const TZaznam pokracovani = pres(*obnovena.hra->zaznam());
   EXPECT_EQ(pokracovani.pocetKroku(), puvodni.hra->zaznam()->pocetKroku());
   const TOvereniZaznamu o = OverZaznam(pokracovani);
-  EXPECT_TRUE(o.souhlasi) << o.duvod;
+  EXPECT_TRUE(o.souhlasi) << Duvod(o.duvod);
   EXPECT_EQ(o.skore, puvodni.hra->partie().skore());
 }
 
@@ -405,7 +405,7 @@ TEST(ZaznamHry, AGameWhoseRecordIsFullIsLeftAtItsLastStepRecorded) {
     prehrani.Zacni();
     while (prehrani.Krok()) {
     }
-    EXPECT_EQ(prehrani.chyba(), "");
+    EXPECT_EQ(Duvod(prehrani.chyba()), "");
     // The paddle where the last step had it: the pointer moved it since.
     std::vector<int> ocekavany = stav(h.hra->partie());
     ocekavany[4] = h.hra->partie().plosinaKroku();
@@ -414,7 +414,7 @@ TEST(ZaznamHry, AGameWhoseRecordIsFullIsLeftAtItsLastStepRecorded) {
     prehrany.erase(prehrany.begin() + 9);
     EXPECT_EQ(prehrany, ocekavany);
     const TOvereniZaznamu o = OverZaznam(precteny);
-    EXPECT_TRUE(o.souhlasi) << o.duvod;
+    EXPECT_TRUE(o.souhlasi) << Duvod(o.duvod);
   }
 }
 
@@ -437,7 +437,7 @@ TEST(ZaznamHry, ClearingTheHighestLevelWinsWithALevelAfterItInTheFolder) {
   const TZaznam zaznam = pres(*h.hra->zaznam());
   EXPECT_EQ(zaznam.levely().size(), 1u);
   const TOvereniZaznamu o = OverZaznam(zaznam);
-  EXPECT_TRUE(o.souhlasi) << o.duvod;
+  EXPECT_TRUE(o.souhlasi) << Duvod(o.duvod);
   EXPECT_EQ(o.konec, TKonecZaznamu::Vyhra);
 }
 

@@ -3,6 +3,7 @@
 // says why, in bounded time and memory, and never half read.
 
 #include "Omezene.h"
+#include "Pripravky.h"
 
 #include "player/FormatZaznamu.h"
 #include "player/PrehraniZaznamu.h"
@@ -371,7 +372,7 @@ TEST_P(NepratelskyZaznam, IsRefusedWithOneLineSayingWhy) {
         const TBajty b = pripravit(pripad);
         const FormatZaznamu::TPrecteno p =
             FormatZaznamu::Precti(b.data(), b.size());
-        return p.zaznam ? std::string("read") : p.chyba;
+        return p.zaznam ? std::string("read") : Duvod(p.chyba);
       },
       10, 300);
   ASSERT_TRUE(potomek.dobehl) << potomek.proc;
@@ -393,7 +394,7 @@ TEST(FormatZaznamu, KeepsEveryFieldThroughAWriteAndARead) {
   zaznam.setVysledek(TKonecZaznamu::GameOver, 40, 2, -1);
   const TBajty b = FormatZaznamu::Zapis(zaznam);
   const FormatZaznamu::TPrecteno p = FormatZaznamu::Precti(b.data(), b.size());
-  ASSERT_TRUE(p.zaznam) << p.chyba;
+  ASSERT_TRUE(p.zaznam) << Duvod(p.chyba);
   EXPECT_TRUE(*p.zaznam == zaznam);
   EXPECT_EQ(p.zaznam->hlavicka().jmeno, "Příliš žluťoučký kůň 🐎");
 }
@@ -411,20 +412,20 @@ TEST(FormatZaznamu, KeepsTheSpeedExactlyAndReadsTheMillisecondsOfVersion1) {
     EXPECT_EQ(b[Tempo], rychlost.zrychluje() ? 1 : 0);
     const FormatZaznamu::TPrecteno p =
         FormatZaznamu::Precti(b.data(), b.size());
-    ASSERT_TRUE(p.zaznam) << p.chyba;
+    ASSERT_TRUE(p.zaznam) << Duvod(p.chyba);
     EXPECT_EQ(p.zaznam->hlavicka().rychlost, rychlost);
   }
   for (const std::uint32_t ms : {1u, 5u, 7u, 10u, 1000u}) {
     const TBajty b = verze1(ms, 0);
     const FormatZaznamu::TPrecteno p =
         FormatZaznamu::Precti(b.data(), b.size());
-    ASSERT_TRUE(p.zaznam) << p.chyba;
+    ASSERT_TRUE(p.zaznam) << Duvod(p.chyba);
     EXPECT_EQ(p.zaznam->hlavicka().rychlost,
               TRychlost::Stala(std::chrono::milliseconds(ms)));
     const TBajty znovu = FormatZaznamu::Zapis(*p.zaznam);
     const FormatZaznamu::TPrecteno q =
         FormatZaznamu::Precti(znovu.data(), znovu.size());
-    ASSERT_TRUE(q.zaznam) << "written again as version 2: " << q.chyba;
+    ASSERT_TRUE(q.zaznam) << "written again as version 2: " << Duvod(q.chyba);
     EXPECT_EQ(q.zaznam->hlavicka().rychlost, p.zaznam->hlavicka().rychlost);
   }
 }
@@ -456,14 +457,15 @@ TEST(OvereniZaznamu, AClaimTheStepsDoNotGiveIsNamed) {
        },
        "životů"},
   };
-  ASSERT_TRUE(OverZaznam(malaHra()).souhlasi) << OverZaznam(malaHra()).duvod;
+  ASSERT_TRUE(OverZaznam(malaHra()).souhlasi)
+      << Duvod(OverZaznam(malaHra()).duvod);
   for (const TPripad &pripad : pripady) {
     TZaznam zaznam = malaHra();
     pripad.zmena(zaznam);
     const TOvereniZaznamu o = OverZaznam(zaznam);
     EXPECT_FALSE(o.souhlasi) << pripad.nazev;
-    EXPECT_NE(o.duvod.find(pripad.duvod), std::string::npos)
-        << pripad.nazev << ": " << o.duvod;
+    EXPECT_NE(Duvod(o.duvod).find(pripad.duvod), std::string::npos)
+        << pripad.nazev << ": " << Duvod(o.duvod);
   }
 }
 
@@ -523,7 +525,7 @@ TEST(FormatZaznamu, ReadingAndVerifyingTheLargestRecordsTakeTheBodyOnce) {
           const FormatZaznamu::TPrecteno p =
               FormatZaznamu::Precti(b.data(), b.size());
           if (!p.zaznam)
-            return p.chyba;
+            return Duvod(p.chyba);
           OverZaznam(*p.zaznam);
           return std::string("read and replayed");
         },
@@ -583,7 +585,7 @@ TEST(FormatZaznamu, ARecordAtItsBoundsTakesNoFurtherStepAndReadsBack) {
               static_cast<int>(zaznam.delkaTela()));
     const FormatZaznamu::TPrecteno p =
         FormatZaznamu::Precti(b.data(), b.size());
-    ASSERT_TRUE(p.zaznam) << p.chyba;
+    ASSERT_TRUE(p.zaznam) << Duvod(p.chyba);
     EXPECT_TRUE(*p.zaznam == zaznam);
   }
 }

@@ -39,9 +39,9 @@ protected:
 TEST_F(Nastaveni, WithoutAFileTheDefaultHoldsAndAChoiceIsSavedInItsFolder) {
   TNastaveni nastaveni(cesta());
   EXPECT_EQ(nastaveni.Rychlost(), Vychozi);
-  EXPECT_TRUE(nastaveni.Hlaseni().isEmpty());
+  EXPECT_TRUE(!nastaveni.Hlaseni());
 
-  EXPECT_EQ(nastaveni.setRychlost(Rychlosti::Rychla), QString());
+  EXPECT_EQ(TextChyby(nastaveni.setRychlost(Rychlosti::Rychla)), "");
 
   EXPECT_EQ(nastaveni.Rychlost(), Rychlosti::Rychla);
   EXPECT_EQ(TNastaveni(cesta()).Rychlost(), Rychlosti::Rychla);
@@ -61,7 +61,7 @@ TEST_F(Nastaveni, AFileWrittenByQSettingsKeepsItsValueAndItsOtherKeys) {
 
   TNastaveni nastaveni(cesta());
   EXPECT_EQ(nastaveni.Rychlost(), Rychlosti::Rychla);
-  EXPECT_EQ(nastaveni.setRychlost(Rychlosti::Pomala), QString());
+  EXPECT_EQ(TextChyby(nastaveni.setRychlost(Rychlosti::Pomala)), "");
 
   const QSettings qt(cesta(), QSettings::IniFormat);
   EXPECT_EQ(qt.status(), QSettings::NoError);
@@ -110,7 +110,7 @@ TEST_F(Nastaveni, AStoredSpeedKeepsItsPaceAndAnythingElseGivesTheDefault) {
     priprav(p.obsah);
     const TNastaveni nastaveni(cesta());
     EXPECT_EQ(nastaveni.Rychlost(), p.rychlost);
-    EXPECT_TRUE(nastaveni.Hlaseni().isEmpty());
+    EXPECT_TRUE(!nastaveni.Hlaseni());
   }
 }
 
@@ -144,10 +144,11 @@ TEST_F(Nastaveni,
        SoundAndVolumeAreSavedBesideTheSpeedAndAVolumeOutOfRangeIsRefused) {
   priprav("[hra]\nrychlost=pomala\n");
   TNastaveni nastaveni(cesta());
-  EXPECT_EQ(nastaveni.setZvuk(false), QString());
-  EXPECT_EQ(nastaveni.setHlasitost(50), QString());
+  EXPECT_EQ(TextChyby(nastaveni.setZvuk(false)), "");
+  EXPECT_EQ(TextChyby(nastaveni.setHlasitost(50)), "");
   for (const int mimo : {-1, 101, 1000}) {
-    const QString proc = nastaveni.setHlasitost(mimo);
+    const QString proc =
+        QString::fromStdString(TextChyby(nastaveni.setHlasitost(mimo)));
     EXPECT_TRUE(proc.contains(QString::number(mimo))) << proc.toStdString();
   }
   EXPECT_EQ(nastaveni.Hlasitost(), 50) << "a refused volume changes nothing";
@@ -205,10 +206,11 @@ TEST_F(Nastaveni, ControlAndPauseChoicesAreSavedBesideTheSpeed) {
   priprav("[hra]\nintervalKroku=0\n");
   TNastaveni nastaveni(cesta());
   EXPECT_EQ(nastaveni.Rychlost(), Rychlosti::Zrychlujici);
-  EXPECT_EQ(nastaveni.setOvladaniPlosiny(TOvladaniPlosiny::Plynule), "");
-  EXPECT_EQ(nastaveni.setDrzetUkazatel(true), "");
-  EXPECT_EQ(nastaveni.setPauzaPriOdchodu(false), "");
-  EXPECT_EQ(nastaveni.setPauzaProVlastniOkna(true), "");
+  EXPECT_EQ(TextChyby(nastaveni.setOvladaniPlosiny(TOvladaniPlosiny::Plynule)),
+            "");
+  EXPECT_EQ(TextChyby(nastaveni.setDrzetUkazatel(true)), "");
+  EXPECT_EQ(TextChyby(nastaveni.setPauzaPriOdchodu(false)), "");
+  EXPECT_EQ(TextChyby(nastaveni.setPauzaProVlastniOkna(true)), "");
 
   const TNastaveni znovu(cesta());
   EXPECT_EQ(znovu.OvladaniPlosiny(), TOvladaniPlosiny::Plynule);
@@ -220,7 +222,8 @@ TEST_F(Nastaveni, ControlAndPauseChoicesAreSavedBesideTheSpeed) {
             "pauzaProVlastniOkna=true\n\n"
             "[ovladani]\nplosina=plynule\ndrzetUkazatel=true\n");
 
-  EXPECT_EQ(nastaveni.setOvladaniPlosiny(TOvladaniPlosiny::Klasicke), "");
+  EXPECT_EQ(TextChyby(nastaveni.setOvladaniPlosiny(TOvladaniPlosiny::Klasicke)),
+            "");
   EXPECT_EQ(TNastaveni(cesta()).OvladaniPlosiny(), TOvladaniPlosiny::Klasicke);
 }
 
@@ -240,16 +243,17 @@ TEST_F(Nastaveni, AFileTooBigIsNotReadButKeptAsideBeforeTheFirstSave) {
       << PolozkySlozky(QFileInfo(cesta()).path()).join(' ').toStdString();
   const QString uschovany = QFileInfo(cesta()).dir().filePath(stranou.first());
   EXPECT_EQ(ObsahSouboru(uschovany), obsah);
-  const QString &hlaseni = nastaveni.Hlaseni();
+  ASSERT_TRUE(nastaveni.Hlaseni());
+  const QString &hlaseni = nastaveni.Hlaseni()->text;
   EXPECT_TRUE(hlaseni.contains(QDir::toNativeSeparators(cesta())))
       << hlaseni.toStdString();
   EXPECT_TRUE(hlaseni.contains(QDir::toNativeSeparators(uschovany)))
       << hlaseni.toStdString();
 
-  EXPECT_EQ(nastaveni.setRychlost(Rychlosti::Pomala), "");
+  EXPECT_EQ(TextChyby(nastaveni.setRychlost(Rychlosti::Pomala)), "");
   EXPECT_EQ(ObsahSouboru(uschovany), obsah) << "the save leaves it be";
   EXPECT_EQ(TNastaveni(cesta()).Rychlost(), Rychlosti::Pomala);
-  EXPECT_TRUE(TNastaveni(cesta()).Hlaseni().isEmpty());
+  EXPECT_TRUE(!TNastaveni(cesta()).Hlaseni());
 }
 
 // What may stand in the file's place. Reading must not block on it or open
@@ -286,10 +290,11 @@ TEST_P(NastaveniNaMisteSouboru, GivesDefaultsAndAMessageAndIsNeverWritten) {
   const TPotomek potomek = VOmezenemPotomku([&] {
     TNastaveni nastaveni(cesta());
     const int pred = Rychlosti::Poradi(nastaveni.Rychlost());
-    const QString ulozeni = nastaveni.setRychlost(Rychlosti::Pomala);
-    return std::to_string(pred) + '\n' + nastaveni.Hlaseni().toStdString() +
-           '\n' + std::to_string(Rychlosti::Poradi(nastaveni.Rychlost())) +
-           '\n' + ulozeni.toStdString();
+    const std::string ulozeni =
+        TextChyby(nastaveni.setRychlost(Rychlosti::Pomala));
+    return std::to_string(pred) + '\n' + TextChyby(nastaveni.Hlaseni()) + '\n' +
+           std::to_string(Rychlosti::Poradi(nastaveni.Rychlost())) + '\n' +
+           ulozeni;
   });
 
   ASSERT_TRUE(potomek.dobehl) << potomek.proc;
@@ -357,7 +362,8 @@ TEST(NastaveniNaDiskuJenProCteni, ASaveThatFailsSaysWhyAndTheChoiceHolds) {
   ASSERT_TRUE(disk.zamkni()) << std::strerror(errno);
 
   TNastaveni nastaveni(cesta);
-  const QString proc = nastaveni.setRychlost(Rychlosti::Pomala);
+  const QString proc = QString::fromStdString(
+      TextChyby(nastaveni.setRychlost(Rychlosti::Pomala)));
 
   EXPECT_TRUE(proc.startsWith(QStringLiteral("Nastavení nelze uložit do ") +
                               QDir::toNativeSeparators(cesta)))
@@ -371,13 +377,12 @@ TEST(NastaveniBezSlozky, NothingIsReadAndASaveSaysSo) {
   EXPECT_EQ(nastaveni.Rychlost(), Vychozi);
   EXPECT_TRUE(nastaveni.Zvuk());
   EXPECT_EQ(nastaveni.Hlasitost(), TNastaveni::VychoziHlasitost);
-  EXPECT_TRUE(nastaveni.Hlaseni().isEmpty());
-  EXPECT_FALSE(nastaveni.setRychlost(Rychlosti::Pomala).isEmpty());
-  EXPECT_FALSE(nastaveni.setZvuk(false).isEmpty());
-  EXPECT_FALSE(nastaveni.setHlasitost(25).isEmpty());
-  EXPECT_FALSE(
-      nastaveni.setOvladaniPlosiny(TOvladaniPlosiny::Plynule).isEmpty());
-  EXPECT_FALSE(nastaveni.setPauzaPriOdchodu(false).isEmpty());
+  EXPECT_TRUE(!nastaveni.Hlaseni());
+  EXPECT_FALSE(nastaveni.setRychlost(Rychlosti::Pomala));
+  EXPECT_FALSE(nastaveni.setZvuk(false));
+  EXPECT_FALSE(nastaveni.setHlasitost(25));
+  EXPECT_FALSE(nastaveni.setOvladaniPlosiny(TOvladaniPlosiny::Plynule));
+  EXPECT_FALSE(nastaveni.setPauzaPriOdchodu(false));
   EXPECT_EQ(nastaveni.Rychlost(), Rychlosti::Pomala);
   EXPECT_FALSE(nastaveni.Zvuk()) << "the choices hold for the run";
   EXPECT_EQ(nastaveni.Hlasitost(), 25);

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Pripravky.h"
+
 #include "player/NejlepsiSkore.h"
 #include "player/SouborSkore.h"
 #include "player/UlozisteSkore.h"
@@ -136,7 +138,7 @@ TEST(NejlepsiSkoreZJson, EachEntryKeepsTheSpeedItWasPlayedAtOldTablesToo) {
 TEST_F(SouborNejlepsich, AMissingFileIsAnEmptyTable) {
   const TNacteneSkore nactene = SouborSkore::Nacti(cesta(), ted);
   EXPECT_TRUE(nactene.tabulka.Zaznamy().empty());
-  EXPECT_TRUE(nactene.hlaseni.isEmpty());
+  EXPECT_FALSE(nactene.hlaseni);
   EXPECT_TRUE(nactene.lzeUlozit);
 }
 
@@ -149,7 +151,7 @@ TEST_F(SouborNejlepsich, ASavedTableReadsBackTheSameAndLeavesNothingElse) {
                          TRychlost::Zrychlujici(std::chrono::milliseconds(10)),
                          {}};
   for (const TZaznamSkore &z : {hra("Žofie", 300), hra("Petr", 300), jan})
-    ASSERT_EQ(uloziste.Pridej(z).chyba, QString());
+    ASSERT_EQ(TextChyby(uloziste.Pridej(z).ulozeno), "");
 
   const TNacteneSkore nactene = SouborSkore::Nacti(cesta(), ted);
 
@@ -182,15 +184,17 @@ TEST_F(SouborNejlepsich, AFileThatCannotBeUsedIsMovedAsideAndSaidSo) {
     QFile soubor(slozka.filePath("cihlobij/" + stranou));
     ASSERT_TRUE(soubor.open(QIODevice::ReadOnly));
     EXPECT_EQ(soubor.readAll(), obsah);
-    EXPECT_TRUE(nactene.hlaseni.contains(stranou))
-        << nactene.hlaseni.toStdString();
+    ASSERT_TRUE(nactene.hlaseni);
+    EXPECT_EQ(nactene.hlaseni->soubor, cesta());
+    EXPECT_TRUE(nactene.hlaseni->text.contains(stranou))
+        << TextChyby(nactene.hlaseni);
   }
 }
 
 TEST_F(SouborNejlepsich, AFolderInTheFilesPlaceIsMovedAsideToo) {
   ASSERT_TRUE(QDir().mkpath(cesta()));
   const TNacteneSkore nactene = SouborSkore::Nacti(cesta(), ted);
-  EXPECT_FALSE(nactene.hlaseni.isEmpty());
+  EXPECT_TRUE(nactene.hlaseni);
   EXPECT_TRUE(nactene.lzeUlozit);
   EXPECT_FALSE(QFileInfo::exists(cesta()));
 }
@@ -200,7 +204,8 @@ TEST_F(SouborNejlepsich, AFolderThatCannotBeMadeIsSaidAndNothingIsWritten) {
   ASSERT_TRUE(prekazka.open(QIODevice::WriteOnly));
   TUlozisteSkore uloziste(cesta());
 
-  const QString proc = uloziste.Pridej(hra("Eva", 40)).chyba;
+  const QString proc = QString::fromStdString(
+      TextChyby(uloziste.Pridej(hra("Eva", 40)).ulozeno));
 
   EXPECT_TRUE(proc.startsWith("Nejlepší skóre nelze uložit: "))
       << proc.toStdString();

@@ -64,7 +64,8 @@ TEST_F(OverovaniZaznamu, AnswersLaterReadFirstThenVerifiedAndKeepsWhatItFound) {
   EXPECT_EQ(odpovedi[0].kroku, dohrana.pocetKroku());
   const TOvereniZaznamu ocekavane = OverZaznam(dohrana);
   ASSERT_TRUE(odpovedi[1].overeni);
-  EXPECT_TRUE(odpovedi[1].overeni->souhlasi) << odpovedi[1].overeni->duvod;
+  EXPECT_TRUE(odpovedi[1].overeni->souhlasi)
+      << Duvod(odpovedi[1].overeni->duvod);
   EXPECT_EQ(odpovedi[1].overeni->konec, TKonecZaznamu::GameOver);
   EXPECT_EQ(odpovedi[1].overeni->skore, ocekavane.skore);
   EXPECT_EQ(odpovedi[1].overeni->kroku, ocekavane.kroku);

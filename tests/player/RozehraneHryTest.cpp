@@ -97,8 +97,10 @@ TVzata vezmi(TUlozisteZaznamu &uloziste,
   if (cesta.isEmpty())
     return {};
   TNactenyZaznam nacteny = TUlozisteZaznamu::Nacti(cesta);
-  TDohranySoubor dohrany{nacteny.chyba, nullptr};
-  if (nacteny.zaznam)
+  TDohranySoubor dohrany;
+  if (!nacteny.zaznam)
+    dohrany.chyba = nacteny.zaznam.chyba().text;
+  else
     dohrany.prehrany =
         std::make_unique<TPrehranyZaznam>(std::move(*nacteny.zaznam));
   if (const QString proc = dohrany.procNelzePokracovat(); !proc.isEmpty())
@@ -125,10 +127,10 @@ TEST_F(RozehraneHry, TwoCopiesPlayingAtOnceEachKeepTheirOwnGame) {
     TUlozisteZaznamu b(slozka.path());
     EXPECT_FALSE(vezmi(a).zaznam);
     EXPECT_FALSE(vezmi(b).zaznam);
-    ASSERT_EQ(a.UlozRozehranou(a1), "");
-    ASSERT_EQ(b.UlozRozehranou(b1), "");
-    ASSERT_EQ(a.UlozRozehranou(a2), "");
-    ASSERT_EQ(b.UlozRozehranou(b2), "");
+    ASSERT_EQ(TextChyby(a.UlozRozehranou(a1)), "");
+    ASSERT_EQ(TextChyby(b.UlozRozehranou(b1)), "");
+    ASSERT_EQ(TextChyby(a.UlozRozehranou(a2)), "");
+    ASSERT_EQ(TextChyby(b.UlozRozehranou(b2)), "");
     EXPECT_EQ(ObsahSouboru(cesta("rozehrana.zaznam")), bajty(a2));
     EXPECT_EQ(ObsahSouboru(cesta("rozehrana-2.zaznam")), bajty(b2));
   }
@@ -154,7 +156,7 @@ TEST_F(RozehraneHry, TheNewestGameLeftIsTakenUpAndTheOthersWait) {
   EXPECT_EQ(vzata.hlaseni, "");
   prvni.PrevezmiNabizenou();
   const TZaznam dal = hra(2, 250);
-  ASSERT_EQ(prvni.UlozRozehranou(dal), "");
+  ASSERT_EQ(TextChyby(prvni.UlozRozehranou(dal)), "");
   EXPECT_EQ(ObsahSouboru(cesta("rozehrana-7.zaznam")), bajty(dal))
       << "played on under its own name";
 
@@ -165,10 +167,10 @@ TEST_F(RozehraneHry, TheNewestGameLeftIsTakenUpAndTheOthersWait) {
   EXPECT_TRUE(*druhaVzata.zaznam == starsi);
   // Declined: it goes among the finished games, and the copy's next game
   // takes the name.
-  ASSERT_EQ(druha.UlozDohranou(*druhaVzata.zaznam).chyba, "");
+  ASSERT_EQ(TextChyby(druha.UlozDohranou(*druhaVzata.zaznam)), "");
   druha.SmazNabizenou();
   EXPECT_FALSE(QFile::exists(cesta("rozehrana.zaznam")));
-  ASSERT_EQ(druha.UlozRozehranou(hra(3, 50)), "");
+  ASSERT_EQ(TextChyby(druha.UlozRozehranou(hra(3, 50))), "");
   EXPECT_EQ(ObsahSouboru(cesta("rozehrana.zaznam")), bajty(hra(3, 50)));
   EXPECT_EQ(ObsahSouboru(cesta("rozehrana-7.zaznam")), bajty(dal));
 
@@ -176,7 +178,7 @@ TEST_F(RozehraneHry, TheNewestGameLeftIsTakenUpAndTheOthersWait) {
   // goes by a name of its own.
   TUlozisteZaznamu treti(slozka.path());
   EXPECT_FALSE(vezmi(treti).zaznam);
-  ASSERT_EQ(treti.UlozRozehranou(hra(4, 10)), "");
+  ASSERT_EQ(TextChyby(treti.UlozRozehranou(hra(4, 10))), "");
   EXPECT_EQ(ObsahSouboru(cesta("rozehrana-2.zaznam")), bajty(hra(4, 10)));
   EXPECT_EQ(ObsahSouboru(cesta("rozehrana.zaznam")), bajty(hra(3, 50)));
   EXPECT_EQ(ObsahSouboru(cesta("rozehrana-7.zaznam")), bajty(dal));
@@ -190,11 +192,11 @@ TEST_F(RozehraneHry, AGameBegunWhileOneIsOfferedTakesAnotherName) {
   TUlozisteZaznamu uloziste(slozka.path());
   ASSERT_EQ(uloziste.NajdiNabizenou(), cesta("rozehrana.zaznam"));
 
-  ASSERT_EQ(uloziste.UlozRozehranou(hra(2, 100)), "");
+  ASSERT_EQ(TextChyby(uloziste.UlozRozehranou(hra(2, 100))), "");
   EXPECT_EQ(ObsahSouboru(cesta("rozehrana.zaznam")), bajty(leva));
   EXPECT_EQ(ObsahSouboru(cesta("rozehrana-2.zaznam")), bajty(hra(2, 100)));
   uloziste.PrevezmiNabizenou();
-  ASSERT_EQ(uloziste.UlozRozehranou(hra(2, 200)), "");
+  ASSERT_EQ(TextChyby(uloziste.UlozRozehranou(hra(2, 200))), "");
   EXPECT_EQ(ObsahSouboru(cesta("rozehrana.zaznam")), bajty(leva))
       << "this run's game keeps its own name";
   uloziste.SmazNabizenou();
@@ -211,7 +213,7 @@ TEST_F(RozehraneHry, TheGameOfACopyKilledIsOfferedAtTheNextStart) {
   if (kopie == 0) {
     ::alarm(10);
     TUlozisteZaznamu uloziste(slozka.path());
-    if (uloziste.UlozRozehranou(zaznam).isEmpty())
+    if (uloziste.UlozRozehranou(zaznam))
       ::raise(SIGKILL);
     ::_exit(1);
   }
@@ -277,7 +279,7 @@ TEST_P(PoskozenaRozehrana, IsKeptAsideAndSaidOnceNeverWrittenOver) {
   const TVzata znovu = vezmi(uloziste, ted);
   EXPECT_FALSE(znovu.zaznam);
   EXPECT_EQ(znovu.hlaseni, "") << "said once";
-  ASSERT_EQ(uloziste.UlozRozehranou(hra(5, 100)), "");
+  ASSERT_EQ(TextChyby(uloziste.UlozRozehranou(hra(5, 100))), "");
   EXPECT_EQ(ObsahSouboru(soubor), bajty(hra(5, 100)));
   uloziste.Procisti({});
   EXPECT_EQ(ZaznamNazvu(stranou).st_ino, predtim.st_ino);

@@ -75,7 +75,7 @@ TEST_P(PlnyDisk, KeepsTheOldFileByteForByteAndSaysWhy) {
     const bool vTabulce = pridano.misto == 0 &&
                           pridano.tabulka.Zaznamy()[0].jmeno == "Nový" &&
                           uloziste.Tabulka().Zaznamy().size() == 10;
-    return (vTabulce ? "kept\n" : "lost\n") + pridano.chyba.toStdString();
+    return (vTabulce ? "kept\n" : "lost\n") + TextChyby(pridano.ulozeno);
   });
 
   ASSERT_TRUE(ulozeni.dobehl) << ulozeni.proc;
@@ -106,7 +106,7 @@ protected:
 TEST_F(UlozisteNejlepsich,
        AGameNotSavedStaysInTheRunIsToldOnceAndGoesIntoTheNextSave) {
   TUlozisteSkore jina(cesta());
-  ASSERT_EQ(jina.Pridej(hra("Jiná", 500)).chyba, QString());
+  ASSERT_TRUE(jina.Pridej(hra("Jiná", 500)).ulozeno);
   const QByteArray puvodni = ObsahSouboru(cesta());
   TUlozisteSkore uloziste(cesta(), 50ms);
   auto zamek = std::make_unique<QLockFile>(cesta() + ".lock");
@@ -115,9 +115,12 @@ TEST_F(UlozisteNejlepsich,
   const TUlozisteSkore::TPridano prvni = uloziste.Pridej(hra("Eva", 300));
   const TUlozisteSkore::TPridano druha = uloziste.Pridej(hra("Eva", 700));
 
-  EXPECT_TRUE(prvni.chyba.startsWith(Chyba)) << prvni.chyba.toStdString();
-  EXPECT_FALSE(druha.chyba.isEmpty());
-  EXPECT_EQ(uloziste.Hlaseni(), QStringList{prvni.chyba}) << "told once";
+  ASSERT_FALSE(prvni.ulozeno);
+  EXPECT_TRUE(prvni.ulozeno.chyba().text.startsWith(Chyba))
+      << TextChyby(prvni.ulozeno);
+  EXPECT_FALSE(druha.ulozeno);
+  EXPECT_EQ(uloziste.Hlaseni(), QStringList{prvni.ulozeno.chyba().text})
+      << "told once";
   EXPECT_EQ(ObsahSouboru(cesta()), puvodni);
   EXPECT_EQ(skore(druha.tabulka), (std::vector<int>{700, 500, 300}));
   EXPECT_EQ(druha.misto, 0);
@@ -125,10 +128,10 @@ TEST_F(UlozisteNejlepsich,
   EXPECT_EQ(uloziste.Tabulka().PosledniJmeno, "Eva");
 
   zamek.reset();
-  ASSERT_EQ(jina.Pridej(hra("Jiná", 400)).chyba, QString());
+  ASSERT_TRUE(jina.Pridej(hra("Jiná", 400)).ulozeno);
   const TUlozisteSkore::TPridano treti = uloziste.Pridej(hra("Eva", 100));
 
-  EXPECT_EQ(treti.chyba, QString());
+  EXPECT_EQ(TextChyby(treti.ulozeno), "");
   const TNejlepsiSkore ulozena = SouborSkore::Nacti(cesta()).tabulka;
   EXPECT_EQ(skore(ulozena), (std::vector<int>{700, 500, 400, 300, 100}));
   EXPECT_EQ(ulozena.PosledniJmeno, "Eva");
@@ -143,8 +146,8 @@ TEST_F(UlozisteNejlepsich,
 TEST_F(UlozisteNejlepsich, TwoCopiesSavingInTurnKeepBothGamesAndEachItsName) {
   TUlozisteSkore prvni(cesta());
   TUlozisteSkore druha(cesta());
-  ASSERT_EQ(prvni.Pridej(hra("Anna", 300)).chyba, QString());
-  ASSERT_EQ(druha.Pridej(hra("Boris", 200)).chyba, QString());
+  ASSERT_TRUE(prvni.Pridej(hra("Anna", 300)).ulozeno);
+  ASSERT_TRUE(druha.Pridej(hra("Boris", 200)).ulozeno);
 
   const TNejlepsiSkore ulozena = SouborSkore::Nacti(cesta()).tabulka;
   EXPECT_EQ(skore(ulozena), (std::vector<int>{300, 200}));
@@ -184,7 +187,7 @@ TEST_F(UlozisteNejlepsich, TwoCopiesSavingAtOnceLoseNoGame) {
               const int body = 1000 + 2 * kolo + k;
               const bool ok =
                   uloziste.Pridej(hra(QStringLiteral("Kopie %1").arg(k), body))
-                      .chyba.isEmpty();
+                      .ulozeno.ok();
               ::_exit(ok ? 0 : 1);
             }
           }

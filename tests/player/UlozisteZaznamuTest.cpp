@@ -75,11 +75,11 @@ TEST_F(UlozisteZaznamu, AFinishedGameIsNamedByWhenItBeganAndVerifies) {
   ASSERT_NE(zaznam.hlavicka().konec, TKonecZaznamu::Rozehrana);
   const auto prvni = uloziste.UlozDohranou(zaznam);
   const auto druha = uloziste.UlozDohranou(zaznam);
-  EXPECT_EQ(prvni.soubor, "hra-20251206-054640.zaznam");
-  EXPECT_EQ(druha.soubor, "hra-20251206-054640-2.zaznam");
-  EXPECT_TRUE(prvni.chyba.isEmpty() && druha.chyba.isEmpty());
-  const TNactenyZaznam nacteny = TUlozisteZaznamu::Nacti(cesta(prvni.soubor));
-  ASSERT_TRUE(nacteny.zaznam) << nacteny.chyba.toStdString();
+  ASSERT_TRUE(prvni && druha) << TextChyby(prvni) << TextChyby(druha);
+  EXPECT_EQ(*prvni, "hra-20251206-054640.zaznam");
+  EXPECT_EQ(*druha, "hra-20251206-054640-2.zaznam");
+  const TNactenyZaznam nacteny = TUlozisteZaznamu::Nacti(cesta(*prvni));
+  ASSERT_TRUE(nacteny.zaznam) << TextChyby(nacteny.zaznam);
   EXPECT_TRUE(*nacteny.zaznam == zaznam);
 }
 
@@ -87,8 +87,8 @@ TEST_F(UlozisteZaznamu, KeepsTheLastTwentyTheTablesAndTheGameInProgress) {
   std::vector<QString> soubory;
   for (int i = 0; i < 30; ++i)
     soubory.push_back(
-        uloziste.UlozDohranou(prohranaHra(1'765'000'000 + 3600 * i)).soubor);
-  ASSERT_TRUE(uloziste.UlozRozehranou(prohranaHra(1)).isEmpty());
+        *uloziste.UlozDohranou(prohranaHra(1'765'000'000 + 3600 * i)));
+  ASSERT_TRUE(uloziste.UlozRozehranou(prohranaHra(1)));
   ZapisSoubor(cesta("a-moje.zaznam"), "kept by the player");
   TZaznamSkore vTabulce;
   vTabulce.zaznam = soubory[2];
@@ -107,7 +107,7 @@ TEST_F(UlozisteZaznamu, KeepsTheLastTwentyTheTablesAndTheGameInProgress) {
 
 TEST_F(UlozisteZaznamu, ATableEntryIsVerifiedOnlyByItsOwnRecordAsItWas) {
   const TZaznam zaznam = prohranaHra(1'765'000'000);
-  const QString soubor = uloziste.UlozDohranou(zaznam).soubor;
+  const QString soubor = *uloziste.UlozDohranou(zaznam);
   const TZaznamSkore zapis{
       "Jana", zaznam.hlavicka().skore, zaznam.hlavicka().level,
       {},     Rychlosti::Bezna,        soubor};
@@ -152,7 +152,7 @@ TEST_F(UlozisteZaznamu, AFifoADeviceOrAFolderIsRefusedWithAReason) {
     const TPotomek p = VOmezenemPotomku(
         [&c] {
           const TNactenyZaznam n = TUlozisteZaznamu::Nacti(c);
-          return n.zaznam ? std::string("read") : n.chyba.toStdString();
+          return n.zaznam ? std::string("read") : TextChyby(n.zaznam);
         },
         10, 100);
     ASSERT_TRUE(p.dobehl) << c.toStdString() << ": " << p.proc;
@@ -179,9 +179,9 @@ TEST_F(UlozisteZaznamu, ALinkByARecordsNameIsNotFollowedOutOfTheFolder) {
       {},     Rychlosti::Bezna,        soubor};
 
   const TNactenyZaznam odkazem = TUlozisteZaznamu::Nacti(cesta(soubor));
-  EXPECT_FALSE(odkazem.zaznam);
-  EXPECT_TRUE(odkazem.chyba.contains(QStringLiteral("odkaz")))
-      << odkazem.chyba.toStdString();
+  ASSERT_FALSE(odkazem.zaznam);
+  EXPECT_TRUE(odkazem.zaznam.chyba().text.contains(QStringLiteral("odkaz")))
+      << TextChyby(odkazem.zaznam);
   EXPECT_FALSE(Overeno(zapis, uloziste));
 
   ASSERT_TRUE(QFile::remove(cesta(soubor)));
@@ -195,7 +195,7 @@ TEST(UlozisteZaznamuNaPlnemDisku, KeepsTheGameInProgressAsItWasAndSaysWhy) {
   if (!disk.pripojen())
     GTEST_SKIP() << disk.proc().toStdString();
   TUlozisteZaznamu uloziste(disk.slozka());
-  ASSERT_TRUE(uloziste.UlozRozehranou(prohranaHra(1)).isEmpty());
+  ASSERT_TRUE(uloziste.UlozRozehranou(prohranaHra(1)));
   const QString soubor = disk.cesta(TUlozisteZaznamu::Rozehrana);
   const QByteArray puvodni = ObsahSouboru(soubor);
   ASSERT_TRUE(disk.zaplnit());
@@ -203,11 +203,12 @@ TEST(UlozisteZaznamuNaPlnemDisku, KeepsTheGameInProgressAsItWasAndSaysWhy) {
   TZaznam delsi = prohranaHra(2);
   for (int i = 0; i < 100'000; ++i)
     delsi.PridejKrok(1 + i % 700);
-  const QString chyba = uloziste.UlozRozehranou(delsi);
+  const TVysledek<void> ulozeno = uloziste.UlozRozehranou(delsi);
 
-  EXPECT_FALSE(chyba.isEmpty());
+  ASSERT_FALSE(ulozeno);
+  EXPECT_FALSE(ulozeno.chyba().text.isEmpty());
   EXPECT_EQ(ObsahSouboru(soubor), puvodni);
-  EXPECT_FALSE(uloziste.UlozDohranou(delsi).chyba.isEmpty());
+  EXPECT_FALSE(uloziste.UlozDohranou(delsi));
 }
 
 } // namespace

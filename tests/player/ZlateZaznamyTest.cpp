@@ -2,6 +2,8 @@
 // Records of games played through the real window, kept in the repository:
 // they must replay, under the rules of today, to what they did then.
 
+#include "Pripravky.h"
+
 #include "player/PrehraniZaznamu.h"
 #include "player/UlozisteZaznamu.h"
 
@@ -38,9 +40,9 @@ TEST(ZlateZaznamy, ReplayToWhatTheyDidWhenPlayed) {
     ++zaznamu;
     const TNactenyZaznam n =
         TUlozisteZaznamu::Nacti(QDir(Slozka).filePath(casti[0]));
-    ASSERT_TRUE(n.zaznam) << n.chyba.toStdString();
+    ASSERT_TRUE(n.zaznam) << TextChyby(n.zaznam);
     const TOvereniZaznamu o = OverZaznam(*n.zaznam);
-    EXPECT_TRUE(o.souhlasi) << o.duvod;
+    EXPECT_TRUE(o.souhlasi) << Duvod(o.duvod);
     EXPECT_EQ(nazev(o.konec), casti[1].toStdString());
     EXPECT_EQ(o.skore, casti[2].toInt());
     EXPECT_EQ(o.level, casti[3].toInt());

@@ -83,11 +83,10 @@ TEST_P(PlatneBitmapy, LoadWithTheColoursTheyHold) {
   const PlatnaBitmapa &p = GetParam();
   QTemporaryDir slozka;
   const QString cesta = uloz(slozka, p.bmp.data());
-  QString chyba;
+  const TVysledek<QImage> nacteny = NactiBitmapu(cesta);
 
-  const QImage obrazek = NactiBitmapu(cesta, chyba);
-
-  ASSERT_FALSE(obrazek.isNull()) << chyba.toStdString();
+  ASSERT_TRUE(nacteny) << nacteny.chyba().text.toStdString();
+  const QImage &obrazek = *nacteny;
   EXPECT_EQ(obrazek.format(), QImage::Format_RGB32);
   ASSERT_EQ(obrazek.size(), QSize(static_cast<int>(p.radky[0].size()),
                                   static_cast<int>(p.radky.size())));
@@ -227,10 +226,11 @@ TEST_P(NeplatneBitmapy, AreRefusedNamingTheFileAndTheFault) {
   const NeplatnaBitmapa &p = GetParam();
   QTemporaryDir slozka;
   const QString cesta = uloz(slozka, p.data);
-  QString chyba;
+  const TVysledek<QImage> nacteny = NactiBitmapu(cesta);
 
-  EXPECT_TRUE(NactiBitmapu(cesta, chyba).isNull());
-
+  ASSERT_FALSE(nacteny);
+  const QString &chyba = nacteny.chyba().text;
+  EXPECT_EQ(nacteny.chyba().soubor, cesta);
   EXPECT_TRUE(chyba.contains(cesta)) << chyba.toStdString();
   EXPECT_TRUE(chyba.contains(QString::fromUtf8(p.vChybe)))
       << chyba.toStdString();
@@ -308,10 +308,9 @@ INSTANTIATE_TEST_SUITE_P(
 // the complement of `bajt`, so a pixel nothing writes differs between runs.
 QImage nactiPoPrepisuPameti(const QString &cesta, int bajt) {
   mallopt(M_PERTURB, bajt);
-  QString chyba;
-  QImage obrazek = NactiBitmapu(cesta, chyba);
+  const TVysledek<QImage> nacteny = NactiBitmapu(cesta);
   mallopt(M_PERTURB, 0);
-  return obrazek;
+  return nacteny ? *nacteny : QImage();
 }
 
 TEST(KomprimovaneBitmapy, PixelsTheDataSkipsAreTheSameWhateverMemoryHeld) {
@@ -479,11 +478,10 @@ TEST_P(VyrezCihly, KeepsExactlyTheTopLeftPartThatQtWouldShow) {
   const QString cesta = uloz(slozka, bmp.data());
   const QImage cely = celyOdQt(bmp.data(), p.velikost, p.komprese != 0);
   ASSERT_EQ(cely.size(), p.velikost) << "Qt could not decode the whole file";
-  QString chyba;
+  const TVysledek<QImage> nacteny = NactiBitmapu(cesta, {.vyrez = Cihla});
 
-  const QImage vyrez = NactiBitmapu(cesta, chyba, {.vyrez = Cihla});
-
-  ASSERT_FALSE(vyrez.isNull()) << chyba.toStdString();
+  ASSERT_TRUE(nacteny) << nacteny.chyba().text.toStdString();
+  const QImage &vyrez = *nacteny;
   EXPECT_EQ(vyrez.format(), QImage::Format_RGB32);
   const QRect cast(QPoint(0, 0), p.velikost.boundedTo(Cihla));
   ASSERT_EQ(vyrez.size(), cast.size());
@@ -516,11 +514,10 @@ TEST(VelkeSoubory, APictureAtTheStartOfAHugeFileLoadsReadingOnlyItsPixels) {
 
   const TPotomek potomek = VOmezenemPotomku(
       [&] {
-        QString chyba;
-        const QImage obrazek = NactiBitmapu(cesta, chyba);
-        return obrazek.isNull() ? chyba.toStdString()
-                                : std::to_string(obrazek.width()) + " x " +
-                                      std::to_string(obrazek.height());
+        const TVysledek<QImage> obrazek = NactiBitmapu(cesta);
+        return !obrazek ? obrazek.chyba().text.toStdString()
+                        : std::to_string(obrazek->width()) + " x " +
+                              std::to_string(obrazek->height());
       },
       10, 64);
 

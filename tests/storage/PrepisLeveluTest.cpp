@@ -52,8 +52,10 @@ TEST_P(PrepisNaMiste, ReplacesALinkNotItsTargetAndRefusesWhatIsNoFile) {
   const QByteArray cilObsah =
       S_ISREG(cilPredtim.st_mode) ? ObsahSouboru(cil) : QByteArray();
 
-  const TPotomek potomek = VOmezenemPotomku(
-      [] { return TUlozisteLevelu::Prepis(2, Novy).chyba.toStdString(); });
+  const TPotomek potomek = VOmezenemPotomku([] {
+    const TVysledek<TUlozenyLevel> prepsany = TUlozisteLevelu::Prepis(2, Novy);
+    return prepsany ? std::string() : prepsany.chyba().text.toStdString();
+  });
 
   ASSERT_TRUE(potomek.dobehl) << potomek.proc;
   const QString chyba = QString::fromStdString(potomek.vystup);

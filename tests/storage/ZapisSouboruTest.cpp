@@ -22,7 +22,15 @@
 
 namespace {
 
-using TStav = TVysledekZapisu::TStav;
+// The kind of failure as a number, "ok" when written.
+std::string Druh(const TVysledek<void> &vysledek) {
+  return vysledek ? "ok" : std::to_string(int(vysledek.chyba().druh));
+}
+
+// The reason, for a failed expectation.
+std::string Proc(const TVysledek<void> &vysledek) {
+  return vysledek ? std::string() : vysledek.chyba().text.toStdString();
+}
 
 const QByteArray Stare = "stary obsah\n";
 const QByteArray Nove = "novy obsah, delsi nez stary\n";
@@ -39,9 +47,9 @@ TEST_F(ZapisCelehoSouboru,
        ReplacesAFileWholeReadableByOthersWithNothingLeftBeside) {
   ZapisSoubor(cesta(), Stare + QByteArray(500, 's'));
 
-  const TVysledekZapisu vysledek = ZapisSouboru::Nahrad(cesta(), Nove);
+  const TVysledek<void> vysledek = ZapisSouboru::Nahrad(cesta(), Nove);
 
-  EXPECT_TRUE(vysledek.ok()) << vysledek.proc.toStdString();
+  EXPECT_TRUE(vysledek.ok()) << Proc(vysledek);
   EXPECT_EQ(ObsahSouboru(cesta()), Nove);
   EXPECT_EQ(ZaznamNazvu(cesta()).st_mode & 0777, 0644u);
   EXPECT_EQ(PolozkySlozky(slozka.path()), QStringList{"soubor"});
@@ -55,9 +63,9 @@ TEST_F(ZapisCelehoSouboru, ReplacesASymlinkItselfAndLeavesItsTargetAlone) {
   ZapisSoubor(cil, Stare);
   ASSERT_TRUE(QFile::link(cil, cesta()));
 
-  const TVysledekZapisu vysledek = ZapisSouboru::Nahrad(cesta(), Nove);
+  const TVysledek<void> vysledek = ZapisSouboru::Nahrad(cesta(), Nove);
 
-  EXPECT_TRUE(vysledek.ok()) << vysledek.proc.toStdString();
+  EXPECT_TRUE(vysledek.ok()) << Proc(vysledek);
   EXPECT_TRUE(S_ISREG(ZaznamNazvu(cesta()).st_mode));
   EXPECT_EQ(ObsahSouboru(cesta()), Nove);
   EXPECT_EQ(ObsahSouboru(cil), Stare);
@@ -95,18 +103,16 @@ TEST_P(NeniSoubor, IsRefusedByBothWritersAndLeftAsItWas) {
   const struct stat predtim = ZaznamNazvu(cesta());
 
   const TPotomek potomek = VOmezenemPotomku([&] {
-    const TVysledekZapisu nahrad = ZapisSouboru::Nahrad(cesta(), Nove);
-    const TVysledekZapisu novy = ZapisSouboru::ZapisNovy(cesta(), Nove);
-    return std::to_string(int(nahrad.stav)) + ' ' +
-           std::to_string(int(novy.stav)) + ' ' + nahrad.proc.toStdString();
+    const TVysledek<void> nahrad = ZapisSouboru::Nahrad(cesta(), Nove);
+    const TVysledek<void> novy = ZapisSouboru::ZapisNovy(cesta(), Nove);
+    return Druh(nahrad) + ' ' + Druh(novy) + ' ' + Proc(nahrad);
   });
 
   ASSERT_TRUE(potomek.dobehl) << potomek.proc;
-  EXPECT_EQ(potomek.vystup.substr(0, 4),
-            std::to_string(int(TStav::Selhalo)) + ' ' +
-                std::to_string(int(TStav::Obsazeno)) + ' ')
-      << potomek.vystup;
-  EXPECT_GT(potomek.vystup.size(), 4u) << "the refusal says why";
+  const std::string druhy = std::to_string(int(TDruhChyby::NelzeZapsat)) + ' ' +
+                            std::to_string(int(TDruhChyby::Obsazeno)) + ' ';
+  EXPECT_EQ(potomek.vystup.substr(0, druhy.size()), druhy) << potomek.vystup;
+  EXPECT_GT(potomek.vystup.size(), druhy.size()) << "the refusal says why";
   const struct stat potom = ZaznamNazvu(cesta());
   EXPECT_EQ(potom.st_mode, predtim.st_mode);
   EXPECT_EQ(potom.st_ino, predtim.st_ino);
@@ -130,8 +136,10 @@ TEST_F(ZapisCelehoSouboru, ANewFileIsNotWrittenOverAFileNorThroughABrokenLink) {
 
   for (const char *jmeno : {"soubor", "odkaz"}) {
     SCOPED_TRACE(jmeno);
-    EXPECT_EQ(ZapisSouboru::ZapisNovy(cesta(jmeno), Nove).stav,
-              TStav::Obsazeno);
+    const TVysledek<void> vysledek =
+        ZapisSouboru::ZapisNovy(cesta(jmeno), Nove);
+    ASSERT_FALSE(vysledek);
+    EXPECT_EQ(vysledek.chyba().druh, TDruhChyby::Obsazeno);
   }
 
   EXPECT_EQ(ObsahSouboru(cesta(QStringLiteral("soubor"))), Stare);
@@ -147,7 +155,7 @@ TEST_F(ZapisCelehoSouboru, ANewFileIsNotWrittenOverAFileNorThroughABrokenLink) {
 // Both writers, for what they share.
 struct TZapisovac {
   const char *nazev;
-  TVysledekZapisu (*zapis)(const QString &, const QByteArray &);
+  TVysledek<void> (*zapis)(const QString &, const QByteArray &);
   const char *jmeno; // what it writes: over the old file, or a new one
 };
 const TZapisovac Zapisovace[] = {
@@ -176,10 +184,11 @@ TEST(ZapisNaDiskKteryNebere, FailsWithAReasonAndKeepsTheOldFileWhole) {
 
     for (const TZapisovac &z : Zapisovace) {
       SCOPED_TRACE(z.nazev);
-      const TVysledekZapisu vysledek =
+      const TVysledek<void> vysledek =
           z.zapis(disk.cesta(z.jmeno), QByteArray(64 * 1024, 'n'));
-      EXPECT_EQ(vysledek.stav, TStav::Selhalo);
-      EXPECT_FALSE(vysledek.proc.isEmpty());
+      ASSERT_FALSE(vysledek);
+      EXPECT_EQ(vysledek.chyba().druh, TDruhChyby::NelzeZapsat);
+      EXPECT_FALSE(vysledek.chyba().text.isEmpty());
     }
 
     EXPECT_EQ(ObsahSouboru(disk.cesta(QStringLiteral("soubor"))), Stare);

@@ -4,12 +4,14 @@
 #include "editor/EditorLevelu.h"
 #include "editor/RozvrzeniEditoru.h"
 #include "game/Hra.h"
+#include "player/FormatZaznamu.h"
 #include "player/OverovaniZaznamu.h"
 #include "player/SouborSkore.h"
 #include "player/UlozisteZaznamu.h"
 #include "storage/Cesty.h"
 #include "storage/LevelSoubor.h"
 #include "storage/UlozisteLevelu.h"
+#include "tests/autopilot/DlouhyZaznam.h"
 #include "ui/About.h"
 #include "ui/DialogNastaveni.h"
 #include "ui/Jazyk.h"
@@ -38,6 +40,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTimer>
 #include <QTranslator>
@@ -930,7 +933,9 @@ TEST_P(KonecProgramu, AsksAboutTheEditorsUnsavedGridFromEveryWayOut) {
         data.cesta(QStringLiteral("maps/level_%1.map").arg(cislo));
     EXPECT_EQ(QFileInfo::exists(soubor), p.ulozeno);
     if (p.ulozeno) {
-      EXPECT_EQ(LevelSoubor::Cti(soubor).kody, mrizka);
+      const TVysledek<TMapa> ulozena = LevelSoubor::Cti(soubor);
+      ASSERT_TRUE(ulozena) << TextChyby(ulozena);
+      EXPECT_EQ(*ulozena, mrizka);
       EXPECT_EQ(zpravy.size(), 1) << "where it was saved";
       ++cislo;
     }
@@ -939,7 +944,9 @@ TEST_P(KonecProgramu, AsksAboutTheEditorsUnsavedGridFromEveryWayOut) {
       EXPECT_TRUE(editor.NeulozeneZmeny());
     }
     if (p.odpoved == Zpravy::Naloz::Ulozit && !p.ulozeno) {
-      EXPECT_EQ(chyby, QStringList{TUlozisteLevelu::Odmitnuti(mrizka)});
+      const TVysledek<void> odmitnuti = TUlozisteLevelu::Odmitnuti(mrizka);
+      ASSERT_FALSE(odmitnuti);
+      EXPECT_EQ(chyby, QStringList{odmitnuti.chyba().text});
     } else {
       EXPECT_TRUE(chyby.isEmpty());
     }
@@ -1009,7 +1016,8 @@ TEST_P(ZkouskaOdmitnuta, CtrlTRefusesItWithTheMessageOfUlozLevel) {
   EXPECT_TRUE(otevrenPoZkousce);
   ASSERT_EQ(chyby.size(), 2) << "Ctrl+T, then Uloz level";
   EXPECT_EQ(chyby[0], chyby[1]);
-  EXPECT_EQ(chyby[0], TUlozisteLevelu::Odmitnuti(editor.Mapa()));
+  EXPECT_EQ(chyby[0].toStdString(),
+            TextChyby(TUlozisteLevelu::Odmitnuti(editor.Mapa())));
   EXPECT_FALSE(partie().zkouska());
   EXPECT_EQ(partie().level(), 1);
   EXPECT_EQ(partie().stav(), TStavHry::Bezi);
@@ -1102,6 +1110,42 @@ TEST_F(HlavniOkno, ShowsItsTextsInEachLanguage) {
     EXPECT_EQ(najdi<QMenu>("menuHra")->title(), QString::fromUtf8(p.hra));
     EXPECT_EQ(najdi<QAction>("akcePauza")->text(), QString::fromUtf8(p.pauza));
   }
+}
+
+// Why a record is unreadable, or does not replay to what it claims, is told
+// in the window's language, as every text of the records' list is.
+TEST_F(HlavniOkno, TheRecordsListSaysWhyARecordFailsInTheWindowsLanguage) {
+  QTemporaryDir slozka;
+  const TUlozisteZaznamu zaznamy(slozka.path());
+  TZaznam podvrzeny = DlouhyZaznam(100, {10, 10}, {100, 20}, false);
+  const THlavickaZaznamu h = podvrzeny.hlavicka();
+  podvrzeny.setVysledek(h.konec, h.skore + 500, h.level, h.zivoty);
+  const std::vector<std::uint8_t> bajty = FormatZaznamu::Zapis(podvrzeny);
+  ZapisSoubor(zaznamy.cesta(QStringLiteral("hra-19990101-000000.zaznam")),
+              QByteArray(reinterpret_cast<const char *>(bajty.data()),
+                         static_cast<qsizetype>(bajty.size())));
+  ZapisSoubor(zaznamy.cesta(QStringLiteral("hra-19980101-000000.zaznam")),
+              "nonsense");
+
+  const TPreklad preklad(Jazyk::TJazyk::Anglictina);
+  TOverovaniZaznamu overovani;
+  TfrmZaznamy seznam(nullptr);
+  seznam.Napln(zaznamy, overovani);
+  const auto *t = seznam.findChild<QTableWidget *>(QStringLiteral("tabulka"));
+  ASSERT_EQ(t->rowCount(), 2);
+  ASSERT_TRUE(Dokud([t] {
+    return !t->item(0, 5)->toolTip().isEmpty() &&
+           !t->item(1, 5)->toolTip().isEmpty();
+  }));
+
+  EXPECT_EQ(t->item(0, 5)->text(), "not verified");
+  EXPECT_EQ(t->item(0, 5)->toolTip(),
+            QStringLiteral("the score comes out as %1, the record claims %2")
+                .arg(h.skore)
+                .arg(h.skore + 500));
+  EXPECT_EQ(t->item(1, 5)->text(), "unreadable");
+  EXPECT_EQ(t->item(1, 5)->toolTip(),
+            "it is not a game record (the mark at the start is missing)");
 }
 
 // Whatever font stands in for the window's, no text runs past the window's

@@ -373,13 +373,14 @@ TDlouheZaznamy dlouheZaznamy(TUlozisteZaznamu &zaznamy, int kolik,
   const THlavickaZaznamu &h = d.zaznam.hlavicka();
   EXPECT_EQ(h.konec, TKonecZaznamu::GameOver);
   for (int i = 0; i < kolik; ++i) {
-    const TUlozisteZaznamu::TUlozeno ulozeno = zaznamy.UlozDohranou(d.zaznam);
-    EXPECT_TRUE(ulozeno.chyba.isEmpty()) << ulozeno.chyba.toStdString();
-    Zestarni(zaznamy.cesta(ulozeno.soubor));
-    d.soubory << ulozeno.soubor;
+    const TVysledek<QString> ulozeno = zaznamy.UlozDohranou(d.zaznam);
+    EXPECT_TRUE(ulozeno) << TextChyby(ulozeno);
+    const QString soubor = ulozeno ? *ulozeno : QString();
+    Zestarni(zaznamy.cesta(soubor));
+    d.soubory << soubor;
     d.tabulka.Pridej({QStringLiteral("Eva"), h.skore, h.level,
                       QDateTime::currentDateTime(), Rychlosti::Vychozi,
-                      ulozeno.soubor});
+                      soubor});
   }
   return d;
 }

@@ -98,7 +98,7 @@ TEST_F(ZaznamyOkna, TheGameGoingOnWhenTheWindowClosesIsKeptToResumeAsItStood) {
 
   const TNactenyZaznam n = TUlozisteZaznamu::Nacti(
       zaznamy().cesta(QString::fromLatin1(TUlozisteZaznamu::Rozehrana)));
-  ASSERT_TRUE(n.zaznam) << n.chyba.toStdString();
+  ASSERT_TRUE(n.zaznam) << TextChyby(n.zaznam);
   EXPECT_EQ(n.zaznam->pocetKroku(), 700u);
   TPrehraniZaznamu prehrani(*n.zaznam);
   prehrani.Zacni();
@@ -202,7 +202,7 @@ TEST_F(ZaznamyOkna, TheNextStartOffersTheGameLeftGoingOn) {
 TZaznam dlouhaRozehrana(TUlozisteZaznamu zaznamy, std::uint32_t kroku) {
   const TZaznam zaznam = DlouhyZaznam(kroku, {10, 10}, {100, 20}, false);
   EXPECT_EQ(zaznam.hlavicka().konec, TKonecZaznamu::Rozehrana);
-  EXPECT_TRUE(zaznamy.UlozRozehranou(zaznam).isEmpty());
+  EXPECT_TRUE(zaznamy.UlozRozehranou(zaznam));
   Zestarni(zaznamy.cesta(QString::fromLatin1(TUlozisteZaznamu::Rozehrana)));
   return zaznam;
 }
@@ -280,7 +280,7 @@ TEST_F(ZaznamyOkna, AGameBegunBeforeTheOfferCallsItOffAndKeepsTheOldOneAsLeft) {
   ASSERT_EQ(hry.size(), 1);
   const TNactenyZaznam odlozena =
       TUlozisteZaznamu::Nacti(zaznamy().cesta(hry[0]));
-  ASSERT_TRUE(odlozena.zaznam) << odlozena.chyba.toStdString();
+  ASSERT_TRUE(odlozena.zaznam) << TextChyby(odlozena.zaznam);
   EXPECT_EQ(odlozena.zaznam->hlavicka().konec, TKonecZaznamu::Opustena);
   EXPECT_EQ(odlozena.zaznam->pocetKroku(), zaznam.pocetKroku());
   const QStringList rozehrane =
@@ -305,7 +305,7 @@ TEST_F(ZaznamyOkna, AGameLeftForANewOneIsKeptAsLeft) {
   ASSERT_EQ(soubory.size(), 2) << soubory.join(' ').toStdString();
   const TNactenyZaznam n = TUlozisteZaznamu::Nacti(
       zaznamy().cesta(soubory.filter(QStringLiteral("hra-")).value(0)));
-  ASSERT_TRUE(n.zaznam) << n.chyba.toStdString();
+  ASSERT_TRUE(n.zaznam) << TextChyby(n.zaznam);
   EXPECT_EQ(n.zaznam->hlavicka().konec, TKonecZaznamu::Opustena);
   EXPECT_EQ(n.zaznam->pocetKroku(), 50u);
   EXPECT_TRUE(OverZaznam(*n.zaznam).souhlasi);

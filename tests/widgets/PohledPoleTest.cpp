@@ -97,9 +97,8 @@ protected:
     ASSERT_TRUE(VzorCihly().save(data_.cesta("images/Block_1.bmp"), "BMP"));
     data_.zapisObrazek(QStringLiteral("images/Block_2.bmp"), {30, 10},
                        QColor(BarvaDvojky));
-    QString chyba;
-    ASSERT_TRUE(obrazky_.NactiMicekAPlosinu(chyba)) << chyba.toStdString();
-    ASSERT_TRUE(obrazky_.NactiCihly(mapa_, chyba)) << chyba.toStdString();
+    ASSERT_TRUE(obrazky_.NactiMicekAPlosinu());
+    ASSERT_TRUE(obrazky_.NactiCihly(mapa_));
     pole_.PolozLevel(mapa_);
   }
 
