@@ -27,8 +27,8 @@
 #include "storage/Cesty.h"
 #include "storage/ObrazkyHry.h"
 #include "tests/autopilot/DlouhyZaznam.h"
-#include "ui/Main.h"
-#include "ui/Zaznamy.h"
+#include "ui/HlavniOkno.h"
+#include "ui/SeznamZaznamu.h"
 #include "widgets/Zpravy.h"
 
 #include <QAction>
@@ -111,9 +111,9 @@ long cislo(const char *promenna, long vychozi) {
 // Opens a table by its action in a window of its own, which has found out
 // nothing yet, and waits for every mark in the column; then again.
 void tabulka(const char *klic, const char *akce, int sloupec, THlidac &hlidac) {
-  TfrmMain okno;
+  THlavniOkno okno;
   okno.show();
-  dokud([&] { return okno.findChild<TfrmZaznamy *>() != nullptr; });
+  dokud([&] { return okno.findChild<TSeznamZaznamu *>() != nullptr; });
   for (const char *kolikrat : {"", "_znovu"}) {
     QElapsedTimer hodiny;
     double otevrenoMs = -1;
@@ -229,7 +229,7 @@ int main(int argc, char *argv[]) {
   {
     hlidac.vezmi();
     hodiny.restart();
-    TfrmMain okno;
+    THlavniOkno okno;
     okno.show();
     dokud([&] { return anoMs >= 0; });
     Mereni::Vypis("nabidka_za_s", nabidnutoS);

@@ -9,7 +9,7 @@
 
 #include "game/Hra.h"
 #include "tests/autopilot/Autopilot.h"
-#include "ui/Main.h"
+#include "ui/HlavniOkno.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -37,7 +37,7 @@ int main(int argc, char *argv[]) {
   QApplication aplikace(argc, argv);
   Mereni::Vypis("t_aplikace_ms", Mereni::MsOdStartu());
   Mereni::TTiky tiky;
-  TfrmMain frm;
+  THlavniOkno frm;
   // As the player presses them.
   const auto stiskni = [&frm](const char *tlacitko) {
     frm.findChild<QPushButton *>(QLatin1String(tlacitko))->click();

@@ -12,7 +12,7 @@
 
 #include "game/Hra.h"
 #include "tests/autopilot/Autopilot.h"
-#include "ui/Main.h"
+#include "ui/HlavniOkno.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -30,7 +30,7 @@ int main(int argc, char *argv[]) {
     return 2;
   }
   const bool postaru = std::strcmp(argv[1], "old") == 0;
-  TfrmMain frm;
+  THlavniOkno frm;
   // As the player presses them.
   const auto stiskni = [&frm](const char *tlacitko) {
     frm.findChild<QPushButton *>(QLatin1String(tlacitko))->click();

@@ -33,7 +33,7 @@ TMapa mapa(int cislo) {
 }
 
 // Milliseconds from asking for the list to its first drawing.
-double otevri(TfrmVyberLevelu &dialog) {
+double otevri(TVyberLevelu &dialog) {
   QElapsedTimer hodiny;
   double ms = 0;
   QTimer::singleShot(0, &dialog, [&] {
@@ -71,7 +71,7 @@ int main(int argc, char *argv[]) {
 
   Mereni::Vypis("levelu", levelu);
   Mereni::Vypis("vmhwm_pred_kb", static_cast<double>(Mereni::PametKB()));
-  TfrmVyberLevelu dialog(nullptr);
+  TVyberLevelu dialog(nullptr);
   Mereni::Vypis("prvni_otevreni_ms", otevri(dialog));
   Mereni::Vypis("druhe_otevreni_ms", otevri(dialog));
   Mereni::Vypis("vmhwm_po_kb", static_cast<double>(Mereni::PametKB()));

@@ -175,7 +175,7 @@ void TSezeniHry::THrana::udalosti(const TUdalosti &udalosti) {
 void TSezeniHry::THrana::zmena() {
   if (sezeni_.hra_.poradiZaznamu() > 0)
     sezeni_.pokracovani_.request_stop();
-  const QString chyba = sezeni_.ukladani_.Obnov(sezeni_.hra_);
+  const QString chyba = sezeni_.ukladani_.PoZmene(sezeni_.hra_);
   sezeni_.okno_.zmena();
   if (!chyba.isEmpty())
     sezeni_.okno_.chyba(chyba);

@@ -13,7 +13,7 @@ bool hraje(const THra &hra) {
 
 } // namespace
 
-QString TUkladaniZaznamu::Obnov(const THra &hra) {
+QString TUkladaniZaznamu::PoZmene(const THra &hra) {
   if (!hra.zaznam())
     return {};
   const TStavHry stav = hra.partie().stav();

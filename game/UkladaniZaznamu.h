@@ -20,7 +20,7 @@ public:
       : uloziste_(std::move(uloziste)) {}
 
   // After every change of the game: cheap while nothing needs writing.
-  QString Obnov(const THra &hra);
+  QString PoZmene(const THra &hra);
   // A game still going on is about to be replaced by a new one: it is kept as
   // left.
   QString PredNovouHrou(const THra &hra);

@@ -19,9 +19,9 @@ inline constexpr int VyskaCihly = 25;
 inline constexpr int PocetBunek = Sloupcu * Radku; // 272, held column-major
 
 // A level file is exactly this many signed 32-bit little-endian records.
-inline constexpr int VelikostZaznamu = 4; // bytes
+inline constexpr int VelikostBunkySouboru = 4; // bytes
 inline constexpr int VelikostLevelu =
-    PocetBunek * VelikostZaznamu; // 1088 bytes
+    PocetBunek * VelikostBunkySouboru; // 1088 bytes
 
 // Cell codes as stored in level files and painted by the editor.
 inline constexpr int KodPrazdna = 0;

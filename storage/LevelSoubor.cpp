@@ -45,7 +45,7 @@ TVysledek<TMapa> CtiZDat(QByteArrayView data, const QString &jmeno) {
   const auto *bajty = reinterpret_cast<const uchar *>(data.data());
   for (int k = 0; k < PocetBunek; ++k) {
     const std::int32_t kod =
-        qFromLittleEndian<qint32>(bajty + k * VelikostZaznamu);
+        qFromLittleEndian<qint32>(bajty + k * VelikostBunkySouboru);
     if (kod < KodPrazdna || kod > KodMax)
       return chyba(TDruhChyby::Poskozeny,
                    QCoreApplication::translate(
@@ -63,7 +63,8 @@ QByteArray Zapis(const TMapa &kody) {
   QByteArray data(Cihlobij::VelikostLevelu, '\0');
   auto *bajty = reinterpret_cast<uchar *>(data.data());
   for (int k = 0; k < Cihlobij::PocetBunek; ++k)
-    qToLittleEndian<qint32>(kody[k], bajty + k * Cihlobij::VelikostZaznamu);
+    qToLittleEndian<qint32>(kody[k],
+                            bajty + k * Cihlobij::VelikostBunkySouboru);
   return data;
 }
 

@@ -447,6 +447,49 @@
     </message>
 </context>
 <context>
+    <name>TDialogNastaveni</name>
+    <message>
+        <source>Nastavení</source>
+        <translation>Nastavení</translation>
+    </message>
+    <message>
+        <source>Rychlost míčku</source>
+        <translation>Rychlost míčku</translation>
+    </message>
+    <message>
+        <source>Ovládání pálky myší</source>
+        <translation>Ovládání pálky myší</translation>
+    </message>
+    <message>
+        <source>&amp;Klasické</source>
+        <translation>&amp;Klasické</translation>
+    </message>
+    <message>
+        <source>Levý okraj pálky jde za ukazatelem, jen nad pozadím a cihlami.</source>
+        <translation>Levý okraj pálky jde za ukazatelem, jen nad pozadím a cihlami.</translation>
+    </message>
+    <message>
+        <source>P&amp;lynulé</source>
+        <translation>P&amp;lynulé</translation>
+    </message>
+    <message>
+        <source>Střed pálky jde za ukazatelem kdekoli nad polem, až ke stěnám.</source>
+        <translation>Střed pálky jde za ukazatelem kdekoli nad polem, až ke stěnám.</translation>
+    </message>
+    <message>
+        <source>&amp;Držet ukazatel myši v poli, dokud míček běží</source>
+        <translation>&amp;Držet ukazatel myši v poli, dokud míček běží</translation>
+    </message>
+    <message>
+        <source>Pozastavit míček při přepnutí do &amp;jiné aplikace</source>
+        <translation>Pozastavit míček při přepnutí do &amp;jiné aplikace</translation>
+    </message>
+    <message>
+        <source>Pozastavit jej i pod &amp;vlastními okny hry (editor, tabulka, zprávy)</source>
+        <translation>Pozastavit jej i pod &amp;vlastními okny hry (editor, tabulka, zprávy)</translation>
+    </message>
+</context>
+<context>
     <name>TDohranySoubor</name>
     <message>
         <source>hra v záznamu už skončila</source>
@@ -545,325 +588,7 @@ Složka: %2</translation>
     </message>
 </context>
 <context>
-    <name>THra</name>
-    <message>
-        <source>Záznam této hry je plný: delší hru by už nešlo přehrát ani ověřit. Hra proto končí zde, jako byste ji opustili; její záznam zůstává mezi odehranými hrami.</source>
-        <translation>Záznam této hry je plný: delší hru by už nešlo přehrát ani ověřit. Hra proto končí zde, jako byste ji opustili; její záznam zůstává mezi odehranými hrami.</translation>
-    </message>
-    <message>
-        <source>míček nebo plošina mají jinou velikost, než se s nimi hrálo</source>
-        <translation>míček nebo plošina mají jinou velikost, než se s nimi hrálo</translation>
-    </message>
-    <message>
-        <source>hra v záznamu už skončila</source>
-        <translation>hra v záznamu už skončila</translation>
-    </message>
-</context>
-<context>
-    <name>TNastaveni</name>
-    <message>
-        <source>soubor je příliš velký</source>
-        <translation>soubor je příliš velký</translation>
-    </message>
-    <message>
-        <source>Nastavení %1 nelze načíst (%2), platí výchozí.</source>
-        <translation>Nastavení %1 nelze načíst (%2), platí výchozí.</translation>
-    </message>
-    <message>
-        <source>Hlasitost %1 % není mezi %2 a %3 %.</source>
-        <translation>Hlasitost %1 % není mezi %2 a %3 %.</translation>
-    </message>
-    <message>
-        <source>Nastavení nelze uložit: složku pro ně nelze určit.</source>
-        <translation>Nastavení nelze uložit: složku pro ně nelze určit.</translation>
-    </message>
-    <message>
-        <source>Nastavení nelze uložit do %1: %2</source>
-        <translation>Nastavení nelze uložit do %1: %2</translation>
-    </message>
-    <message>
-        <source>složku %1 nelze vytvořit</source>
-        <translation>složku %1 nelze vytvořit</translation>
-    </message>
-    <message>
-        <source>Nastavení %1 nelze načíst (%2), platí výchozí. Soubor je uschován jako %3.</source>
-        <translation>Nastavení %1 nelze načíst (%2), platí výchozí. Soubor je uschován jako %3.</translation>
-    </message>
-    <message>
-        <source>Nastavení %1 nelze načíst (%2) ani odložit stranou, platí výchozí. Do konce hry se nebudou ukládat.</source>
-        <translation>Nastavení %1 nelze načíst (%2) ani odložit stranou, platí výchozí. Do konce hry se nebudou ukládat.</translation>
-    </message>
-</context>
-<context>
-    <name>TObrazkyHry</name>
-    <message>
-        <source>Obrazek %1 ma %2; plosina musi byt siroka %3 az %4 px a vysoka nejvyse %5 px.</source>
-        <translation>Obrázek %1 má %2; pálka musí být široká %3 až %4 px a vysoká nejvýše %5 px.</translation>
-    </message>
-    <message>
-        <source>Obrazek %1 ma %2; micek smi mit nejvyse %3 x %4 px.</source>
-        <translation>Obrázek %1 má %2; míček smí mít nejvýše %3 × %4 px.</translation>
-    </message>
-</context>
-<context>
-    <name>TOvladaniNastaveni</name>
-    <message>
-        <source>Nas&amp;tavení…</source>
-        <translation>Nas&amp;tavení…</translation>
-    </message>
-</context>
-<context>
-    <name>TOvladaniPrehravani</name>
-    <message>
-        <source>Další level</source>
-        <translation>Další level</translation>
-    </message>
-    <message>
-        <source>Na konec</source>
-        <translation>Na konec</translation>
-    </message>
-    <message>
-        <source>Ukončit přehrávání</source>
-        <translation>Ukončit přehrávání</translation>
-    </message>
-    <message>
-        <source>Přehrávat</source>
-        <translation>Přehrávat</translation>
-    </message>
-    <message>
-        <source>Pauza</source>
-        <translation>Pauza</translation>
-    </message>
-</context>
-<context>
-    <name>TOvladaniZvuku</name>
-    <message>
-        <source>Zv&amp;uk</source>
-        <translation>Zv&amp;uk</translation>
-    </message>
-    <message>
-        <source>&amp;Hlasitost</source>
-        <translation>&amp;Hlasitost</translation>
-    </message>
-</context>
-<context>
-    <name>TPrehravac</name>
-    <message>
-        <source>bez zvuku, žádný zvukový výstup%1</source>
-        <translation>bez zvuku, žádný zvukový výstup%1</translation>
-    </message>
-</context>
-<context>
-    <name>TUkladaniZaznamu</name>
-    <message>
-        <source>Záznam hry nelze uložit: %1</source>
-        <translation>Záznam hry nelze uložit: %1</translation>
-    </message>
-    <message>
-        <source>Rozehranou hru nelze obnovit: %1</source>
-        <translation>Rozehranou hru nelze obnovit: %1</translation>
-    </message>
-</context>
-<context>
-    <name>TUlozisteLevelu</name>
-    <message>
-        <source>složku pro data hráče nelze určit (%1)</source>
-        <translation>složku pro data hráče nelze určit (%1)</translation>
-    </message>
-    <message>
-        <source>Level nelze ulozit do %1: %2</source>
-        <translation>Level nelze uložit do %1: %2</translation>
-    </message>
-    <message>
-        <source>slozku nelze vytvorit</source>
-        <translation>složku nelze vytvořit</translation>
-    </message>
-    <message>
-        <source>Level nelze uložit: nemá žádnou cihlu, kterou by šlo rozbít, takže by nešel dohrát.</source>
-        <translation>Level nelze uložit: nemá žádnou cihlu, kterou by šlo rozbít, takže by nešel dohrát.</translation>
-    </message>
-    <message>
-        <source>Level nelze ulozit: %1</source>
-        <translation>Level nelze uložit: %1</translation>
-    </message>
-    <message>
-        <source>Level nelze ulozit: %1.</source>
-        <translation>Level nelze uložit: %1.</translation>
-    </message>
-</context>
-<context>
-    <name>TUlozisteSkore</name>
-    <message>
-        <source>zámek nelze vytvořit, chybí práva</source>
-        <translation>zámek nelze vytvořit, chybí práva</translation>
-    </message>
-    <message>
-        <source>zámek nelze vytvořit</source>
-        <translation>zámek nelze vytvořit</translation>
-    </message>
-    <message>
-        <source>tabulku zamkla jiná spuštěná hra</source>
-        <translation>tabulku zamkla jiná spuštěná hra</translation>
-    </message>
-    <message>
-        <source>Nejlepší skóre nelze uložit: %1 (%2)</source>
-        <translation>Nejlepší skóre nelze uložit: %1 (%2)</translation>
-    </message>
-    <message>
-        <source>složku nelze vytvořit</source>
-        <translation>složku nelze vytvořit</translation>
-    </message>
-</context>
-<context>
-    <name>TUlozisteZaznamu</name>
-    <message>
-        <source>složka pro záznamy není známa</source>
-        <translation>složka pro záznamy není známa</translation>
-    </message>
-    <message>
-        <source>složku %1 nelze založit</source>
-        <translation>složku %1 nelze založit</translation>
-    </message>
-    <message>
-        <source>všechna jména pro záznam jsou obsazena</source>
-        <translation>všechna jména pro záznam jsou obsazena</translation>
-    </message>
-    <message>
-        <source>všechna jména pro rozehranou hru jsou obsazena</source>
-        <translation>všechna jména pro rozehranou hru jsou obsazena</translation>
-    </message>
-    <message>
-        <source>Rozehranou hru %1 nelze obnovit (%2). Je uschována jako %3.</source>
-        <translation>Rozehranou hru %1 nelze obnovit (%2). Je uschována jako %3.</translation>
-    </message>
-    <message>
-        <source>Rozehranou hru %1 nelze obnovit (%2) ani odložit stranou; zůstává, jak je.</source>
-        <translation>Rozehranou hru %1 nelze obnovit (%2) ani odložit stranou; zůstává, jak je.</translation>
-    </message>
-</context>
-<context>
-    <name>TZdrojLeveluHry</name>
-    <message>
-        <source>Soubor se nepodarilo otevrit
-</source>
-        <translation>Soubor se nepodařilo otevřít
-</translation>
-    </message>
-</context>
-<context>
-    <name>TZobrazeniHry</name>
-    <message>
-        <source>Míček vypustíte klávesou P nebo tlačítkem Pokracuj</source>
-        <translation>Míček vypustíte klávesou P nebo tlačítkem Pokračuj</translation>
-    </message>
-    <message>
-        <source>Level %1</source>
-        <translation>Level %1</translation>
-    </message>
-    <message>
-        <source>Hru začnete tlačítkem Start nebo klávesou Enter
-</source>
-        <translation>Hru začnete tlačítkem Start nebo klávesou Enter
-</translation>
-    </message>
-    <message>
-        <source>Pauza</source>
-        <translation>Pauza</translation>
-    </message>
-    <message>
-        <source>Pokračujte klávesou P</source>
-        <translation>Pokračujte klávesou P</translation>
-    </message>
-    <message>
-        <source>Míček ztracen</source>
-        <translation>Míček ztracen</translation>
-    </message>
-    <message>
-        <source>Game Over</source>
-        <translation>Konec hry</translation>
-    </message>
-    <message>
-        <source>Novou hru začnete tlačítkem Start
-</source>
-        <translation>Novou hru začnete tlačítkem Start
-</translation>
-    </message>
-    <message>
-        <source>Vítězství!</source>
-        <translation>Vítězství!</translation>
-    </message>
-    <message>
-        <source>Gratulujeme! Dohráli jste všechny levely se skóre %1.</source>
-        <translation>Gratulujeme! Dohráli jste všechny levely se skóre %1.</translation>
-    </message>
-    <message>
-        <source>Zkouška</source>
-        <translation>Zkouška</translation>
-    </message>
-    <message>
-        <source>Rychlost míčku: %1 (R) · Ovládání pálky: %2 (O)</source>
-        <translation>Rychlost míčku: %1 (R) · Ovládání pálky: %2 (O)</translation>
-    </message>
-</context>
-<context>
-    <name>TZvuk</name>
-    <message>
-        <source>soubor je příliš velký</source>
-        <translation>soubor je příliš velký</translation>
-    </message>
-    <message>
-        <source>není to soubor WAV</source>
-        <translation>není to soubor WAV</translation>
-    </message>
-    <message>
-        <source>jen 16bitové PCM, mono, 44100 Hz</source>
-        <translation>jen 16bitové PCM, mono, 44100 Hz</translation>
-    </message>
-    <message>
-        <source>nesprávná délka dat</source>
-        <translation>nesprávná délka dat</translation>
-    </message>
-    <message>
-        <source>chybí formát nebo data</source>
-        <translation>chybí formát nebo data</translation>
-    </message>
-</context>
-<context>
-    <name>TZvuky</name>
-    <message>
-        <source>zvuk %1 nelze načíst: %2</source>
-        <translation>zvuk %1 nelze načíst: %2</translation>
-    </message>
-    <message>
-        <source>bez zvuku: %1</source>
-        <translation>bez zvuku: %1</translation>
-    </message>
-    <message>
-        <source>bez zvuku: %1 není soubor</source>
-        <translation>bez zvuku: %1 není soubor</translation>
-    </message>
-</context>
-<context>
-    <name>TfrmAbout</name>
-    <message>
-        <source>O programu</source>
-        <translation>O programu</translation>
-    </message>
-    <message>
-        <source>Cihlobij
-Verze %1
-
-Odrazejte micek palkou a rozbijte vsechny cihly.
-Nove levely si nakreslite v editoru.</source>
-        <translation>Cihlobij
-Verze %1
-
-Odrážejte míček pálkou a rozbijte všechny cihly.
-Nové levely si nakreslíte v editoru.</translation>
-    </message>
-</context>
-<context>
-    <name>TfrmMain</name>
+    <name>THlavniOkno</name>
     <message>
         <source>Pauza</source>
         <translation>Pauza</translation>
@@ -1006,124 +731,135 @@ Nové levely si nakreslíte v editoru.</translation>
     </message>
 </context>
 <context>
-    <name>TfrmNastaveni</name>
+    <name>THra</name>
     <message>
-        <source>Nastavení</source>
-        <translation>Nastavení</translation>
+        <source>Záznam této hry je plný: delší hru by už nešlo přehrát ani ověřit. Hra proto končí zde, jako byste ji opustili; její záznam zůstává mezi odehranými hrami.</source>
+        <translation>Záznam této hry je plný: delší hru by už nešlo přehrát ani ověřit. Hra proto končí zde, jako byste ji opustili; její záznam zůstává mezi odehranými hrami.</translation>
     </message>
     <message>
-        <source>Rychlost míčku</source>
-        <translation>Rychlost míčku</translation>
+        <source>míček nebo plošina mají jinou velikost, než se s nimi hrálo</source>
+        <translation>míček nebo plošina mají jinou velikost, než se s nimi hrálo</translation>
     </message>
     <message>
-        <source>Ovládání pálky myší</source>
-        <translation>Ovládání pálky myší</translation>
-    </message>
-    <message>
-        <source>&amp;Klasické</source>
-        <translation>&amp;Klasické</translation>
-    </message>
-    <message>
-        <source>Levý okraj pálky jde za ukazatelem, jen nad pozadím a cihlami.</source>
-        <translation>Levý okraj pálky jde za ukazatelem, jen nad pozadím a cihlami.</translation>
-    </message>
-    <message>
-        <source>P&amp;lynulé</source>
-        <translation>P&amp;lynulé</translation>
-    </message>
-    <message>
-        <source>Střed pálky jde za ukazatelem kdekoli nad polem, až ke stěnám.</source>
-        <translation>Střed pálky jde za ukazatelem kdekoli nad polem, až ke stěnám.</translation>
-    </message>
-    <message>
-        <source>&amp;Držet ukazatel myši v poli, dokud míček běží</source>
-        <translation>&amp;Držet ukazatel myši v poli, dokud míček běží</translation>
-    </message>
-    <message>
-        <source>Pozastavit míček při přepnutí do &amp;jiné aplikace</source>
-        <translation>Pozastavit míček při přepnutí do &amp;jiné aplikace</translation>
-    </message>
-    <message>
-        <source>Pozastavit jej i pod &amp;vlastními okny hry (editor, tabulka, zprávy)</source>
-        <translation>Pozastavit jej i pod &amp;vlastními okny hry (editor, tabulka, zprávy)</translation>
+        <source>hra v záznamu už skončila</source>
+        <translation>hra v záznamu už skončila</translation>
     </message>
 </context>
 <context>
-    <name>TfrmNejlepsi</name>
+    <name>TNastaveni</name>
     <message>
-        <source>Nejlepší skóre</source>
-        <translation>Nejlepší skóre</translation>
+        <source>soubor je příliš velký</source>
+        <translation>soubor je příliš velký</translation>
     </message>
     <message>
-        <source>Pořadí</source>
-        <translation>Pořadí</translation>
+        <source>Nastavení %1 nelze načíst (%2), platí výchozí.</source>
+        <translation>Nastavení %1 nelze načíst (%2), platí výchozí.</translation>
     </message>
     <message>
-        <source>Jméno</source>
-        <translation>Jméno</translation>
+        <source>Hlasitost %1 % není mezi %2 a %3 %.</source>
+        <translation>Hlasitost %1 % není mezi %2 a %3 %.</translation>
     </message>
     <message>
-        <source>Skóre</source>
-        <translation>Skóre</translation>
+        <source>Nastavení nelze uložit: složku pro ně nelze určit.</source>
+        <translation>Nastavení nelze uložit: složku pro ně nelze určit.</translation>
     </message>
     <message>
-        <source>Level</source>
-        <translation>Level</translation>
+        <source>Nastavení nelze uložit do %1: %2</source>
+        <translation>Nastavení nelze uložit do %1: %2</translation>
     </message>
     <message>
-        <source>Datum</source>
-        <translation>Datum</translation>
+        <source>složku %1 nelze vytvořit</source>
+        <translation>složku %1 nelze vytvořit</translation>
     </message>
     <message>
-        <source>Rychlost</source>
-        <translation>Rychlost</translation>
+        <source>Nastavení %1 nelze načíst (%2), platí výchozí. Soubor je uschován jako %3.</source>
+        <translation>Nastavení %1 nelze načíst (%2), platí výchozí. Soubor je uschován jako %3.</translation>
     </message>
     <message>
-        <source>Ověřeno</source>
-        <translation>Ověřeno</translation>
-    </message>
-    <message>
-        <source>bez ověřeného záznamu</source>
-        <translation>bez ověřeného záznamu</translation>
-    </message>
-    <message>
-        <source>ověřuje se…</source>
-        <translation>ověřuje se…</translation>
+        <source>Nastavení %1 nelze načíst (%2) ani odložit stranou, platí výchozí. Do konce hry se nebudou ukládat.</source>
+        <translation>Nastavení %1 nelze načíst (%2) ani odložit stranou, platí výchozí. Do konce hry se nebudou ukládat.</translation>
     </message>
 </context>
 <context>
-    <name>TfrmVyberLevelu</name>
+    <name>TOProgramu</name>
     <message>
-        <source>Hrát level</source>
-        <translation>Hrát level</translation>
+        <source>O programu</source>
+        <translation>O programu</translation>
     </message>
     <message>
-        <source>Hrát</source>
-        <translation>Hrát</translation>
-    </message>
-    <message>
-        <source>Zrušit</source>
-        <translation>Zrušit</translation>
-    </message>
-    <message>
-        <source>vlastní</source>
-        <translation>vlastní</translation>
-    </message>
-    <message>
-        <source>dodaný</source>
-        <translation>dodaný</translation>
-    </message>
-    <message>
-        <source>, nelze přečíst</source>
-        <translation>, nelze přečíst</translation>
-    </message>
-    <message>
-        <source>Level %1 (%2)</source>
-        <translation>Level %1 (%2)</translation>
+        <source>Cihlobij
+Verze %1
+
+Odrazejte micek palkou a rozbijte vsechny cihly.
+Nove levely si nakreslite v editoru.</source>
+        <translation>Cihlobij
+Verze %1
+
+Odrážejte míček pálkou a rozbijte všechny cihly.
+Nové levely si nakreslíte v editoru.</translation>
     </message>
 </context>
 <context>
-    <name>TfrmZaznamy</name>
+    <name>TObrazkyHry</name>
+    <message>
+        <source>Obrazek %1 ma %2; plosina musi byt siroka %3 az %4 px a vysoka nejvyse %5 px.</source>
+        <translation>Obrázek %1 má %2; pálka musí být široká %3 až %4 px a vysoká nejvýše %5 px.</translation>
+    </message>
+    <message>
+        <source>Obrazek %1 ma %2; micek smi mit nejvyse %3 x %4 px.</source>
+        <translation>Obrázek %1 má %2; míček smí mít nejvýše %3 × %4 px.</translation>
+    </message>
+</context>
+<context>
+    <name>TOvladaniNastaveni</name>
+    <message>
+        <source>Nas&amp;tavení…</source>
+        <translation>Nas&amp;tavení…</translation>
+    </message>
+</context>
+<context>
+    <name>TOvladaniPrehravani</name>
+    <message>
+        <source>Další level</source>
+        <translation>Další level</translation>
+    </message>
+    <message>
+        <source>Na konec</source>
+        <translation>Na konec</translation>
+    </message>
+    <message>
+        <source>Ukončit přehrávání</source>
+        <translation>Ukončit přehrávání</translation>
+    </message>
+    <message>
+        <source>Přehrávat</source>
+        <translation>Přehrávat</translation>
+    </message>
+    <message>
+        <source>Pauza</source>
+        <translation>Pauza</translation>
+    </message>
+</context>
+<context>
+    <name>TOvladaniZvuku</name>
+    <message>
+        <source>Zv&amp;uk</source>
+        <translation>Zv&amp;uk</translation>
+    </message>
+    <message>
+        <source>&amp;Hlasitost</source>
+        <translation>&amp;Hlasitost</translation>
+    </message>
+</context>
+<context>
+    <name>TPrehravac</name>
+    <message>
+        <source>bez zvuku, žádný zvukový výstup%1</source>
+        <translation>bez zvuku, žádný zvukový výstup%1</translation>
+    </message>
+</context>
+<context>
+    <name>TSeznamZaznamu</name>
     <message>
         <source>nečitelný</source>
         <translation>nečitelný</translation>
@@ -1175,6 +911,270 @@ Nové levely si nakreslíte v editoru.</translation>
     <message>
         <source>ověřuje se…</source>
         <translation>ověřuje se…</translation>
+    </message>
+</context>
+<context>
+    <name>TTabulkaNejlepsich</name>
+    <message>
+        <source>Nejlepší skóre</source>
+        <translation>Nejlepší skóre</translation>
+    </message>
+    <message>
+        <source>Pořadí</source>
+        <translation>Pořadí</translation>
+    </message>
+    <message>
+        <source>Jméno</source>
+        <translation>Jméno</translation>
+    </message>
+    <message>
+        <source>Skóre</source>
+        <translation>Skóre</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Rychlost</source>
+        <translation>Rychlost</translation>
+    </message>
+    <message>
+        <source>Ověřeno</source>
+        <translation>Ověřeno</translation>
+    </message>
+    <message>
+        <source>bez ověřeného záznamu</source>
+        <translation>bez ověřeného záznamu</translation>
+    </message>
+    <message>
+        <source>ověřuje se…</source>
+        <translation>ověřuje se…</translation>
+    </message>
+</context>
+<context>
+    <name>TUkladaniZaznamu</name>
+    <message>
+        <source>Záznam hry nelze uložit: %1</source>
+        <translation>Záznam hry nelze uložit: %1</translation>
+    </message>
+    <message>
+        <source>Rozehranou hru nelze obnovit: %1</source>
+        <translation>Rozehranou hru nelze obnovit: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TUlozisteLevelu</name>
+    <message>
+        <source>složku pro data hráče nelze určit (%1)</source>
+        <translation>složku pro data hráče nelze určit (%1)</translation>
+    </message>
+    <message>
+        <source>Level nelze ulozit do %1: %2</source>
+        <translation>Level nelze uložit do %1: %2</translation>
+    </message>
+    <message>
+        <source>slozku nelze vytvorit</source>
+        <translation>složku nelze vytvořit</translation>
+    </message>
+    <message>
+        <source>Level nelze uložit: nemá žádnou cihlu, kterou by šlo rozbít, takže by nešel dohrát.</source>
+        <translation>Level nelze uložit: nemá žádnou cihlu, kterou by šlo rozbít, takže by nešel dohrát.</translation>
+    </message>
+    <message>
+        <source>Level nelze ulozit: %1</source>
+        <translation>Level nelze uložit: %1</translation>
+    </message>
+    <message>
+        <source>Level nelze ulozit: %1.</source>
+        <translation>Level nelze uložit: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TUlozisteSkore</name>
+    <message>
+        <source>zámek nelze vytvořit, chybí práva</source>
+        <translation>zámek nelze vytvořit, chybí práva</translation>
+    </message>
+    <message>
+        <source>zámek nelze vytvořit</source>
+        <translation>zámek nelze vytvořit</translation>
+    </message>
+    <message>
+        <source>tabulku zamkla jiná spuštěná hra</source>
+        <translation>tabulku zamkla jiná spuštěná hra</translation>
+    </message>
+    <message>
+        <source>Nejlepší skóre nelze uložit: %1 (%2)</source>
+        <translation>Nejlepší skóre nelze uložit: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>složku nelze vytvořit</source>
+        <translation>složku nelze vytvořit</translation>
+    </message>
+</context>
+<context>
+    <name>TUlozisteZaznamu</name>
+    <message>
+        <source>složka pro záznamy není známa</source>
+        <translation>složka pro záznamy není známa</translation>
+    </message>
+    <message>
+        <source>složku %1 nelze založit</source>
+        <translation>složku %1 nelze založit</translation>
+    </message>
+    <message>
+        <source>všechna jména pro záznam jsou obsazena</source>
+        <translation>všechna jména pro záznam jsou obsazena</translation>
+    </message>
+    <message>
+        <source>všechna jména pro rozehranou hru jsou obsazena</source>
+        <translation>všechna jména pro rozehranou hru jsou obsazena</translation>
+    </message>
+    <message>
+        <source>Rozehranou hru %1 nelze obnovit (%2). Je uschována jako %3.</source>
+        <translation>Rozehranou hru %1 nelze obnovit (%2). Je uschována jako %3.</translation>
+    </message>
+    <message>
+        <source>Rozehranou hru %1 nelze obnovit (%2) ani odložit stranou; zůstává, jak je.</source>
+        <translation>Rozehranou hru %1 nelze obnovit (%2) ani odložit stranou; zůstává, jak je.</translation>
+    </message>
+</context>
+<context>
+    <name>TVyberLevelu</name>
+    <message>
+        <source>Hrát level</source>
+        <translation>Hrát level</translation>
+    </message>
+    <message>
+        <source>Hrát</source>
+        <translation>Hrát</translation>
+    </message>
+    <message>
+        <source>Zrušit</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>vlastní</source>
+        <translation>vlastní</translation>
+    </message>
+    <message>
+        <source>dodaný</source>
+        <translation>dodaný</translation>
+    </message>
+    <message>
+        <source>, nelze přečíst</source>
+        <translation>, nelze přečíst</translation>
+    </message>
+    <message>
+        <source>Level %1 (%2)</source>
+        <translation>Level %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>TZdrojLeveluHry</name>
+    <message>
+        <source>Soubor se nepodarilo otevrit
+</source>
+        <translation>Soubor se nepodařilo otevřít
+</translation>
+    </message>
+</context>
+<context>
+    <name>TZobrazeniHry</name>
+    <message>
+        <source>Míček vypustíte klávesou P nebo tlačítkem Pokracuj</source>
+        <translation>Míček vypustíte klávesou P nebo tlačítkem Pokračuj</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Level %1</translation>
+    </message>
+    <message>
+        <source>Hru začnete tlačítkem Start nebo klávesou Enter
+</source>
+        <translation>Hru začnete tlačítkem Start nebo klávesou Enter
+</translation>
+    </message>
+    <message>
+        <source>Pauza</source>
+        <translation>Pauza</translation>
+    </message>
+    <message>
+        <source>Pokračujte klávesou P</source>
+        <translation>Pokračujte klávesou P</translation>
+    </message>
+    <message>
+        <source>Míček ztracen</source>
+        <translation>Míček ztracen</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <translation>Konec hry</translation>
+    </message>
+    <message>
+        <source>Novou hru začnete tlačítkem Start
+</source>
+        <translation>Novou hru začnete tlačítkem Start
+</translation>
+    </message>
+    <message>
+        <source>Vítězství!</source>
+        <translation>Vítězství!</translation>
+    </message>
+    <message>
+        <source>Gratulujeme! Dohráli jste všechny levely se skóre %1.</source>
+        <translation>Gratulujeme! Dohráli jste všechny levely se skóre %1.</translation>
+    </message>
+    <message>
+        <source>Zkouška</source>
+        <translation>Zkouška</translation>
+    </message>
+    <message>
+        <source>Rychlost míčku: %1 (R) · Ovládání pálky: %2 (O)</source>
+        <translation>Rychlost míčku: %1 (R) · Ovládání pálky: %2 (O)</translation>
+    </message>
+</context>
+<context>
+    <name>TZvuk</name>
+    <message>
+        <source>soubor je příliš velký</source>
+        <translation>soubor je příliš velký</translation>
+    </message>
+    <message>
+        <source>není to soubor WAV</source>
+        <translation>není to soubor WAV</translation>
+    </message>
+    <message>
+        <source>jen 16bitové PCM, mono, 44100 Hz</source>
+        <translation>jen 16bitové PCM, mono, 44100 Hz</translation>
+    </message>
+    <message>
+        <source>nesprávná délka dat</source>
+        <translation>nesprávná délka dat</translation>
+    </message>
+    <message>
+        <source>chybí formát nebo data</source>
+        <translation>chybí formát nebo data</translation>
+    </message>
+</context>
+<context>
+    <name>TZvuky</name>
+    <message>
+        <source>zvuk %1 nelze načíst: %2</source>
+        <translation>zvuk %1 nelze načíst: %2</translation>
+    </message>
+    <message>
+        <source>bez zvuku: %1</source>
+        <translation>bez zvuku: %1</translation>
+    </message>
+    <message>
+        <source>bez zvuku: %1 není soubor</source>
+        <translation>bez zvuku: %1 není soubor</translation>
     </message>
 </context>
 <context>

@@ -446,6 +446,49 @@
     </message>
 </context>
 <context>
+    <name>TDialogNastaveni</name>
+    <message>
+        <source>Nastavení</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Rychlost míčku</source>
+        <translation>Ball speed</translation>
+    </message>
+    <message>
+        <source>Ovládání pálky myší</source>
+        <translation>Paddle control by mouse</translation>
+    </message>
+    <message>
+        <source>&amp;Klasické</source>
+        <translation>&amp;Classic</translation>
+    </message>
+    <message>
+        <source>Levý okraj pálky jde za ukazatelem, jen nad pozadím a cihlami.</source>
+        <translation>The paddle&apos;s left edge follows the pointer, only over the background and bricks.</translation>
+    </message>
+    <message>
+        <source>P&amp;lynulé</source>
+        <translation>&amp;Smooth</translation>
+    </message>
+    <message>
+        <source>Střed pálky jde za ukazatelem kdekoli nad polem, až ke stěnám.</source>
+        <translation>The paddle&apos;s centre follows the pointer anywhere over the field, up to the walls.</translation>
+    </message>
+    <message>
+        <source>&amp;Držet ukazatel myši v poli, dokud míček běží</source>
+        <translation>&amp;Keep the mouse pointer in the field while the ball is moving</translation>
+    </message>
+    <message>
+        <source>Pozastavit míček při přepnutí do &amp;jiné aplikace</source>
+        <translation>Pause the ball on switching to &amp;another application</translation>
+    </message>
+    <message>
+        <source>Pozastavit jej i pod &amp;vlastními okny hry (editor, tabulka, zprávy)</source>
+        <translation>Pause it also under the game&apos;s &amp;own windows (editor, table, messages)</translation>
+    </message>
+</context>
+<context>
     <name>TDohranySoubor</name>
     <message>
         <source>hra v záznamu už skončila</source>
@@ -544,325 +587,7 @@ Folder: %2</translation>
     </message>
 </context>
 <context>
-    <name>THra</name>
-    <message>
-        <source>Záznam této hry je plný: delší hru by už nešlo přehrát ani ověřit. Hra proto končí zde, jako byste ji opustili; její záznam zůstává mezi odehranými hrami.</source>
-        <translation>This game&apos;s record is full: a longer game could no longer be replayed or verified. So the game ends here, as if you had left it; its record stays among the games played.</translation>
-    </message>
-    <message>
-        <source>míček nebo plošina mají jinou velikost, než se s nimi hrálo</source>
-        <translation>the ball or the paddle is not of the size it was played with</translation>
-    </message>
-    <message>
-        <source>hra v záznamu už skončila</source>
-        <translation>the game in the record has already ended</translation>
-    </message>
-</context>
-<context>
-    <name>TNastaveni</name>
-    <message>
-        <source>soubor je příliš velký</source>
-        <translation>the file is too large</translation>
-    </message>
-    <message>
-        <source>Nastavení %1 nelze načíst (%2), platí výchozí.</source>
-        <translation>Settings %1 cannot be loaded (%2); the defaults apply.</translation>
-    </message>
-    <message>
-        <source>Hlasitost %1 % není mezi %2 a %3 %.</source>
-        <translation>Volume %1% is not between %2 and %3%.</translation>
-    </message>
-    <message>
-        <source>Nastavení nelze uložit: složku pro ně nelze určit.</source>
-        <translation>Settings cannot be saved: their folder cannot be determined.</translation>
-    </message>
-    <message>
-        <source>Nastavení nelze uložit do %1: %2</source>
-        <translation>Settings cannot be saved to %1: %2</translation>
-    </message>
-    <message>
-        <source>složku %1 nelze vytvořit</source>
-        <translation>folder %1 cannot be created</translation>
-    </message>
-    <message>
-        <source>Nastavení %1 nelze načíst (%2), platí výchozí. Soubor je uschován jako %3.</source>
-        <translation>Settings %1 cannot be loaded (%2); the defaults apply. The file is kept as %3.</translation>
-    </message>
-    <message>
-        <source>Nastavení %1 nelze načíst (%2) ani odložit stranou, platí výchozí. Do konce hry se nebudou ukládat.</source>
-        <translation>Settings %1 can neither be loaded (%2) nor put aside; the defaults apply. They will not be saved until the game ends.</translation>
-    </message>
-</context>
-<context>
-    <name>TObrazkyHry</name>
-    <message>
-        <source>Obrazek %1 ma %2; plosina musi byt siroka %3 az %4 px a vysoka nejvyse %5 px.</source>
-        <translation>Picture %1 is %2; the paddle must be %3 to %4 px wide and at most %5 px high.</translation>
-    </message>
-    <message>
-        <source>Obrazek %1 ma %2; micek smi mit nejvyse %3 x %4 px.</source>
-        <translation>Picture %1 is %2; the ball may be at most %3 x %4 px.</translation>
-    </message>
-</context>
-<context>
-    <name>TOvladaniNastaveni</name>
-    <message>
-        <source>Nas&amp;tavení…</source>
-        <translation>Se&amp;ttings…</translation>
-    </message>
-</context>
-<context>
-    <name>TOvladaniPrehravani</name>
-    <message>
-        <source>Další level</source>
-        <translation>Next level</translation>
-    </message>
-    <message>
-        <source>Na konec</source>
-        <translation>To the end</translation>
-    </message>
-    <message>
-        <source>Ukončit přehrávání</source>
-        <translation>Stop replay</translation>
-    </message>
-    <message>
-        <source>Přehrávat</source>
-        <translation>Play</translation>
-    </message>
-    <message>
-        <source>Pauza</source>
-        <translation>Pause</translation>
-    </message>
-</context>
-<context>
-    <name>TOvladaniZvuku</name>
-    <message>
-        <source>Zv&amp;uk</source>
-        <translation>So&amp;und</translation>
-    </message>
-    <message>
-        <source>&amp;Hlasitost</source>
-        <translation>&amp;Volume</translation>
-    </message>
-</context>
-<context>
-    <name>TPrehravac</name>
-    <message>
-        <source>bez zvuku, žádný zvukový výstup%1</source>
-        <translation>no sound, no audio output%1</translation>
-    </message>
-</context>
-<context>
-    <name>TUkladaniZaznamu</name>
-    <message>
-        <source>Záznam hry nelze uložit: %1</source>
-        <translation>The game record cannot be saved: %1</translation>
-    </message>
-    <message>
-        <source>Rozehranou hru nelze obnovit: %1</source>
-        <translation>The unfinished game cannot be restored: %1</translation>
-    </message>
-</context>
-<context>
-    <name>TUlozisteLevelu</name>
-    <message>
-        <source>složku pro data hráče nelze určit (%1)</source>
-        <translation>the player data folder cannot be determined (%1)</translation>
-    </message>
-    <message>
-        <source>Level nelze ulozit do %1: %2</source>
-        <translation>The level cannot be saved to %1: %2</translation>
-    </message>
-    <message>
-        <source>slozku nelze vytvorit</source>
-        <translation>the folder cannot be created</translation>
-    </message>
-    <message>
-        <source>Level nelze uložit: nemá žádnou cihlu, kterou by šlo rozbít, takže by nešel dohrát.</source>
-        <translation>The level cannot be saved: it has no breakable brick, so it could never be finished.</translation>
-    </message>
-    <message>
-        <source>Level nelze ulozit: %1</source>
-        <translation>The level cannot be saved: %1</translation>
-    </message>
-    <message>
-        <source>Level nelze ulozit: %1.</source>
-        <translation>The level cannot be saved: %1.</translation>
-    </message>
-</context>
-<context>
-    <name>TUlozisteSkore</name>
-    <message>
-        <source>zámek nelze vytvořit, chybí práva</source>
-        <translation>the lock cannot be created, permission denied</translation>
-    </message>
-    <message>
-        <source>zámek nelze vytvořit</source>
-        <translation>the lock cannot be created</translation>
-    </message>
-    <message>
-        <source>tabulku zamkla jiná spuštěná hra</source>
-        <translation>another running game has locked the table</translation>
-    </message>
-    <message>
-        <source>Nejlepší skóre nelze uložit: %1 (%2)</source>
-        <translation>The best scores cannot be saved: %1 (%2)</translation>
-    </message>
-    <message>
-        <source>složku nelze vytvořit</source>
-        <translation>the folder cannot be created</translation>
-    </message>
-</context>
-<context>
-    <name>TUlozisteZaznamu</name>
-    <message>
-        <source>složka pro záznamy není známa</source>
-        <translation>the records folder is unknown</translation>
-    </message>
-    <message>
-        <source>složku %1 nelze založit</source>
-        <translation>folder %1 cannot be created</translation>
-    </message>
-    <message>
-        <source>všechna jména pro záznam jsou obsazena</source>
-        <translation>every name for the record is taken</translation>
-    </message>
-    <message>
-        <source>všechna jména pro rozehranou hru jsou obsazena</source>
-        <translation>every name for the unfinished game is taken</translation>
-    </message>
-    <message>
-        <source>Rozehranou hru %1 nelze obnovit (%2). Je uschována jako %3.</source>
-        <translation>The unfinished game %1 cannot be restored (%2). It is kept as %3.</translation>
-    </message>
-    <message>
-        <source>Rozehranou hru %1 nelze obnovit (%2) ani odložit stranou; zůstává, jak je.</source>
-        <translation>The unfinished game %1 can neither be restored (%2) nor put aside; it is left as it is.</translation>
-    </message>
-</context>
-<context>
-    <name>TZdrojLeveluHry</name>
-    <message>
-        <source>Soubor se nepodarilo otevrit
-</source>
-        <translation>The file could not be opened
-</translation>
-    </message>
-</context>
-<context>
-    <name>TZobrazeniHry</name>
-    <message>
-        <source>Míček vypustíte klávesou P nebo tlačítkem Pokracuj</source>
-        <translation>Release the ball with the P key or the Continue button</translation>
-    </message>
-    <message>
-        <source>Level %1</source>
-        <translation>Level %1</translation>
-    </message>
-    <message>
-        <source>Hru začnete tlačítkem Start nebo klávesou Enter
-</source>
-        <translation>Start a game with the Start button or the Enter key
-</translation>
-    </message>
-    <message>
-        <source>Pauza</source>
-        <translation>Pause</translation>
-    </message>
-    <message>
-        <source>Pokračujte klávesou P</source>
-        <translation>Continue with the P key</translation>
-    </message>
-    <message>
-        <source>Míček ztracen</source>
-        <translation>Ball lost</translation>
-    </message>
-    <message>
-        <source>Game Over</source>
-        <translation>Game Over</translation>
-    </message>
-    <message>
-        <source>Novou hru začnete tlačítkem Start
-</source>
-        <translation>Start a new game with the Start button
-</translation>
-    </message>
-    <message>
-        <source>Vítězství!</source>
-        <translation>Victory!</translation>
-    </message>
-    <message>
-        <source>Gratulujeme! Dohráli jste všechny levely se skóre %1.</source>
-        <translation>Congratulations! You finished every level with a score of %1.</translation>
-    </message>
-    <message>
-        <source>Zkouška</source>
-        <translation>Practice</translation>
-    </message>
-    <message>
-        <source>Rychlost míčku: %1 (R) · Ovládání pálky: %2 (O)</source>
-        <translation>Ball speed: %1 (R) · Paddle control: %2 (O)</translation>
-    </message>
-</context>
-<context>
-    <name>TZvuk</name>
-    <message>
-        <source>soubor je příliš velký</source>
-        <translation>the file is too large</translation>
-    </message>
-    <message>
-        <source>není to soubor WAV</source>
-        <translation>not a WAV file</translation>
-    </message>
-    <message>
-        <source>jen 16bitové PCM, mono, 44100 Hz</source>
-        <translation>only 16-bit PCM, mono, 44100 Hz</translation>
-    </message>
-    <message>
-        <source>nesprávná délka dat</source>
-        <translation>wrong data length</translation>
-    </message>
-    <message>
-        <source>chybí formát nebo data</source>
-        <translation>format or data missing</translation>
-    </message>
-</context>
-<context>
-    <name>TZvuky</name>
-    <message>
-        <source>zvuk %1 nelze načíst: %2</source>
-        <translation>sound %1 cannot be loaded: %2</translation>
-    </message>
-    <message>
-        <source>bez zvuku: %1</source>
-        <translation>no sound: %1</translation>
-    </message>
-    <message>
-        <source>bez zvuku: %1 není soubor</source>
-        <translation>no sound: %1 is not a file</translation>
-    </message>
-</context>
-<context>
-    <name>TfrmAbout</name>
-    <message>
-        <source>O programu</source>
-        <translation>About</translation>
-    </message>
-    <message>
-        <source>Cihlobij
-Verze %1
-
-Odrazejte micek palkou a rozbijte vsechny cihly.
-Nove levely si nakreslite v editoru.</source>
-        <translation>Cihlobij
-Version %1
-
-Bounce the ball with the paddle and break every brick.
-Draw new levels in the editor.</translation>
-    </message>
-</context>
-<context>
-    <name>TfrmMain</name>
+    <name>THlavniOkno</name>
     <message>
         <source>Pauza</source>
         <translation>Pause</translation>
@@ -1005,124 +730,135 @@ Draw new levels in the editor.</translation>
     </message>
 </context>
 <context>
-    <name>TfrmNastaveni</name>
+    <name>THra</name>
     <message>
-        <source>Nastavení</source>
-        <translation>Settings</translation>
+        <source>Záznam této hry je plný: delší hru by už nešlo přehrát ani ověřit. Hra proto končí zde, jako byste ji opustili; její záznam zůstává mezi odehranými hrami.</source>
+        <translation>This game&apos;s record is full: a longer game could no longer be replayed or verified. So the game ends here, as if you had left it; its record stays among the games played.</translation>
     </message>
     <message>
-        <source>Rychlost míčku</source>
-        <translation>Ball speed</translation>
+        <source>míček nebo plošina mají jinou velikost, než se s nimi hrálo</source>
+        <translation>the ball or the paddle is not of the size it was played with</translation>
     </message>
     <message>
-        <source>Ovládání pálky myší</source>
-        <translation>Paddle control by mouse</translation>
-    </message>
-    <message>
-        <source>&amp;Klasické</source>
-        <translation>&amp;Classic</translation>
-    </message>
-    <message>
-        <source>Levý okraj pálky jde za ukazatelem, jen nad pozadím a cihlami.</source>
-        <translation>The paddle&apos;s left edge follows the pointer, only over the background and bricks.</translation>
-    </message>
-    <message>
-        <source>P&amp;lynulé</source>
-        <translation>&amp;Smooth</translation>
-    </message>
-    <message>
-        <source>Střed pálky jde za ukazatelem kdekoli nad polem, až ke stěnám.</source>
-        <translation>The paddle&apos;s centre follows the pointer anywhere over the field, up to the walls.</translation>
-    </message>
-    <message>
-        <source>&amp;Držet ukazatel myši v poli, dokud míček běží</source>
-        <translation>&amp;Keep the mouse pointer in the field while the ball is moving</translation>
-    </message>
-    <message>
-        <source>Pozastavit míček při přepnutí do &amp;jiné aplikace</source>
-        <translation>Pause the ball on switching to &amp;another application</translation>
-    </message>
-    <message>
-        <source>Pozastavit jej i pod &amp;vlastními okny hry (editor, tabulka, zprávy)</source>
-        <translation>Pause it also under the game&apos;s &amp;own windows (editor, table, messages)</translation>
+        <source>hra v záznamu už skončila</source>
+        <translation>the game in the record has already ended</translation>
     </message>
 </context>
 <context>
-    <name>TfrmNejlepsi</name>
+    <name>TNastaveni</name>
     <message>
-        <source>Nejlepší skóre</source>
-        <translation>Best scores</translation>
+        <source>soubor je příliš velký</source>
+        <translation>the file is too large</translation>
     </message>
     <message>
-        <source>Pořadí</source>
-        <translation>Rank</translation>
+        <source>Nastavení %1 nelze načíst (%2), platí výchozí.</source>
+        <translation>Settings %1 cannot be loaded (%2); the defaults apply.</translation>
     </message>
     <message>
-        <source>Jméno</source>
-        <translation>Name</translation>
+        <source>Hlasitost %1 % není mezi %2 a %3 %.</source>
+        <translation>Volume %1% is not between %2 and %3%.</translation>
     </message>
     <message>
-        <source>Skóre</source>
-        <translation>Score</translation>
+        <source>Nastavení nelze uložit: složku pro ně nelze určit.</source>
+        <translation>Settings cannot be saved: their folder cannot be determined.</translation>
     </message>
     <message>
-        <source>Level</source>
-        <translation>Level</translation>
+        <source>Nastavení nelze uložit do %1: %2</source>
+        <translation>Settings cannot be saved to %1: %2</translation>
     </message>
     <message>
-        <source>Datum</source>
-        <translation>Date</translation>
+        <source>složku %1 nelze vytvořit</source>
+        <translation>folder %1 cannot be created</translation>
     </message>
     <message>
-        <source>Rychlost</source>
-        <translation>Speed</translation>
+        <source>Nastavení %1 nelze načíst (%2), platí výchozí. Soubor je uschován jako %3.</source>
+        <translation>Settings %1 cannot be loaded (%2); the defaults apply. The file is kept as %3.</translation>
     </message>
     <message>
-        <source>Ověřeno</source>
-        <translation>Verified</translation>
-    </message>
-    <message>
-        <source>bez ověřeného záznamu</source>
-        <translation>without a verified record</translation>
-    </message>
-    <message>
-        <source>ověřuje se…</source>
-        <translation>verifying…</translation>
+        <source>Nastavení %1 nelze načíst (%2) ani odložit stranou, platí výchozí. Do konce hry se nebudou ukládat.</source>
+        <translation>Settings %1 can neither be loaded (%2) nor put aside; the defaults apply. They will not be saved until the game ends.</translation>
     </message>
 </context>
 <context>
-    <name>TfrmVyberLevelu</name>
+    <name>TOProgramu</name>
     <message>
-        <source>Hrát level</source>
-        <translation>Play level</translation>
+        <source>O programu</source>
+        <translation>About</translation>
     </message>
     <message>
-        <source>Hrát</source>
+        <source>Cihlobij
+Verze %1
+
+Odrazejte micek palkou a rozbijte vsechny cihly.
+Nove levely si nakreslite v editoru.</source>
+        <translation>Cihlobij
+Version %1
+
+Bounce the ball with the paddle and break every brick.
+Draw new levels in the editor.</translation>
+    </message>
+</context>
+<context>
+    <name>TObrazkyHry</name>
+    <message>
+        <source>Obrazek %1 ma %2; plosina musi byt siroka %3 az %4 px a vysoka nejvyse %5 px.</source>
+        <translation>Picture %1 is %2; the paddle must be %3 to %4 px wide and at most %5 px high.</translation>
+    </message>
+    <message>
+        <source>Obrazek %1 ma %2; micek smi mit nejvyse %3 x %4 px.</source>
+        <translation>Picture %1 is %2; the ball may be at most %3 x %4 px.</translation>
+    </message>
+</context>
+<context>
+    <name>TOvladaniNastaveni</name>
+    <message>
+        <source>Nas&amp;tavení…</source>
+        <translation>Se&amp;ttings…</translation>
+    </message>
+</context>
+<context>
+    <name>TOvladaniPrehravani</name>
+    <message>
+        <source>Další level</source>
+        <translation>Next level</translation>
+    </message>
+    <message>
+        <source>Na konec</source>
+        <translation>To the end</translation>
+    </message>
+    <message>
+        <source>Ukončit přehrávání</source>
+        <translation>Stop replay</translation>
+    </message>
+    <message>
+        <source>Přehrávat</source>
         <translation>Play</translation>
     </message>
     <message>
-        <source>Zrušit</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>vlastní</source>
-        <translation>own</translation>
-    </message>
-    <message>
-        <source>dodaný</source>
-        <translation>shipped</translation>
-    </message>
-    <message>
-        <source>, nelze přečíst</source>
-        <translation>, unreadable</translation>
-    </message>
-    <message>
-        <source>Level %1 (%2)</source>
-        <translation>Level %1 (%2)</translation>
+        <source>Pauza</source>
+        <translation>Pause</translation>
     </message>
 </context>
 <context>
-    <name>TfrmZaznamy</name>
+    <name>TOvladaniZvuku</name>
+    <message>
+        <source>Zv&amp;uk</source>
+        <translation>So&amp;und</translation>
+    </message>
+    <message>
+        <source>&amp;Hlasitost</source>
+        <translation>&amp;Volume</translation>
+    </message>
+</context>
+<context>
+    <name>TPrehravac</name>
+    <message>
+        <source>bez zvuku, žádný zvukový výstup%1</source>
+        <translation>no sound, no audio output%1</translation>
+    </message>
+</context>
+<context>
+    <name>TSeznamZaznamu</name>
     <message>
         <source>nečitelný</source>
         <translation>unreadable</translation>
@@ -1174,6 +910,270 @@ Draw new levels in the editor.</translation>
     <message>
         <source>ověřuje se…</source>
         <translation>verifying…</translation>
+    </message>
+</context>
+<context>
+    <name>TTabulkaNejlepsich</name>
+    <message>
+        <source>Nejlepší skóre</source>
+        <translation>Best scores</translation>
+    </message>
+    <message>
+        <source>Pořadí</source>
+        <translation>Rank</translation>
+    </message>
+    <message>
+        <source>Jméno</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Skóre</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Rychlost</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Ověřeno</source>
+        <translation>Verified</translation>
+    </message>
+    <message>
+        <source>bez ověřeného záznamu</source>
+        <translation>without a verified record</translation>
+    </message>
+    <message>
+        <source>ověřuje se…</source>
+        <translation>verifying…</translation>
+    </message>
+</context>
+<context>
+    <name>TUkladaniZaznamu</name>
+    <message>
+        <source>Záznam hry nelze uložit: %1</source>
+        <translation>The game record cannot be saved: %1</translation>
+    </message>
+    <message>
+        <source>Rozehranou hru nelze obnovit: %1</source>
+        <translation>The unfinished game cannot be restored: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TUlozisteLevelu</name>
+    <message>
+        <source>složku pro data hráče nelze určit (%1)</source>
+        <translation>the player data folder cannot be determined (%1)</translation>
+    </message>
+    <message>
+        <source>Level nelze ulozit do %1: %2</source>
+        <translation>The level cannot be saved to %1: %2</translation>
+    </message>
+    <message>
+        <source>slozku nelze vytvorit</source>
+        <translation>the folder cannot be created</translation>
+    </message>
+    <message>
+        <source>Level nelze uložit: nemá žádnou cihlu, kterou by šlo rozbít, takže by nešel dohrát.</source>
+        <translation>The level cannot be saved: it has no breakable brick, so it could never be finished.</translation>
+    </message>
+    <message>
+        <source>Level nelze ulozit: %1</source>
+        <translation>The level cannot be saved: %1</translation>
+    </message>
+    <message>
+        <source>Level nelze ulozit: %1.</source>
+        <translation>The level cannot be saved: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TUlozisteSkore</name>
+    <message>
+        <source>zámek nelze vytvořit, chybí práva</source>
+        <translation>the lock cannot be created, permission denied</translation>
+    </message>
+    <message>
+        <source>zámek nelze vytvořit</source>
+        <translation>the lock cannot be created</translation>
+    </message>
+    <message>
+        <source>tabulku zamkla jiná spuštěná hra</source>
+        <translation>another running game has locked the table</translation>
+    </message>
+    <message>
+        <source>Nejlepší skóre nelze uložit: %1 (%2)</source>
+        <translation>The best scores cannot be saved: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>složku nelze vytvořit</source>
+        <translation>the folder cannot be created</translation>
+    </message>
+</context>
+<context>
+    <name>TUlozisteZaznamu</name>
+    <message>
+        <source>složka pro záznamy není známa</source>
+        <translation>the records folder is unknown</translation>
+    </message>
+    <message>
+        <source>složku %1 nelze založit</source>
+        <translation>folder %1 cannot be created</translation>
+    </message>
+    <message>
+        <source>všechna jména pro záznam jsou obsazena</source>
+        <translation>every name for the record is taken</translation>
+    </message>
+    <message>
+        <source>všechna jména pro rozehranou hru jsou obsazena</source>
+        <translation>every name for the unfinished game is taken</translation>
+    </message>
+    <message>
+        <source>Rozehranou hru %1 nelze obnovit (%2). Je uschována jako %3.</source>
+        <translation>The unfinished game %1 cannot be restored (%2). It is kept as %3.</translation>
+    </message>
+    <message>
+        <source>Rozehranou hru %1 nelze obnovit (%2) ani odložit stranou; zůstává, jak je.</source>
+        <translation>The unfinished game %1 can neither be restored (%2) nor put aside; it is left as it is.</translation>
+    </message>
+</context>
+<context>
+    <name>TVyberLevelu</name>
+    <message>
+        <source>Hrát level</source>
+        <translation>Play level</translation>
+    </message>
+    <message>
+        <source>Hrát</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Zrušit</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>vlastní</source>
+        <translation>own</translation>
+    </message>
+    <message>
+        <source>dodaný</source>
+        <translation>shipped</translation>
+    </message>
+    <message>
+        <source>, nelze přečíst</source>
+        <translation>, unreadable</translation>
+    </message>
+    <message>
+        <source>Level %1 (%2)</source>
+        <translation>Level %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>TZdrojLeveluHry</name>
+    <message>
+        <source>Soubor se nepodarilo otevrit
+</source>
+        <translation>The file could not be opened
+</translation>
+    </message>
+</context>
+<context>
+    <name>TZobrazeniHry</name>
+    <message>
+        <source>Míček vypustíte klávesou P nebo tlačítkem Pokracuj</source>
+        <translation>Release the ball with the P key or the Continue button</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Level %1</translation>
+    </message>
+    <message>
+        <source>Hru začnete tlačítkem Start nebo klávesou Enter
+</source>
+        <translation>Start a game with the Start button or the Enter key
+</translation>
+    </message>
+    <message>
+        <source>Pauza</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Pokračujte klávesou P</source>
+        <translation>Continue with the P key</translation>
+    </message>
+    <message>
+        <source>Míček ztracen</source>
+        <translation>Ball lost</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <translation>Game Over</translation>
+    </message>
+    <message>
+        <source>Novou hru začnete tlačítkem Start
+</source>
+        <translation>Start a new game with the Start button
+</translation>
+    </message>
+    <message>
+        <source>Vítězství!</source>
+        <translation>Victory!</translation>
+    </message>
+    <message>
+        <source>Gratulujeme! Dohráli jste všechny levely se skóre %1.</source>
+        <translation>Congratulations! You finished every level with a score of %1.</translation>
+    </message>
+    <message>
+        <source>Zkouška</source>
+        <translation>Practice</translation>
+    </message>
+    <message>
+        <source>Rychlost míčku: %1 (R) · Ovládání pálky: %2 (O)</source>
+        <translation>Ball speed: %1 (R) · Paddle control: %2 (O)</translation>
+    </message>
+</context>
+<context>
+    <name>TZvuk</name>
+    <message>
+        <source>soubor je příliš velký</source>
+        <translation>the file is too large</translation>
+    </message>
+    <message>
+        <source>není to soubor WAV</source>
+        <translation>not a WAV file</translation>
+    </message>
+    <message>
+        <source>jen 16bitové PCM, mono, 44100 Hz</source>
+        <translation>only 16-bit PCM, mono, 44100 Hz</translation>
+    </message>
+    <message>
+        <source>nesprávná délka dat</source>
+        <translation>wrong data length</translation>
+    </message>
+    <message>
+        <source>chybí formát nebo data</source>
+        <translation>format or data missing</translation>
+    </message>
+</context>
+<context>
+    <name>TZvuky</name>
+    <message>
+        <source>zvuk %1 nelze načíst: %2</source>
+        <translation>sound %1 cannot be loaded: %2</translation>
+    </message>
+    <message>
+        <source>bez zvuku: %1</source>
+        <translation>no sound: %1</translation>
+    </message>
+    <message>
+        <source>bez zvuku: %1 není soubor</source>
+        <translation>no sound: %1 is not a file</translation>
     </message>
 </context>
 <context>

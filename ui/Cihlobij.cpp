@@ -2,11 +2,11 @@
 // Start-up: the main window (which creates the game), then the event loop
 // until it closes. What its first frame does not show comes just after it.
 
+#include "ui/HlavniOkno.h"
 #include "ui/IkonaOkna.h"
 #include "ui/Jazyk.h"
 #include "ui/KonecDoCasu.h"
 #include "ui/KonecNaSignal.h"
-#include "ui/Main.h"
 #include "ui/PismaPredem.h"
 #include "ui/PrikazovaRadka.h"
 #include "ui/PrvniSnimek.h"
@@ -42,7 +42,7 @@ int main(int argc, char *argv[]) {
     std::fputs("cihlobij: překlad nelze načíst, texty zůstanou původní\n",
                stderr);
   pisma.pockej();
-  TfrmMain frmMain;
+  THlavniOkno frmMain;
   // No part of the window's first frame: the window system gets it just after.
   PoPrvnimSnimku(&frmMain, [] { QApplication::setWindowIcon(IkonaOkna()); });
   // The session ending closes the window as the player would.

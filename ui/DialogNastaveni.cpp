@@ -20,54 +20,56 @@ template <class T> T *pojmenuj(T *objekt, const char *jmeno) {
 
 } // namespace
 
-TfrmNastaveni::TfrmNastaveni(QWidget *rodic) : QDialog(rodic) {
-  setWindowTitle(QCoreApplication::translate("TfrmNastaveni", "Nastavení"));
+TDialogNastaveni::TDialogNastaveni(QWidget *rodic) : QDialog(rodic) {
+  setWindowTitle(QCoreApplication::translate("TDialogNastaveni", "Nastavení"));
 
-  auto *rychlost = pojmenuj(
-      new QGroupBox(
-          QCoreApplication::translate("TfrmNastaveni", "Rychlost míčku"), this),
-      "grpRychlost");
+  auto *rychlost =
+      pojmenuj(new QGroupBox(QCoreApplication::translate("TDialogNastaveni",
+                                                         "Rychlost míčku"),
+                             this),
+               "grpRychlost");
   rozlozeniRychlosti = new QVBoxLayout(rychlost);
   skupinaRychlosti = pojmenuj(new QButtonGroup(this), "skupinaRychlosti");
 
   auto *ovladani =
-      pojmenuj(new QGroupBox(QCoreApplication::translate("TfrmNastaveni",
+      pojmenuj(new QGroupBox(QCoreApplication::translate("TDialogNastaveni",
                                                          "Ovládání pálky myší"),
                              this),
                "grpOvladani");
-  rbKlasicke = pojmenuj(
-      new QRadioButton(
-          QCoreApplication::translate("TfrmNastaveni", "&Klasické"), ovladani),
-      "rbKlasicke");
+  rbKlasicke = pojmenuj(new QRadioButton(QCoreApplication::translate(
+                                             "TDialogNastaveni", "&Klasické"),
+                                         ovladani),
+                        "rbKlasicke");
   rbKlasicke->setToolTip(QCoreApplication::translate(
-      "TfrmNastaveni", "Levý okraj pálky jde za ukazatelem, jen nad pozadím a "
-                       "cihlami."));
-  rbPlynule = pojmenuj(
-      new QRadioButton(QCoreApplication::translate("TfrmNastaveni", "P&lynulé"),
-                       ovladani),
-      "rbPlynule");
+      "TDialogNastaveni",
+      "Levý okraj pálky jde za ukazatelem, jen nad pozadím a "
+      "cihlami."));
+  rbPlynule = pojmenuj(new QRadioButton(QCoreApplication::translate(
+                                            "TDialogNastaveni", "P&lynulé"),
+                                        ovladani),
+                       "rbPlynule");
   rbPlynule->setToolTip(QCoreApplication::translate(
-      "TfrmNastaveni",
+      "TDialogNastaveni",
       "Střed pálky jde za ukazatelem kdekoli nad polem, až ke stěnám."));
   auto *rozlozeniOvladani = new QVBoxLayout(ovladani);
   rozlozeniOvladani->addWidget(rbKlasicke);
   rozlozeniOvladani->addWidget(rbPlynule);
 
   chkDrzetUkazatel = pojmenuj(
-      new QCheckBox(
-          QCoreApplication::translate(
-              "TfrmNastaveni", "&Držet ukazatel myši v poli, dokud míček běží"),
-          this),
+      new QCheckBox(QCoreApplication::translate(
+                        "TDialogNastaveni",
+                        "&Držet ukazatel myši v poli, dokud míček běží"),
+                    this),
       "chkDrzetUkazatel");
   chkPauzaPriOdchodu = pojmenuj(
       new QCheckBox(QCoreApplication::translate(
-                        "TfrmNastaveni",
+                        "TDialogNastaveni",
                         "Pozastavit míček při přepnutí do &jiné aplikace"),
                     this),
       "chkPauzaPriOdchodu");
   chkPauzaProVlastniOkna =
       pojmenuj(new QCheckBox(QCoreApplication::translate(
-                                 "TfrmNastaveni",
+                                 "TDialogNastaveni",
                                  "Pozastavit jej i pod &vlastními okny hry "
                                  "(editor, tabulka, zprávy)"),
                              this),
@@ -98,7 +100,7 @@ TfrmNastaveni::TfrmNastaveni(QWidget *rodic) : QDialog(rodic) {
   Napln(TVolby{});
 }
 
-void TfrmNastaveni::setRychlosti(const QList<QAction *> &rychlosti) {
+void TDialogNastaveni::setRychlosti(const QList<QAction *> &rychlosti) {
   for (const QAction *akce : rychlosti) {
     auto *volba = new QRadioButton(akce->text());
     volba->setObjectName(
@@ -108,7 +110,7 @@ void TfrmNastaveni::setRychlosti(const QList<QAction *> &rychlosti) {
   }
 }
 
-void TfrmNastaveni::Napln(const TVolby &volby) {
+void TDialogNastaveni::Napln(const TVolby &volby) {
   if (QAbstractButton *rychlost =
           skupinaRychlosti->button(Rychlosti::Poradi(volby.rychlost)))
     rychlost->setChecked(true);
@@ -120,7 +122,7 @@ void TfrmNastaveni::Napln(const TVolby &volby) {
   chkPauzaProVlastniOkna->setEnabled(volby.pauzaPriOdchodu);
 }
 
-TfrmNastaveni::TVolby TfrmNastaveni::Volby() const {
+TDialogNastaveni::TVolby TDialogNastaveni::Volby() const {
   TVolby volby;
   if (skupinaRychlosti->checkedId() != -1)
     volby.rychlost = Rychlosti::Vsechny.at(skupinaRychlosti->checkedId());

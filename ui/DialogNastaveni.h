@@ -18,7 +18,7 @@ class QVBoxLayout;
 // the pointer is kept in the field and when a running ball halts by itself.
 // It only shows choices and gives them back; whoever opens it applies them
 // when it is accepted.
-class TfrmNastaveni : public QDialog {
+class TDialogNastaveni : public QDialog {
 public:
   struct TVolby {
     TRychlost rychlost = Rychlosti::Vychozi;
@@ -28,7 +28,7 @@ public:
     bool pauzaProVlastniOkna = false;
   };
 
-  explicit TfrmNastaveni(QWidget *rodic);
+  explicit TDialogNastaveni(QWidget *rodic);
 
   // Once, just after it is built: the speeds on offer as the menu has them,
   // one choice for each action: its text, its milliseconds as data, its name

@@ -50,13 +50,13 @@ const TModelLevelu::TRadek &TModelLevelu::radekLevelu(int radek) const {
     return *ulozeny;
   const TVysledek<TMapa> level = TUlozisteLevelu::Cti(c);
   QString druh = TUlozisteLevelu::JeHrace(c)
-                     ? QCoreApplication::translate("TfrmVyberLevelu", "vlastní")
-                     : QCoreApplication::translate("TfrmVyberLevelu", "dodaný");
+                     ? QCoreApplication::translate("TVyberLevelu", "vlastní")
+                     : QCoreApplication::translate("TVyberLevelu", "dodaný");
   // Shown as an empty grid, which keeps the rows' texts aligned.
   if (!level)
-    druh += QCoreApplication::translate("TfrmVyberLevelu", ", nelze přečíst");
+    druh += QCoreApplication::translate("TVyberLevelu", ", nelze přečíst");
   auto *novy =
-      new TRadek{QCoreApplication::translate("TfrmVyberLevelu", "Level %1 (%2)")
+      new TRadek{QCoreApplication::translate("TVyberLevelu", "Level %1 (%2)")
                      .arg(QString::number(c), druh),
                  QIcon(QPixmap::fromImage(
                      NahledLevelu::Nakresli(level ? *level : TMapa{})))};

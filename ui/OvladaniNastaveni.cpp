@@ -18,7 +18,7 @@ TOvladaniNastaveni::TOvladaniNastaveni(
     std::function<void()> poZmeneOvladani)
     : rychlosti_(rychlosti), nastaveni_(nastaveni), hra_(hra),
       ohlas_(std::move(ohlas)), poZmeneOvladani_(std::move(poZmeneOvladani)),
-      dialog_(&okno, [rychlosti](TfrmNastaveni &dialog) {
+      dialog_(&okno, [rychlosti](TDialogNastaveni &dialog) {
         dialog.setRychlosti(rychlosti->actions());
       }) {
   akceNastaveni = new QAction(
@@ -45,7 +45,7 @@ TOvladaniNastaveni::TOvladaniNastaveni(
     return;
   drzeni_ = std::make_unique<TDrzeniUkazatele>(pole);
   pauza_ = std::make_unique<TPauzaPriOdchodu>(okno, *hra_);
-  const TfrmNastaveni::TVolby volby = ulozene();
+  const TDialogNastaveni::TVolby volby = ulozene();
   hra_->setOvladani(volby.ovladani);
   drzeni_->setZapnuto(volby.drzetUkazatel);
   pauza_->setPriOdchodu(volby.pauzaPriOdchodu);
@@ -73,15 +73,15 @@ void TOvladaniNastaveni::dalsiRychlost() {
 }
 
 void TOvladaniNastaveni::prepniOvladani() {
-  TfrmNastaveni::TVolby volby = ulozene();
+  TDialogNastaveni::TVolby volby = ulozene();
   volby.ovladani = volby.ovladani == TOvladaniPlosiny::Plynule
                        ? TOvladaniPlosiny::Klasicke
                        : TOvladaniPlosiny::Plynule;
   pouzij(volby);
 }
 
-TfrmNastaveni::TVolby TOvladaniNastaveni::ulozene() const {
-  TfrmNastaveni::TVolby volby;
+TDialogNastaveni::TVolby TOvladaniNastaveni::ulozene() const {
+  TDialogNastaveni::TVolby volby;
   if (const QAction *rychlost = rychlosti_->checkedAction())
     volby.rychlost = Rychlosti::Vsechny.at(rychlost->data().toUInt());
   volby.ovladani = nastaveni_.OvladaniPlosiny();
@@ -99,8 +99,8 @@ void TOvladaniNastaveni::otevri() {
 }
 
 // Only what changed is saved: each save replaces the whole file.
-void TOvladaniNastaveni::pouzij(const TfrmNastaveni::TVolby &volby) {
-  const TfrmNastaveni::TVolby pred = ulozene();
+void TOvladaniNastaveni::pouzij(const TDialogNastaveni::TVolby &volby) {
+  const TDialogNastaveni::TVolby pred = ulozene();
   for (QAction *rychlost : rychlosti_->actions())
     if (rychlost->data().toInt() == Rychlosti::Poradi(volby.rychlost) &&
         !rychlost->isChecked())

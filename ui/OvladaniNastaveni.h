@@ -38,7 +38,7 @@ public:
   ~TOvladaniNastaveni() override;
 
   // The dialog, built now if not yet.
-  TfrmNastaveni &Dialog() const { return *dialog_.get(); }
+  TDialogNastaveni &Dialog() const { return *dialog_.get(); }
   // After every change of the game.
   void zmena();
   // Whether R and O work now.
@@ -46,8 +46,8 @@ public:
 
 private:
   void otevri();
-  TfrmNastaveni::TVolby ulozene() const;
-  void pouzij(const TfrmNastaveni::TVolby &volby);
+  TDialogNastaveni::TVolby ulozene() const;
+  void pouzij(const TDialogNastaveni::TVolby &volby);
   void dalsiRychlost();
   void prepniOvladani();
 
@@ -59,7 +59,7 @@ private:
   QAction *akceNastaveni;
   QAction *akceDalsiRychlost;
   QAction *akcePrepnoutOvladani;
-  TOdlozene<TfrmNastaveni> dialog_;
+  TOdlozene<TDialogNastaveni> dialog_;
   std::unique_ptr<TDrzeniUkazatele> drzeni_;
   std::unique_ptr<TPauzaPriOdchodu> pauza_;
 };

@@ -12,8 +12,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TfrmVyberLevelu::TfrmVyberLevelu(QWidget *rodic) : QDialog(rodic) {
-  setWindowTitle(QCoreApplication::translate("TfrmVyberLevelu", "Hrát level"));
+TVyberLevelu::TVyberLevelu(QWidget *rodic) : QDialog(rodic) {
+  setWindowTitle(QCoreApplication::translate("TVyberLevelu", "Hrát level"));
   levely_ = new TModelLevelu(this);
   seznam_ = new QListView(this);
   seznam_->setObjectName(QStringLiteral("seznamLevelu"));
@@ -27,11 +27,11 @@ TfrmVyberLevelu::TfrmVyberLevelu(QWidget *rodic) : QDialog(rodic) {
   seznam_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   seznam_->installEventFilter(this);
 
-  hrat_ = new QPushButton(
-      QCoreApplication::translate("TfrmVyberLevelu", "Hrát"), this);
+  hrat_ = new QPushButton(QCoreApplication::translate("TVyberLevelu", "Hrát"),
+                          this);
   hrat_->setObjectName(QStringLiteral("btnHrat"));
   auto *zrusit = new QPushButton(
-      QCoreApplication::translate("TfrmVyberLevelu", "Zrušit"), this);
+      QCoreApplication::translate("TVyberLevelu", "Zrušit"), this);
   zrusit->setObjectName(QStringLiteral("btnZrusit"));
   // The list keeps the keyboard, so digits always reach it; Enter still
   // plays through the default button.
@@ -59,7 +59,7 @@ TfrmVyberLevelu::TfrmVyberLevelu(QWidget *rodic) : QDialog(rodic) {
 
 // Listed afresh each time: the editor may have saved or replaced levels
 // since.
-std::optional<int> TfrmVyberLevelu::Vyber(int navrh) {
+std::optional<int> TVyberLevelu::Vyber(int navrh) {
   levely_->Napln();
   const int nabidnuty = levely_->radek(navrh);
   vyberRadek(nabidnuty >= 0 ? nabidnuty : 0);
@@ -73,12 +73,12 @@ std::optional<int> TfrmVyberLevelu::Vyber(int navrh) {
 }
 
 // The row selected; -1 when none is.
-int TfrmVyberLevelu::radek() const {
+int TVyberLevelu::radek() const {
   const QModelIndex index = seznam_->currentIndex();
   return index.isValid() ? index.row() : -1;
 }
 
-void TfrmVyberLevelu::vyberRadek(int radek) {
+void TVyberLevelu::vyberRadek(int radek) {
   seznam_->setCurrentIndex(levely_->index(radek));
 }
 
@@ -86,7 +86,7 @@ void TfrmVyberLevelu::vyberRadek(int radek) {
 // begins with the longer one, otherwise begins a new one; the first level
 // that begins so, which is the one of exactly that number where there is
 // one, is selected.
-void TfrmVyberLevelu::napisCifru(QChar cifra) {
+void TVyberLevelu::napisCifru(QChar cifra) {
   if (radek() != psanyRadek_)
     psane_.clear();
   for (const QString &zacatek : {psane_ + cifra, QString(cifra)}) {
@@ -101,7 +101,7 @@ void TfrmVyberLevelu::napisCifru(QChar cifra) {
 }
 
 // Digits select by number, in place of the list's own search by text.
-bool TfrmVyberLevelu::eventFilter(QObject *objekt, QEvent *udalost) {
+bool TVyberLevelu::eventFilter(QObject *objekt, QEvent *udalost) {
   if (objekt != seznam_ || udalost->type() != QEvent::KeyPress)
     return QDialog::eventFilter(objekt, udalost);
   const auto *klavesa = static_cast<const QKeyEvent *>(udalost);

@@ -17,9 +17,9 @@ class TModelLevelu;
 // number selects it, as each digit is typed the first level whose number
 // begins with the digits so far. Its widgets are found by object name:
 // "seznamLevelu" (a list view over the levels), "btnHrat", "btnZrusit".
-class TfrmVyberLevelu : public QDialog {
+class TVyberLevelu : public QDialog {
 public:
-  explicit TfrmVyberLevelu(QWidget *rodic);
+  explicit TVyberLevelu(QWidget *rodic);
 
   // Lists the levels as they are now, `navrh` selected where it is among
   // them (else the first), and lets the player choose: the level chosen, or

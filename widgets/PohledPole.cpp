@@ -34,7 +34,7 @@ TPohledPole::TPohledPole(const TObrazkyHry &obrazky, QWidget *rodic)
   setAttribute(Qt::WA_OpaquePaintEvent);
   snimek_.setSingleShot(true);
   snimek_.setTimerType(Qt::PreciseTimer);
-  connect(&snimek_, &QTimer::timeout, this, &TPohledPole::vypust);
+  connect(&snimek_, &QTimer::timeout, this, &TPohledPole::odesliSnimek);
 }
 
 void TPohledPole::setSnimkuZaSekundu(int snimku) {
@@ -138,13 +138,13 @@ void TPohledPole::prekresli(const QRect &oblast) {
   const qint64 uplynulo =
       odSnimku_.isValid() ? odSnimku_.elapsed() : qint64{msNaSnimek_};
   if (uplynulo >= msNaSnimek_)
-    vypust();
+    odesliSnimek();
   else
     snimek_.start(static_cast<int>(msNaSnimek_ - uplynulo));
 }
 
 // A frame: everything changed since the last one, painted together.
-void TPohledPole::vypust() {
+void TPohledPole::odesliSnimek() {
   update(cekajici_);
   cekajici_ = QRegion();
   odSnimku_.start();

@@ -73,7 +73,7 @@ private:
   };
   TMeritko meritko() const;
   void prekresli(const QRect &oblast); // in field pixels
-  void vypust();
+  void odesliSnimek();
   void kresliPole(QPainter &malir, const QRect &oblast) const;
   void kresliZpravu(QPainter &malir) const;
 

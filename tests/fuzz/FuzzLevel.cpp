@@ -30,7 +30,7 @@ bool PlatnyKod(std::int32_t kod) {
 // Decoded here byte by byte, apart from the reader, to judge its verdict.
 bool MaSpatnyKod(const std::uint8_t *data) {
   for (int k = 0; k < Cihlobij::PocetBunek; ++k) {
-    const std::uint8_t *z = data + k * Cihlobij::VelikostZaznamu;
+    const std::uint8_t *z = data + k * Cihlobij::VelikostBunkySouboru;
     const std::uint32_t slovo = std::uint32_t{z[0]} | std::uint32_t{z[1]} << 8 |
                                 std::uint32_t{z[2]} << 16 |
                                 std::uint32_t{z[3]} << 24;

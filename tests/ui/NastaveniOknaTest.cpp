@@ -9,7 +9,7 @@
 #include "player/Nastaveni.h"
 #include "storage/Cesty.h"
 #include "ui/DialogNastaveni.h"
-#include "ui/Main.h"
+#include "ui/HlavniOkno.h"
 #include "widgets/PohledPole.h"
 #include "widgets/Zpravy.h"
 
@@ -56,7 +56,7 @@ protected:
       ASSERT_TRUE(QDir().mkpath(QFileInfo(Cesty::SouborNastaveni()).path()));
       ZapisSoubor(Cesty::SouborNastaveni(), nastaveni);
     }
-    okno = std::make_unique<TfrmMain>();
+    okno = std::make_unique<THlavniOkno>();
     okno->show();
     aktivuj(okno.get());
     ASSERT_TRUE(okno->Hra());
@@ -105,11 +105,11 @@ protected:
 
   // Opens the settings dialog from the menu and hands it to `pohled`, which
   // answers it; a dialog still open after it is cancelled.
-  void vNastaveni(const std::function<void(TfrmNastaveni &)> &pohled) {
+  void vNastaveni(const std::function<void(TDialogNastaveni &)> &pohled) {
     bool otevreno = false;
     QTimer::singleShot(0, [&] {
       auto *dialog =
-          dynamic_cast<TfrmNastaveni *>(QApplication::activeModalWidget());
+          dynamic_cast<TDialogNastaveni *>(QApplication::activeModalWidget());
       ASSERT_TRUE(dialog) << "the dialog is not open";
       otevreno = true;
       pohled(*dialog);
@@ -119,7 +119,7 @@ protected:
     akce("akceNastaveni")->trigger();
     EXPECT_TRUE(otevreno);
   }
-  static void potvrd(TfrmNastaveni &dialog,
+  static void potvrd(TDialogNastaveni &dialog,
                      QDialogButtonBox::StandardButton b) {
     dialog.findChild<QDialogButtonBox *>(QStringLiteral("tlacitka"))
         ->button(b)
@@ -127,7 +127,7 @@ protected:
   }
 
   TDataHry data;
-  std::unique_ptr<TfrmMain> okno;
+  std::unique_ptr<THlavniOkno> okno;
   QStringList zpravy;
   std::chrono::nanoseconds ted{0};
 };
@@ -136,16 +136,16 @@ TEST_F(NastaveniOkna,
        OkAppliesAndKeepsTheChoicesAndCancelLeavesThemAsTheyWere) {
   otevri();
   EXPECT_EQ(akce("akceNastaveni")->text(), QStringLiteral("Nas&tavení…"));
-  const auto zaskrtnuto = [](const TfrmNastaveni &d, const char *jmeno) {
+  const auto zaskrtnuto = [](const TDialogNastaveni &d, const char *jmeno) {
     return d.findChild<QAbstractButton *>(QLatin1String(jmeno))->isChecked();
   };
-  const auto zvol = [](TfrmNastaveni &d, const char *jmeno, bool zapnout) {
+  const auto zvol = [](TDialogNastaveni &d, const char *jmeno, bool zapnout) {
     auto *volba = d.findChild<QAbstractButton *>(QLatin1String(jmeno));
     ASSERT_TRUE(volba) << jmeno;
     if (volba->isChecked() != zapnout)
       volba->click();
   };
-  const auto zmen = [&](TfrmNastaveni &d) {
+  const auto zmen = [&](TDialogNastaveni &d) {
     zvol(d, "rbRychlostZrychlujici", true);
     zvol(d, "rbPlynule", true);
     zvol(d, "chkDrzetUkazatel", true);
@@ -153,7 +153,7 @@ TEST_F(NastaveniOkna,
     zvol(d, "chkPauzaPriOdchodu", false);
   };
 
-  vNastaveni([&](TfrmNastaveni &d) {
+  vNastaveni([&](TDialogNastaveni &d) {
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Nastavení"));
     QStringList rychlosti;
     for (const QRadioButton *r : d.findChildren<QRadioButton *>())
@@ -178,7 +178,7 @@ TEST_F(NastaveniOkna,
   EXPECT_TRUE(akce("akceRychlostBezna")->isChecked());
   EXPECT_FALSE(QFile::exists(Cesty::SouborNastaveni())) << "nothing saved";
 
-  vNastaveni([&](TfrmNastaveni &d) {
+  vNastaveni([&](TDialogNastaveni &d) {
     EXPECT_TRUE(zaskrtnuto(d, "rbRychlostBezna")) << "the cancelled are gone";
     EXPECT_TRUE(zaskrtnuto(d, "chkPauzaPriOdchodu"));
     zmen(d);
@@ -203,7 +203,7 @@ TEST_F(NastaveniOkna,
   EXPECT_EQ(plosina(), stred + 30 - 50);
 
   akce("akceRychlostPomala")->trigger();
-  vNastaveni([&](TfrmNastaveni &d) {
+  vNastaveni([&](TDialogNastaveni &d) {
     EXPECT_TRUE(zaskrtnuto(d, "rbRychlostPomala")) << "as the menu has it";
     EXPECT_TRUE(zaskrtnuto(d, "rbPlynule"));
   });

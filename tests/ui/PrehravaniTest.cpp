@@ -15,9 +15,9 @@
 #include "storage/Cesty.h"
 #include "tests/autopilot/Autopilot.h"
 #include "tests/autopilot/DlouhyZaznam.h"
-#include "ui/Main.h"
-#include "ui/Nejlepsi.h"
-#include "ui/Zaznamy.h"
+#include "ui/HlavniOkno.h"
+#include "ui/SeznamZaznamu.h"
+#include "ui/TabulkaNejlepsich.h"
 #include "widgets/PohledPole.h"
 #include "widgets/Zpravy.h"
 
@@ -81,7 +81,7 @@ protected:
   }
   // A window of its own, shown, its game on the test's clock.
   void otevri() {
-    okno = std::make_unique<TfrmMain>();
+    okno = std::make_unique<THlavniOkno>();
     okno->show();
     okno->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
@@ -196,19 +196,20 @@ protected:
     EXPECT_TRUE(videno) << "the dialog did not open";
   }
   // Looked at once every record in it is verified.
-  void vZaznamech(const std::function<void(TfrmZaznamy &)> &pohled) {
-    vDialogu<TfrmZaznamy>([&] { najdi<QAction>("akceZaznamy")->trigger(); },
-                          [&](TfrmZaznamy &dialog) {
-                            ASSERT_TRUE(overeno(dialog));
-                            pohled(dialog);
-                          });
+  void vZaznamech(const std::function<void(TSeznamZaznamu &)> &pohled) {
+    vDialogu<TSeznamZaznamu>([&] { najdi<QAction>("akceZaznamy")->trigger(); },
+                             [&](TSeznamZaznamu &dialog) {
+                               ASSERT_TRUE(overeno(dialog));
+                               pohled(dialog);
+                             });
   }
-  void vNejlepsich(const std::function<void(TfrmNejlepsi &)> &pohled) {
-    vDialogu<TfrmNejlepsi>([&] { najdi<QAction>("akceNejlepsi")->trigger(); },
-                           [&](TfrmNejlepsi &dialog) {
-                             ASSERT_TRUE(overeno(dialog));
-                             pohled(dialog);
-                           });
+  void vNejlepsich(const std::function<void(TTabulkaNejlepsich &)> &pohled) {
+    vDialogu<TTabulkaNejlepsich>(
+        [&] { najdi<QAction>("akceNejlepsi")->trigger(); },
+        [&](TTabulkaNejlepsich &dialog) {
+          ASSERT_TRUE(overeno(dialog));
+          pohled(dialog);
+        });
   }
   // Waits until no mark of the dialog's table is still being found out.
   static bool overeno(const QDialog &dialog);
@@ -222,7 +223,7 @@ protected:
 
   const TMapa LehkyLevel = Mapa({"1...1"});
   TDataHry data;
-  std::unique_ptr<TfrmMain> okno;
+  std::unique_ptr<THlavniOkno> okno;
   QStringList zpravy;
   QStringList chyby;
   int otazek = 0;
@@ -292,7 +293,7 @@ TEST_F(Prehravani, TheRecordsListShowsEveryGameKeptAndPlaysTheOneChosen) {
   QStringList hlavicky;
   std::vector<QStringList> radky;
   std::vector<QString> tipy;
-  vZaznamech([&](TfrmZaznamy &dialog) {
+  vZaznamech([&](TSeznamZaznamu &dialog) {
     const QTableWidget &t = *tabulkaDialogu(dialog);
     for (int s = 0; s < t.columnCount(); ++s)
       hlavicky << t.horizontalHeaderItem(s)->text();
@@ -333,7 +334,7 @@ TEST_F(Prehravani, TheRecordsListShowsEveryGameKeptAndPlaysTheOneChosen) {
   EXPECT_FALSE(tipy[4].isEmpty());
 
   // "Přehrát" on the won game.
-  vZaznamech([&](TfrmZaznamy &dialog) {
+  vZaznamech([&](TSeznamZaznamu &dialog) {
     QTableWidget &t = *tabulkaDialogu(dialog);
     const int r = static_cast<int>(hraSe(vyhra.skore, 2) - radky.begin());
     t.selectRow(r);
@@ -351,7 +352,7 @@ TEST_F(Prehravani, TheRecordsListShowsEveryGameKeptAndPlaysTheOneChosen) {
   EXPECT_EQ(prehravac().krok(), 1);
 
   // Enter on a row plays it too: here the game going on.
-  vZaznamech([&](TfrmZaznamy &dialog) {
+  vZaznamech([&](TSeznamZaznamu &dialog) {
     QTest::keyClick(tabulkaDialogu(dialog), Qt::Key_Return);
   });
   EXPECT_TRUE(prehravac().prehrava());
@@ -450,9 +451,9 @@ TEST_F(Prehravani, ATableGoneBeforeItsMarksAreKnownIsNotTold) {
   const TDlouheZaznamy d = dlouheZaznamy(uloziste, 3, 1'000'000);
   TOverovaniZaznamu overovani;
   {
-    TfrmNejlepsi nejlepsi(nullptr);
+    TTabulkaNejlepsich nejlepsi(nullptr);
     nejlepsi.Napln(d.tabulka, std::nullopt, uloziste, overovani);
-    TfrmZaznamy seznam(nullptr);
+    TSeznamZaznamu seznam(nullptr);
     seznam.Napln(uloziste, overovani);
   }
   QObject prijemce;
@@ -609,7 +610,7 @@ TEST_F(Prohlizec, LeftWhereNoGameWasPlayedTheColumnIsAsAtTheStart) {
 // a new game replaces it, keeping it as left.
 struct TOdchod {
   const char *nazev;
-  std::function<void(TfrmMain &)> odejdi;
+  std::function<void(THlavniOkno &)> odejdi;
   bool novaHra;
 };
 
@@ -671,20 +672,20 @@ TEST_P(Odchod, GivesBackTheGamePlayedHaltedOrANewOne) {
 INSTANTIATE_TEST_SUITE_P(
     , Odchod,
     ::testing::Values(TOdchod{"Ukoncit",
-                              [](TfrmMain &okno) {
+                              [](THlavniOkno &okno) {
                                 okno.findChild<QPushButton *>(
                                         QStringLiteral("btnUkoncitPrehravani"))
                                     ->click();
                               },
                               false},
                       TOdchod{"Escape",
-                              [](TfrmMain &okno) {
+                              [](THlavniOkno &okno) {
                                 QTest::keyClick(okno.focusWidget(),
                                                 Qt::Key_Escape);
                               },
                               false},
                       TOdchod{"NovaHra",
-                              [](TfrmMain &okno) {
+                              [](THlavniOkno &okno) {
                                 QTest::keyClick(okno.focusWidget(), Qt::Key_N,
                                                 Qt::ControlModifier);
                               },
@@ -705,7 +706,7 @@ TEST_F(Prohlizec, TheBestScoresMarkOnlyWhatTheirRecordsProveAndPlayThem) {
   // Each entry's mark by its score.
   const auto znacky = [&] {
     std::map<int, TZnacka> vysledek;
-    vNejlepsich([&](TfrmNejlepsi &dialog) {
+    vNejlepsich([&](TTabulkaNejlepsich &dialog) {
       const QTableWidget &t = *tabulkaDialogu(dialog);
       EXPECT_EQ(t.horizontalHeaderItem(6)->text(), QStringLiteral("Ověřeno"));
       for (int r = 0; r < t.rowCount(); ++r)
@@ -760,7 +761,7 @@ TEST_F(Prohlizec, TheBestScoresMarkOnlyWhatTheirRecordsProveAndPlayThem) {
   }
 
   // A double-click on an entry plays its record.
-  vNejlepsich([&](TfrmNejlepsi &dialog) {
+  vNejlepsich([&](TTabulkaNejlepsich &dialog) {
     QTableWidget &t = *tabulkaDialogu(dialog);
     const int r = t.item(0, 2)->text() == QString::number(prohra.skore) ? 0 : 1;
     QTest::mouseClick(t.viewport(), Qt::LeftButton, {},
@@ -802,7 +803,7 @@ TEST_F(Prohlizec, WatchingChangesNothingOfThePlayersData) {
     QTest::keyClick(okno->focusWidget(), Qt::Key_Escape);
     EXPECT_FALSE(prehravac().prehrava());
   }
-  vNejlepsich([&](TfrmNejlepsi &dialog) {
+  vNejlepsich([&](TTabulkaNejlepsich &dialog) {
     QTableWidget &t = *tabulkaDialogu(dialog);
     QTest::mouseClick(t.viewport(), Qt::LeftButton, {},
                       t.visualItemRect(t.item(0, 1)).center());

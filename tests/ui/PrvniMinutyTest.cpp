@@ -9,7 +9,7 @@
 #include "game/Hra.h"
 #include "player/Nastaveni.h"
 #include "storage/Cesty.h"
-#include "ui/Main.h"
+#include "ui/HlavniOkno.h"
 #include "widgets/PohledPole.h"
 #include "widgets/Zpravy.h"
 
@@ -38,7 +38,7 @@ protected:
     Zpravy::Zachytavej([](Zpravy::Druh, const QString &) {});
     // Each test meets the game as a newcomer does, with nothing chosen.
     QFile::remove(Cesty::SouborNastaveni());
-    okno = std::make_unique<TfrmMain>();
+    okno = std::make_unique<THlavniOkno>();
     okno->show();
     ASSERT_TRUE(okno->Hra());
     hra().setHodiny([this] { return ted; });
@@ -60,7 +60,7 @@ protected:
   }
 
   TDataHry data;
-  std::unique_ptr<TfrmMain> okno;
+  std::unique_ptr<THlavniOkno> okno;
   std::chrono::nanoseconds ted{0};
 };
 
@@ -172,7 +172,7 @@ TEST_F(PrvniMinuty, TheNameQuestionComesAMomentLaterSaysWhatItsButtonsDo) {
   QTimer *otazka = okno->findChild<QTimer *>(QStringLiteral("otazkaNaJmeno"));
   ASSERT_TRUE(otazka);
   EXPECT_EQ(std::chrono::milliseconds(otazka->interval()),
-            TfrmMain::PredOtazkouNaJmeno);
+            THlavniOkno::PredOtazkouNaJmeno);
   otazka->setInterval(0);
   QStringList tlacitka;
   QString jmeno;

@@ -10,7 +10,7 @@
 #include "storage/Cesty.h"
 #include "storage/UlozisteLevelu.h"
 #include "storage/ZapisSouboru.h"
-#include "ui/Main.h"
+#include "ui/HlavniOkno.h"
 #include "widgets/Zpravy.h"
 
 #include <QDialog>
@@ -48,7 +48,7 @@ protected:
 
   // Opened and shown; what comes just after its first frame has come.
   void otevri() {
-    okno = std::make_unique<TfrmMain>();
+    okno = std::make_unique<THlavniOkno>();
     okno->show();
     ASSERT_TRUE(okno->Hra());
     ASSERT_TRUE(QTest::qWaitFor([this] {
@@ -61,7 +61,7 @@ protected:
   }
 
   TDataHry data;
-  std::unique_ptr<TfrmMain> okno;
+  std::unique_ptr<THlavniOkno> okno;
   QStringList hlaseni;
   QStringList otazky;
 };

@@ -102,7 +102,7 @@ public:
   void klavesa(Qt::Key klavesa) { QTest::keyClick(&seznam(), klavesa); }
 
   TDataHry data;
-  TfrmVyberLevelu dialog{nullptr};
+  TVyberLevelu dialog{nullptr};
   bool otevreny = false;
   struct TRadek {
     QString text;

@@ -12,8 +12,8 @@
 #include "storage/Cesty.h"
 #include "tests/autopilot/Autopilot.h"
 #include "tests/autopilot/DlouhyZaznam.h"
-#include "ui/Main.h"
-#include "ui/Zaznamy.h"
+#include "ui/HlavniOkno.h"
+#include "ui/SeznamZaznamu.h"
 #include "widgets/Zpravy.h"
 
 #include <QAction>
@@ -43,7 +43,7 @@ protected:
         modalni->close();
     });
     zavirac.start(0);
-    okno = std::make_unique<TfrmMain>();
+    okno = std::make_unique<THlavniOkno>();
     okno->show();
     ASSERT_TRUE(okno->Hra());
     hra().setHodiny([this] { return ted; });
@@ -76,7 +76,7 @@ protected:
 
   TDataHry data;
   QTimer zavirac;
-  std::unique_ptr<TfrmMain> okno;
+  std::unique_ptr<THlavniOkno> okno;
   QStringList chyby;
   std::chrono::nanoseconds ted{0};
 };
@@ -172,7 +172,7 @@ TEST_F(ZaznamyOkna, TheNextStartOffersTheGameLeftGoingOn) {
       otazky << otazka;
       return prijmout;
     });
-    okno = std::make_unique<TfrmMain>();
+    okno = std::make_unique<THlavniOkno>();
     okno->show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !otazky.isEmpty(); }, 2000));
     Zpravy::Potvrzuj({});
@@ -226,7 +226,7 @@ TEST_F(ZaznamyOkna, TheOfferOfALongGameComesOnceItIsReplayedTheWindowTurning) {
   QObject::connect(&hlidac, &QTimer::timeout, [&] { ++tiku; });
   hlidac.start(1);
 
-  okno = std::make_unique<TfrmMain>();
+  okno = std::make_unique<THlavniOkno>();
   okno->show();
   ASSERT_TRUE(Dokud([&] { return !otazky.isEmpty(); }));
 
@@ -260,7 +260,7 @@ TEST_F(ZaznamyOkna, AGameBegunBeforeTheOfferCallsItOffAndKeepsTheOldOneAsLeft) {
     otazky << otazka;
     return true;
   });
-  okno = std::make_unique<TfrmMain>();
+  okno = std::make_unique<THlavniOkno>();
   okno->show();
   // The dialogs are built just before the offer is made, on the window's
   // first frame. (They have no meta-object of their own: findChild could

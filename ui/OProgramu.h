@@ -6,8 +6,8 @@
 // "O programu": the program's name, its version and a short note, in a text
 // box that only shows them: nothing typed, pasted or middle-clicked into it
 // changes a word, though the text can still be selected and copied.
-class TfrmAbout : public QDialog {
+class TOProgramu : public QDialog {
 public:
   // The text box is named "txtOProgramu".
-  explicit TfrmAbout(QWidget *rodic);
+  explicit TOProgramu(QWidget *rodic);
 };

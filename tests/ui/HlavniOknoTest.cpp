@@ -12,13 +12,13 @@
 #include "storage/LevelSoubor.h"
 #include "storage/UlozisteLevelu.h"
 #include "tests/autopilot/DlouhyZaznam.h"
-#include "ui/About.h"
 #include "ui/DialogNastaveni.h"
+#include "ui/HlavniOkno.h"
 #include "ui/Jazyk.h"
-#include "ui/Main.h"
-#include "ui/Nejlepsi.h"
+#include "ui/OProgramu.h"
+#include "ui/SeznamZaznamu.h"
+#include "ui/TabulkaNejlepsich.h"
 #include "ui/VyberLevelu.h"
-#include "ui/Zaznamy.h"
 #include "widgets/PohledPole.h"
 #include "widgets/Zpravy.h"
 
@@ -105,7 +105,7 @@ protected:
   }
 
   void otevri() {
-    okno = std::make_unique<TfrmMain>();
+    okno = std::make_unique<THlavniOkno>();
     okno->show();
     okno->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
@@ -145,9 +145,9 @@ protected:
     return dynamic_cast<TPohledPole *>(najdi<QWidget>("pole"));
   }
   // Built by the first F1 at the latest.
-  TfrmAbout *about() const {
+  TOProgramu *about() const {
     for (QObject *dite : okno->children())
-      if (auto *about = dynamic_cast<TfrmAbout *>(dite))
+      if (auto *about = dynamic_cast<TOProgramu *>(dite))
         return about;
     ADD_FAILURE() << "no About box";
     return nullptr;
@@ -201,7 +201,7 @@ protected:
     vyber.setSingleShot(true);
     QObject::connect(&vyber, &QTimer::timeout, [&] {
       auto *dialog =
-          dynamic_cast<TfrmVyberLevelu *>(QApplication::activeModalWidget());
+          dynamic_cast<TVyberLevelu *>(QApplication::activeModalWidget());
       if (!dialog)
         return ADD_FAILURE() << "no list of levels";
       auto *seznam =
@@ -261,7 +261,7 @@ protected:
   }
 
   TDataHry data;
-  std::unique_ptr<TfrmMain> okno;
+  std::unique_ptr<THlavniOkno> okno;
   QStringList zpravy;
   QStringList chyby;
   std::chrono::nanoseconds ted{0};
@@ -802,7 +802,7 @@ TEST_F(HlavniOkno, F1ShowsTheAboutBoxWithNameVersionAndNote) {
 // a word changes. A middle click pasting into it once crashed the program
 // when nothing owned the selection.
 TEST(OProgramu, NoKeyPasteOrMiddleClickChangesTheText) {
-  TfrmAbout about(nullptr);
+  TOProgramu about(nullptr);
   about.show();
   auto *text = about.findChild<QTextEdit *>(QStringLiteral("txtOProgramu"));
   ASSERT_TRUE(text);
@@ -853,7 +853,7 @@ TEST_F(HlavniOkno, CtrlEOpensTheEditorOverTheRunningGame) {
 // Building the dialogs would only delay the window's first frame: each is
 // built when first asked for, or else just after that frame, and only once.
 TEST_F(HlavniOkno, DialogsComeWhenFirstAskedForOrJustAfterTheFirstFrame) {
-  okno = std::make_unique<TfrmMain>();
+  okno = std::make_unique<THlavniOkno>();
   const auto dialogy = [&] { return okno->findChildren<QDialog *>().size(); };
   EXPECT_EQ(dialogy(), 0);
 
@@ -864,17 +864,17 @@ TEST_F(HlavniOkno, DialogsComeWhenFirstAskedForOrJustAfterTheFirstFrame) {
   okno->show();
   EXPECT_EQ(dialogy(), 1) << "nothing is built before the first frame";
   EXPECT_TRUE(QTest::qWaitFor([&] { return dialogy() == 5; }));
-  EXPECT_EQ(pocetDeti<TfrmAbout>(*okno), 1);
-  EXPECT_EQ(pocetDeti<TfrmNastaveni>(*okno), 1);
+  EXPECT_EQ(pocetDeti<TOProgramu>(*okno), 1);
+  EXPECT_EQ(pocetDeti<TDialogNastaveni>(*okno), 1);
   EXPECT_EQ(pocetDeti<TEditorLevelu>(*okno), 1);
-  EXPECT_EQ(pocetDeti<TfrmNejlepsi>(*okno), 1);
-  EXPECT_EQ(pocetDeti<TfrmZaznamy>(*okno), 1);
-  EXPECT_EQ(pocetDeti<TfrmVyberLevelu>(*okno), 0)
+  EXPECT_EQ(pocetDeti<TTabulkaNejlepsich>(*okno), 1);
+  EXPECT_EQ(pocetDeti<TSeznamZaznamu>(*okno), 1);
+  EXPECT_EQ(pocetDeti<TVyberLevelu>(*okno), 0)
       << "the list of levels waits for Ctrl+L";
   for (int kolikrat = 0; kolikrat < 2; ++kolikrat)
     EXPECT_EQ(zavriModalni([&] { akce("akceHratLevel")->trigger(); }),
               "Hrát level");
-  EXPECT_EQ(pocetDeti<TfrmVyberLevelu>(*okno), 1);
+  EXPECT_EQ(pocetDeti<TVyberLevelu>(*okno), 1);
 }
 
 // The editor, only hidden once closed, may hold a painted grid not yet saved;
@@ -973,7 +973,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_F(HlavniOkno, AnEditorNeverBuiltIsNotBuiltToQuit) {
-  okno = std::make_unique<TfrmMain>();
+  okno = std::make_unique<THlavniOkno>();
   int otazek = 0;
   Zpravy::NakladejSeZmenami([&](const QString &) {
     ++otazek;
@@ -1129,7 +1129,7 @@ TEST_F(HlavniOkno, TheRecordsListSaysWhyARecordFailsInTheWindowsLanguage) {
 
   const TPreklad preklad(Jazyk::TJazyk::Anglictina);
   TOverovaniZaznamu overovani;
-  TfrmZaznamy seznam(nullptr);
+  TSeznamZaznamu seznam(nullptr);
   seznam.Napln(zaznamy, overovani);
   const auto *t = seznam.findChild<QTableWidget *>(QStringLiteral("tabulka"));
   ASSERT_EQ(t->rowCount(), 2);
@@ -1268,8 +1268,8 @@ TEST_F(HlavniOkno, AGoodScoreAtTheEndAsksForANameAndShowsItInTheTable) {
     // Dies with the call: a cancelled entry shows no table to close.
     QTimer zavri;
     QObject::connect(&zavri, &QTimer::timeout, [&] {
-      if (auto *tabulka =
-              dynamic_cast<TfrmNejlepsi *>(QApplication::activeModalWidget())) {
+      if (auto *tabulka = dynamic_cast<TTabulkaNejlepsich *>(
+              QApplication::activeModalWidget())) {
         const int radek =
             tabulka->findChild<QTableWidget *>(QStringLiteral("tabulka"))
                 ->currentRow();
@@ -1334,8 +1334,8 @@ QStringList ukazanaTabulka(const std::function<void()> &akce) {
   QStringList radky;
   QTimer zavri;
   QObject::connect(&zavri, &QTimer::timeout, [&] {
-    if (auto *okno =
-            dynamic_cast<TfrmNejlepsi *>(QApplication::activeModalWidget())) {
+    if (auto *okno = dynamic_cast<TTabulkaNejlepsich *>(
+            QApplication::activeModalWidget())) {
       for (int radek = 0;
            radek < okno->findChild<QTableWidget *>(QStringLiteral("tabulka"))
                        ->rowCount();
@@ -1429,7 +1429,7 @@ TEST_F(HlavniOkno, TheBestScoresNameEachSpeedAsTheMenuDoes) {
   }
   tabulka.Pridej(
       {"Eva", 1, 1, QDateTime::currentDateTime(), TRychlost::Stala(7ms), {}});
-  TfrmNejlepsi okno(nullptr);
+  TTabulkaNejlepsich okno(nullptr);
   const TUlozisteZaznamu zaznamy{QString()};
   TOverovaniZaznamu overovani;
   okno.Napln(tabulka, std::nullopt, zaznamy, overovani);

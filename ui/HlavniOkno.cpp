@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/Main.h"
+#include "ui/HlavniOkno.h"
 
 #include "editor/EditorLevelu.h"
 #include "game/NazvyVoleb.h"
@@ -9,8 +9,7 @@
 #include "rules/StavOvladani.h"
 #include "storage/Cesty.h"
 #include "storage/UlozisteLevelu.h"
-#include "ui/About.h"
-#include "ui/Nejlepsi.h"
+#include "ui/OProgramu.h"
 #include "ui/OvladaniNastaveni.h"
 #include "ui/OvladaniPrehravani.h"
 #include "ui/OvladaniZvuku.h"
@@ -18,10 +17,11 @@
 #include "ui/PrvniSnimek.h"
 #include "ui/RizeniKlavesnici.h"
 #include "ui/RozvrzeniOkna.h"
+#include "ui/SeznamZaznamu.h"
+#include "ui/TabulkaNejlepsich.h"
 #include "ui/UklidZapisu.h"
 #include "ui/UmisteniOkna.h"
 #include "ui/VyberLevelu.h"
-#include "ui/Zaznamy.h"
 #include "widgets/PohledPole.h"
 #include "widgets/Zpravy.h"
 
@@ -92,18 +92,19 @@ template <class T> T *pojmenuj(T *objekt, const char *jmeno) {
 TZpravaNaPoli naPoliPrehravani(const TZobrazeniHry &zobrazeni,
                                const TPrehravac &prehravac) {
   if (prehravac.pretaci())
-    return {QCoreApplication::translate("TfrmMain", "Přetáčení… %1 %")
+    return {QCoreApplication::translate("THlavniOkno", "Přetáčení… %1 %")
                 .arg(prehravac.krok() * 100 / std::max(prehravac.kroku(), 1L)),
-            QCoreApplication::translate("TfrmMain", "Zastavíte klávesou P")};
+            QCoreApplication::translate("THlavniOkno", "Zastavíte klávesou P")};
   switch (prehravac.stav()) {
   case TPrehravani::Stoji:
-    return {QCoreApplication::translate("TfrmMain", "Pauza"),
-            QCoreApplication::translate("TfrmMain", "Pokračujte klávesou P")};
+    return {
+        QCoreApplication::translate("THlavniOkno", "Pauza"),
+        QCoreApplication::translate("THlavniOkno", "Pokračujte klávesou P")};
   case TPrehravani::Dohrano:
     return {zobrazeni.konec() != TKonecHry::Zadny
                 ? zobrazeni.naPoli().nadpis
-                : QCoreApplication::translate("TfrmMain", "Konec záznamu"),
-            QCoreApplication::translate("TfrmMain",
+                : QCoreApplication::translate("THlavniOkno", "Konec záznamu"),
+            QCoreApplication::translate("THlavniOkno",
                                         "Přehrávání ukončíte klávesou Esc")};
   default:
     return {};
@@ -112,7 +113,7 @@ TZpravaNaPoli naPoliPrehravani(const TZobrazeniHry &zobrazeni,
 
 } // namespace
 
-TfrmMain::TfrmMain() {
+THlavniOkno::THlavniOkno() {
   setWindowTitle(QStringLiteral("Cihlobij"));
   QFont pismo(QStringLiteral("MS Sans Serif"));
   pismo.setPixelSize(R.pismoOkna);
@@ -120,8 +121,8 @@ TfrmMain::TfrmMain() {
 
   klient = pojmenuj(new TPoleSeSloupcem(this), "klient");
   setCentralWidget(klient);
-  pole = pojmenuj(new TPohledPole(bezObrazku(), klient), "pole");
-  klient->setPole(pole);
+  pohled = pojmenuj(new TPohledPole(bezObrazku(), klient), "pole");
+  klient->setPole(pohled);
   vytvorMenu();
   vytvorOvladani();
   umisti();
@@ -134,10 +135,10 @@ TfrmMain::TfrmMain() {
   connect(otazkaNaJmeno_, &QTimer::timeout, this,
           [this] { sezeni_->Dohrano(); });
   PoPrvnimSnimku(this, [this] {
-    frmeditor.get();
-    frmAbout.get();
-    frmNejlepsi.get();
-    frmZaznamy.get();
+    editor_.get();
+    oProgramu_.get();
+    tabulkaNejlepsich_.get();
+    seznamZaznamu_.get();
     volby_->Dialog();
     zvuk_->spust();
     UklidOpusteneZapisy(zaznamy_);
@@ -148,34 +149,35 @@ TfrmMain::TfrmMain() {
 }
 
 // Out of line, where the session is complete.
-TfrmMain::~TfrmMain() = default;
+THlavniOkno::~THlavniOkno() = default;
 
-THra *TfrmMain::Hra() const { return sezeni_ ? &sezeni_->hra() : nullptr; }
+THra *THlavniOkno::Hra() const { return sezeni_ ? &sezeni_->hra() : nullptr; }
 
-TEditorLevelu &TfrmMain::Editor() const { return *frmeditor.get(); }
+TEditorLevelu &THlavniOkno::Editor() const { return *editor_.get(); }
 
-void TfrmMain::vytvorMenu() {
+void THlavniOkno::vytvorMenu() {
   menuHra = pojmenuj(
-      menuBar()->addMenu(QCoreApplication::translate("TfrmMain", "&Hra")),
+      menuBar()->addMenu(QCoreApplication::translate("THlavniOkno", "&Hra")),
       "menuHra");
-  akceNovaHra = pojmenuj(
-      menuHra->addAction(QCoreApplication::translate("TfrmMain", "&Nová hra"),
-                         this, &TfrmMain::novaHra),
-      "akceNovaHra");
+  akceNovaHra = pojmenuj(menuHra->addAction(QCoreApplication::translate(
+                                                "THlavniOkno", "&Nová hra"),
+                                            this, &THlavniOkno::novaHra),
+                         "akceNovaHra");
   akceNovaHra->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
-  akceHratLevel = pojmenuj(menuHra->addAction(QCoreApplication::translate(
-                                                  "TfrmMain", "Hrát &level…"),
-                                              this, &TfrmMain::hratLevel),
-                           "akceHratLevel");
+  akceHratLevel =
+      pojmenuj(menuHra->addAction(
+                   QCoreApplication::translate("THlavniOkno", "Hrát &level…"),
+                   this, &THlavniOkno::hratLevel),
+               "akceHratLevel");
   akceHratLevel->setShortcut(QKeySequence(QStringLiteral("Ctrl+L")));
   akceEditor = pojmenuj(
-      menuHra->addAction(QCoreApplication::translate("TfrmMain", "&Editor"),
-                         this, &TfrmMain::otevriEditor),
+      menuHra->addAction(QCoreApplication::translate("THlavniOkno", "&Editor"),
+                         this, &THlavniOkno::otevriEditor),
       "akceEditor");
   akceEditor->setShortcut(QKeySequence(QStringLiteral("Ctrl+E")));
   akcePauza = pojmenuj(
-      menuHra->addAction(QCoreApplication::translate("TfrmMain", "&Pause"),
-                         this, &TfrmMain::prepniPauzu),
+      menuHra->addAction(QCoreApplication::translate("THlavniOkno", "&Pause"),
+                         this, &THlavniOkno::prepniPauzu),
       "akcePauza");
   // P alone too, for a hand on the arrows; held down it toggles only once.
   akcePauza->setShortcuts(
@@ -183,36 +185,36 @@ void TfrmMain::vytvorMenu() {
   akcePauza->setAutoRepeat(false);
   vytvorRychlosti();
   akceNejlepsi =
-      pojmenuj(menuHra->addAction(
-                   QCoreApplication::translate("TfrmMain", "Nejlepší &skóre"),
-                   this, &TfrmMain::ukazTabulkuNejlepsich),
+      pojmenuj(menuHra->addAction(QCoreApplication::translate(
+                                      "THlavniOkno", "Nejlepší &skóre"),
+                                  this, &THlavniOkno::ukazTabulkuNejlepsich),
                "akceNejlepsi");
   akceNejlepsi->setShortcut(QKeySequence(QStringLiteral("Ctrl+H")));
-  akceZaznamy = pojmenuj(
-      menuHra->addAction(QCoreApplication::translate("TfrmMain", "&Záznamy…"),
-                         this, &TfrmMain::ukazZaznamy),
-      "akceZaznamy");
+  akceZaznamy = pojmenuj(menuHra->addAction(QCoreApplication::translate(
+                                                "THlavniOkno", "&Záznamy…"),
+                                            this, &THlavniOkno::ukazZaznamy),
+                         "akceZaznamy");
   akceCelaObrazovka = pojmenuj(menuHra->addAction(QCoreApplication::translate(
-                                   "TfrmMain", "Celá obrazovka")),
+                                   "THlavniOkno", "Celá obrazovka")),
                                "akceCelaObrazovka");
   akceCelaObrazovka->setCheckable(true);
   akceCelaObrazovka->setShortcut(QKeySequence(Qt::Key_F11));
   connect(akceCelaObrazovka, &QAction::toggled, this,
-          &TfrmMain::prepniCelouObrazovku);
+          &THlavniOkno::prepniCelouObrazovku);
   akceKonec = pojmenuj(
-      menuHra->addAction(QCoreApplication::translate("TfrmMain", "Konec"), this,
-                         &TfrmMain::skonci),
+      menuHra->addAction(QCoreApplication::translate("THlavniOkno", "Konec"),
+                         this, &THlavniOkno::skonci),
       "akceKonec");
   // F10 first, as the menu shows it; Ctrl+Q as on the rest of the desktop.
   akceKonec->setShortcuts(
       {QKeySequence(Qt::Key_F10), QKeySequence(QStringLiteral("Ctrl+Q"))});
-  menuNapoveda = pojmenuj(
-      menuBar()->addMenu(QCoreApplication::translate("TfrmMain", "Nápo&věda")),
-      "menuNapoveda");
+  menuNapoveda = pojmenuj(menuBar()->addMenu(QCoreApplication::translate(
+                              "THlavniOkno", "Nápo&věda")),
+                          "menuNapoveda");
   akceOProgramu =
       pojmenuj(menuNapoveda->addAction(
-                   QCoreApplication::translate("TfrmMain", "O programu"), this,
-                   &TfrmMain::ukazOProgramu),
+                   QCoreApplication::translate("THlavniOkno", "O programu"),
+                   this, &THlavniOkno::ukazOProgramu),
                "akceOProgramu");
   akceOProgramu->setShortcut(QKeySequence(Qt::Key_F1));
   akceZpetDoEditoru = pojmenuj(new QAction(this), "akceZpetDoEditoru");
@@ -235,9 +237,9 @@ void TfrmMain::vytvorMenu() {
   addAction(akceUkoncitPrehravani);
 }
 
-void TfrmMain::vytvorRychlosti() {
+void THlavniOkno::vytvorRychlosti() {
   menuRychlost = pojmenuj(menuHra->addMenu(QCoreApplication::translate(
-                              "TfrmMain", "&Rychlost míčku")),
+                              "THlavniOkno", "&Rychlost míčku")),
                           "menuRychlost");
   skupinaRychlosti = pojmenuj(new QActionGroup(this), "skupinaRychlosti");
   // Each action's data is its place among the choices.
@@ -253,15 +255,15 @@ void TfrmMain::vytvorRychlosti() {
     skupinaRychlosti->addAction(akce);
   }
   connect(skupinaRychlosti, &QActionGroup::triggered, this,
-          &TfrmMain::zvolRychlost);
+          &THlavniOkno::zvolRychlost);
 }
 
-void TfrmMain::prepniCelouObrazovku(bool cela) {
+void THlavniOkno::prepniCelouObrazovku(bool cela) {
   setWindowState(cela ? windowState() | Qt::WindowFullScreen
                       : windowState() & ~Qt::WindowFullScreen);
 }
 
-void TfrmMain::vytvorOvladani() {
+void THlavniOkno::vytvorOvladani() {
   const auto radek = [this](const TRozvrzeniOkna::TRadek &r,
                             const char *jmenoPopisu, const QString &text,
                             const char *jmenoHodnoty, QLabel *&popis,
@@ -271,38 +273,38 @@ void TfrmMain::vytvorOvladani() {
                       vedle(popis, r.sirkaPopisu, r.leftHodnoty), r.top);
   };
   radek(R.level, "lblTextLevel",
-        QCoreApplication::translate("TfrmMain", "Level: "), "lblLevel",
+        QCoreApplication::translate("THlavniOkno", "Level: "), "lblLevel",
         lblTextLevel, lblLevel);
   radek(R.skore, "lblTextSkore",
-        QCoreApplication::translate("TfrmMain", "Score: "), "lblSkore",
+        QCoreApplication::translate("THlavniOkno", "Score: "), "lblSkore",
         lblTextSkore, lblSkore);
   lblGameOver =
       popisek(klient, "lblGameOver", QString(), R.leftSloupce, R.topKonce);
   napisKonec(TKonecHry::GameOver);
   lblGameOver->hide();
   radek(R.zivoty, "lblTextZivoty",
-        QCoreApplication::translate("TfrmMain", "Zivoty:"), "lblZivoty",
+        QCoreApplication::translate("THlavniOkno", "Zivoty:"), "lblZivoty",
         lblTextZivoty, lblZivoty);
 
-  btnStart =
-      ::tlacitko(klient, "btnStart",
-                 QCoreApplication::translate("TfrmMain", "Start"), R.topStart);
-  btnPauza =
-      ::tlacitko(klient, "btnPauza",
-                 QCoreApplication::translate("TfrmMain", "Pauza"), R.topPauza);
-  btnPokracuj = ::tlacitko(klient, "btnPokracuj",
-                           QCoreApplication::translate("TfrmMain", "Pokracuj"),
-                           R.topPokracuj);
+  btnStart = ::tlacitko(klient, "btnStart",
+                        QCoreApplication::translate("THlavniOkno", "Start"),
+                        R.topStart);
+  btnPauza = ::tlacitko(klient, "btnPauza",
+                        QCoreApplication::translate("THlavniOkno", "Pauza"),
+                        R.topPauza);
+  btnPokracuj = ::tlacitko(
+      klient, "btnPokracuj",
+      QCoreApplication::translate("THlavniOkno", "Pokracuj"), R.topPokracuj);
   setTabOrder(btnStart, btnPauza);
   setTabOrder(btnPauza, btnPokracuj);
-  connect(btnStart, &QPushButton::clicked, this, &TfrmMain::zacniHru);
-  connect(btnPauza, &QPushButton::clicked, this, &TfrmMain::pozastav);
-  connect(btnPokracuj, &QPushButton::clicked, this, &TfrmMain::pokracuj);
+  connect(btnStart, &QPushButton::clicked, this, &THlavniOkno::zacniHru);
+  connect(btnPauza, &QPushButton::clicked, this, &THlavniOkno::pozastav);
+  connect(btnPokracuj, &QPushButton::clicked, this, &THlavniOkno::pokracuj);
 }
 
 // At its designed size and place where the screen it opens on has room; the
 // player may resize it, down to a field of the least size.
-void TfrmMain::umisti() {
+void THlavniOkno::umisti() {
   const QSize navic(0, menuBar()->sizeHint().height());
   const TUmisteniOkna umisteni =
       UmisteniOkna(screen()->availableGeometry(), navic);
@@ -314,7 +316,7 @@ void TfrmMain::umisti() {
 
 // Create the game at the remembered speed. A game that cannot be created is
 // reported; the window opens all the same.
-void TfrmMain::vytvorHru() {
+void THlavniOkno::vytvorHru() {
   ohlasSlozkyHrace();
   nastaveni_ = std::make_unique<TNastaveni>(Cesty::SouborNastaveni());
   if (nastaveni_->Hlaseni())
@@ -333,7 +335,7 @@ void TfrmMain::vytvorHru() {
                           overovani_, nejlepsi_},
                          proc);
   volby_ = std::make_unique<TOvladaniNastaveni>(
-      *this, menuHra, akceKonec, skupinaRychlosti, *nastaveni_, Hra(), *pole,
+      *this, menuHra, akceKonec, skupinaRychlosti, *nastaveni_, Hra(), *pohled,
       [this](const TVysledek<void> &ulozeno) { ohlasUlozeni(ulozeno); },
       [this] { ukazUvod(); });
   if (sezeni_) {
@@ -341,15 +343,16 @@ void TfrmMain::vytvorHru() {
     rizeni_ = std::make_unique<TRizeniKlavesnici>(*this, *sezeni_);
     prehravac = new TOvladaniPrehravani(sezeni_->prehravac(), klient);
     klient->pridejDoSloupce(prehravac);
-    pole->setObrazky(sezeni_->obrazky());
-    pole->ukaz(sezeni_->partie().pole());
-    pole->setOnPohyb([this](int x, int y) { sezeni_->hra().PohybMysi(x, y); });
+    pohled->setObrazky(sezeni_->obrazky());
+    pohled->ukaz(sezeni_->partie().pole());
+    pohled->setOnPohyb(
+        [this](int x, int y) { sezeni_->hra().PohybMysi(x, y); });
     // Players expect a click on the field to launch a waiting ball.
-    pole->setOnKlik([this] { vypustCekajici(); });
+    pohled->setOnKlik([this] { rozjedCekajici(); });
     ukazUvod();
     // The ball steps far more often than any screen shows a new frame.
     const int snimku = qRound(screen()->refreshRate());
-    pole->setSnimkuZaSekundu(snimku > 0 ? snimku : 60);
+    pohled->setSnimkuZaSekundu(snimku > 0 ? snimku : 60);
     napisHodnotu(lblZivoty, QString::number(sezeni_->partie().zivoty()));
     ukazOvladani();
     return;
@@ -366,57 +369,58 @@ void TfrmMain::vytvorHru() {
 
 // Without a home folder the player's files have nowhere to go: said once,
 // and the game goes on without saving them.
-void TfrmMain::ohlasSlozkyHrace() {
+void THlavniOkno::ohlasSlozkyHrace() {
   QString proc;
   QStringList neulozi;
   if (Cesty::SlozkaHrace(&proc).isEmpty())
-    neulozi << QCoreApplication::translate("TfrmMain", "nejlepší skóre");
+    neulozi << QCoreApplication::translate("THlavniOkno", "nejlepší skóre");
   if (Cesty::SouborNastaveni(&proc).isEmpty()) {
-    neulozi << QCoreApplication::translate("TfrmMain", "nastavení");
+    neulozi << QCoreApplication::translate("THlavniOkno", "nastavení");
     chybaNastaveni_.Ohlasena();
   }
   if (neulozi.isEmpty())
     return;
   chyba(QCoreApplication::translate(
-            "TfrmMain", "Složku pro data hráče nelze určit: %1. Hrát lze, ale "
-                        "%2 se neuloží.")
-            .arg(proc, neulozi.join(
-                           QCoreApplication::translate("TfrmMain", " ani "))));
+            "THlavniOkno",
+            "Složku pro data hráče nelze určit: %1. Hrát lze, ale "
+            "%2 se neuloží.")
+            .arg(proc, neulozi.join(QCoreApplication::translate("THlavniOkno",
+                                                                " ani "))));
 }
 
-void TfrmMain::zacniHru() {
+void THlavniOkno::zacniHru() {
   if (sezeni_)
     novaHraOd(1);
 }
 
-void TfrmMain::novaHraOd(int level) {
+void THlavniOkno::novaHraOd(int level) {
   zeptejSeHnedNaJmeno();
   ohlasJeLi(sezeni_->NovaHra(level));
 }
 
-void TfrmMain::pozastav() {
+void THlavniOkno::pozastav() {
   if (sezeni_)
     sezeni_->Pozastav();
 }
 
-void TfrmMain::pokracuj() {
+void THlavniOkno::pokracuj() {
   if (sezeni_)
     sezeni_->Rozjed();
 }
 
-void TfrmMain::novaHra() { zacniHru(); }
+void THlavniOkno::novaHra() { zacniHru(); }
 
 // A game that does not begin at level 1 does not enter the best scores. The
 // level chosen may have gone while the list was open.
-void TfrmMain::hratLevel() {
+void THlavniOkno::hratLevel() {
   if (!sezeni_)
     return;
   const std::optional<int> cislo =
-      frmVyberLevelu->Vyber(std::max(sezeni_->hra().partie().level(), 1));
+      vyberLevelu_->Vyber(std::max(sezeni_->hra().partie().level(), 1));
   if (!cislo)
     return;
   if (!TUlozisteLevelu::Existuje(*cislo)) {
-    chyba(QCoreApplication::translate("TfrmMain", "Level %1 neexistuje.")
+    chyba(QCoreApplication::translate("THlavniOkno", "Level %1 neexistuje.")
               .arg(*cislo));
     return;
   }
@@ -425,7 +429,7 @@ void TfrmMain::hratLevel() {
 
 // The grid from the editor, which has closed, as a practice game. The editor
 // comes back when the game ends, or at once if the grid could not be shown.
-void TfrmMain::zkus(const TMapa &mapa) {
+void THlavniOkno::zkus(const TMapa &mapa) {
   sezeni_->ZkusMapu(mapa);
   if (!sezeni_->hra().partie().levelVeHre())
     zpetDoEditoru();
@@ -434,7 +438,7 @@ void TfrmMain::zkus(const TMapa &mapa) {
 // The editor tries its grid in this window's game, when there is one. F10
 // and Ctrl+Q in it close this window, which asks about the grid over the
 // editor; once the window has closed, the editor goes too.
-void TfrmMain::pripravEditor(TEditorLevelu &editor) {
+void THlavniOkno::pripravEditor(TEditorLevelu &editor) {
   if (sezeni_)
     editor.PriZkouseni([this](const TMapa &mapa) { zkus(mapa); });
   editor.PriKonci([this, &editor] {
@@ -445,33 +449,33 @@ void TfrmMain::pripravEditor(TEditorLevelu &editor) {
 
 // Once the step or key that ended the practice has returned: the editor's
 // own event loop must not run inside a step of the ball.
-void TfrmMain::zpetDoEditoru() {
+void THlavniOkno::zpetDoEditoru() {
   QTimer::singleShot(0, this, [this] {
-    if (frmeditor->isHidden())
+    if (editor_->isHidden())
       otevriEditor();
   });
 }
 
-void TfrmMain::vypustCekajici() {
+void THlavniOkno::rozjedCekajici() {
   if (sezeni_ && !sezeni_->prehrava() &&
       sezeni_->hra().partie().stav() == TStavHry::Ceka)
     sezeni_->hra().Rozjed();
 }
 
-void TfrmMain::prepniPauzu() {
+void THlavniOkno::prepniPauzu() {
   if (sezeni_)
     sezeni_->PrepniPauzu();
 }
 
-void TfrmMain::otevriEditor() { frmeditor->exec(); }
+void THlavniOkno::otevriEditor() { editor_->exec(); }
 
-void TfrmMain::skonci() { close(); }
+void THlavniOkno::skonci() { close(); }
 
 // Every way out comes here: the menu, its keys and the window manager. The
 // editor, only hidden when closed, may still hold unsaved work; an editor
 // never built holds none.
-void TfrmMain::closeEvent(QCloseEvent *udalost) {
-  if (frmeditor.postaveno() && !frmeditor->SmiOpustitMrizku())
+void THlavniOkno::closeEvent(QCloseEvent *udalost) {
+  if (editor_.postaveno() && !editor_->SmiOpustitMrizku())
     return udalost->ignore();
   zeptejSeHnedNaJmeno();
   if (sezeni_)
@@ -479,7 +483,7 @@ void TfrmMain::closeEvent(QCloseEvent *udalost) {
   QMainWindow::closeEvent(udalost);
 }
 
-void TfrmMain::PrehrajSoubor(const QString &soubor) {
+void THlavniOkno::PrehrajSoubor(const QString &soubor) {
   if (!sezeni_)
     return;
   TNactenyZaznam nacteny = TUlozisteZaznamu::Nacti(soubor);
@@ -490,69 +494,71 @@ void TfrmMain::PrehrajSoubor(const QString &soubor) {
     if (sezeni_->Prehraj(std::move(*nacteny.zaznam), proc))
       return;
   }
-  chyba(QCoreApplication::translate("TfrmMain", "Záznam %1 nelze přehrát: %2")
-            .arg(soubor, proc));
+  chyba(
+      QCoreApplication::translate("THlavniOkno", "Záznam %1 nelze přehrát: %2")
+          .arg(soubor, proc));
 }
 
-void TfrmMain::ukazOProgramu() { frmAbout->exec(); }
+void THlavniOkno::ukazOProgramu() { oProgramu_->exec(); }
 
 // Looked at again each time: the records change as games are played.
-void TfrmMain::ukazZaznamy() {
-  frmZaznamy->Napln(zaznamy_, overovani_);
-  if (frmZaznamy->exec() == QDialog::Accepted)
-    PrehrajSoubor(frmZaznamy->Vybrany());
+void THlavniOkno::ukazZaznamy() {
+  seznamZaznamu_->Napln(zaznamy_, overovani_);
+  if (seznamZaznamu_->exec() == QDialog::Accepted)
+    PrehrajSoubor(seznamZaznamu_->Vybrany());
 }
 
 // Read again each time: another copy of the game may have added to it.
-void TfrmMain::ukazTabulkuNejlepsich() {
+void THlavniOkno::ukazTabulkuNejlepsich() {
   const TNejlepsiSkore tabulka = nejlepsi_.Tabulka();
   for (const QString &text : nejlepsi_.Hlaseni())
     chyba(text);
   ukazNejlepsi(tabulka, std::nullopt);
 }
 
-void TfrmMain::ukazNejlepsi(const TNejlepsiSkore &tabulka,
-                            std::optional<int> nove) {
-  frmNejlepsi->Napln(tabulka, nove, zaznamy_, overovani_);
-  if (frmNejlepsi->exec() == QDialog::Accepted)
-    PrehrajSoubor(frmNejlepsi->Vybrany());
+void THlavniOkno::ukazNejlepsi(const TNejlepsiSkore &tabulka,
+                               std::optional<int> nove) {
+  tabulkaNejlepsich_->Napln(tabulka, nove, zaznamy_, overovani_);
+  if (tabulkaNejlepsich_->exec() == QDialog::Accepted)
+    PrehrajSoubor(tabulkaNejlepsich_->Vybrany());
 }
 
 // A new game before the name was asked for: the finished game's question
 // comes first, while its score and record are still the game's.
-void TfrmMain::zeptejSeHnedNaJmeno() {
+void THlavniOkno::zeptejSeHnedNaJmeno() {
   if (!otazkaNaJmeno_->isActive())
     return;
   otazkaNaJmeno_->stop();
   sezeni_->Dohrano();
 }
 
-bool TfrmMain::Pokracovat(int level, int skore) {
+bool THlavniOkno::Pokracovat(int level, int skore) {
   return Zpravy::Potvrd(
-      this, QCoreApplication::translate(
-                "TfrmMain", "Pokračovat v rozehrané hře (level %1, skóre %2)?")
-                .arg(level)
-                .arg(skore));
+      this,
+      QCoreApplication::translate(
+          "THlavniOkno", "Pokračovat v rozehrané hře (level %1, skóre %2)?")
+          .arg(level)
+          .arg(skore));
 }
 
-std::optional<QString> TfrmMain::Jmeno(int skore, const QString &navrh) {
+std::optional<QString> THlavniOkno::Jmeno(int skore, const QString &navrh) {
   return Zpravy::Zeptej(
       this,
-      QCoreApplication::translate("TfrmMain",
+      QCoreApplication::translate("THlavniOkno",
                                   "Skóre %1 patří mezi nejlepší. Vaše jméno:")
           .arg(skore),
-      navrh, QCoreApplication::translate("TfrmMain", "Zapsat"),
-      QCoreApplication::translate("TfrmMain", "Nezapisovat"));
+      navrh, QCoreApplication::translate("THlavniOkno", "Zapsat"),
+      QCoreApplication::translate("THlavniOkno", "Nezapisovat"));
 }
 
-void TfrmMain::UkazNejlepsi(const TNejlepsiSkore &tabulka,
-                            std::optional<int> misto) {
+void THlavniOkno::UkazNejlepsi(const TNejlepsiSkore &tabulka,
+                               std::optional<int> misto) {
   ukazNejlepsi(tabulka, misto);
 }
 
-void TfrmMain::ZpetDoEditoru() { zpetDoEditoru(); }
+void THlavniOkno::ZpetDoEditoru() { zpetDoEditoru(); }
 
-void TfrmMain::zvolRychlost(QAction *volba) {
+void THlavniOkno::zvolRychlost(QAction *volba) {
   const TRychlost rychlost = Rychlosti::Vsechny.at(volba->data().toUInt());
   ohlasUlozeni(nastaveni_->setRychlost(rychlost));
   if (sezeni_) {
@@ -564,20 +570,20 @@ void TfrmMain::zvolRychlost(QAction *volba) {
 // The first screen names the speed and the paddle control: said again when
 // either changes. Only the field's text: the labels stay blank until a game
 // begins.
-void TfrmMain::ukazUvod() {
+void THlavniOkno::ukazUvod() {
   const THra &hra = sezeni_->hra();
   zobrazeni_.setVolby(hra.rychlost(), hra.ovladani());
   zobrazeni_.obnov(hra.partie());
   if (!sezeni_->prehrava())
-    pole->setZprava(zobrazeni_.naPoli().nadpis, zobrazeni_.naPoli().rada);
+    pohled->setZprava(zobrazeni_.naPoli().nadpis, zobrazeni_.naPoli().rada);
 }
 
-void TfrmMain::ohlasUlozeni(const TVysledek<void> &ulozeno) {
+void THlavniOkno::ohlasUlozeni(const TVysledek<void> &ulozeno) {
   if (const QString proc = chybaNastaveni_.Ohlas(ulozeno); !proc.isEmpty())
     chyba(proc);
 }
 
-void TfrmMain::udalosti(const TUdalosti &udalosti) {
+void THlavniOkno::udalosti(const TUdalosti &udalosti) {
   (sezeni_->prehrava() ? zobrazeniZaznamu_ : zobrazeni_).udalosti(udalosti);
   zvuk_->udalosti(udalosti);
 }
@@ -586,7 +592,7 @@ void TfrmMain::udalosti(const TUdalosti &udalosti) {
 // of a game calls for. A record watched shows its own values, and its ending
 // on the field, where the viewer's bar leaves the end label no room; it never
 // calls for anything.
-void TfrmMain::zmena() {
+void THlavniOkno::zmena() {
   const TPartie &partie = sezeni_->partie();
   const bool prehrava = sezeni_->prehrava();
   TZobrazeniHry &zobrazeni = prehrava ? zobrazeniZaznamu_ : zobrazeni_;
@@ -596,14 +602,14 @@ void TfrmMain::zmena() {
   napisHodnotu(lblZivoty, QString::number(TZobrazeniHry::Zivoty(partie)));
   ukazKonec(prehrava ? TKonecHry::Zadny : zobrazeni.konec());
   ukazOvladani();
-  pole->setObrazky(sezeni_->obrazky());
-  pole->ukazMicekAPlosinu(zobrazeni.micekAPlosina());
-  pole->ukaz(partie.pole());
+  pohled->setObrazky(sezeni_->obrazky());
+  pohled->ukazMicekAPlosinu(zobrazeni.micekAPlosina());
+  pohled->ukaz(partie.pole());
   const TZpravaNaPoli naPoli =
       prehrava ? naPoliPrehravani(zobrazeni, sezeni_->prehravac())
                : zobrazeni.naPoli();
-  pole->setZprava(naPoli.nadpis, naPoli.rada);
-  pole->setKurzor(
+  pohled->setZprava(naPoli.nadpis, naPoli.rada);
+  pohled->setKurzor(
       TZobrazeniHry::Kurzor(partie, prehrava, sezeni_->hra().ovladani()));
   volby_->zmena();
   if (prehrava)
@@ -620,7 +626,7 @@ void TfrmMain::zmena() {
 // focus change; the button that goes on next gets the focus before the others
 // go off or out of sight, so the focus never wanders along the row. While a
 // record is watched the viewer's bar stands in for the three buttons.
-void TfrmMain::ukazOvladani() {
+void THlavniOkno::ukazOvladani() {
   const TPartie &partie = sezeni_->partie();
   const std::tuple pro{partie.stav(), partie.zkouska(),
                        sezeni_->prehravac().stav()};
@@ -655,7 +661,7 @@ void TfrmMain::ukazOvladani() {
   volby_->setVolbyHry(o.volbyHry);
 }
 
-QPushButton *TfrmMain::tlacitko(TTlacitkoHry tlacitko) const {
+QPushButton *THlavniOkno::tlacitko(TTlacitkoHry tlacitko) const {
   switch (tlacitko) {
   case TTlacitkoHry::Start:
     return btnStart;
@@ -670,14 +676,14 @@ QPushButton *TfrmMain::tlacitko(TTlacitkoHry tlacitko) const {
   return btnPokracuj;
 }
 
-void TfrmMain::napisHodnotu(QLabel *label, const QString &text) {
+void THlavniOkno::napisHodnotu(QLabel *label, const QString &text) {
   if (label->text() == text)
     return;
   label->setText(text);
   vejdiSe(label, R.pismoOkna);
 }
 
-void TfrmMain::ukazKonec(TKonecHry konec) {
+void THlavniOkno::ukazKonec(TKonecHry konec) {
   if (konec != TKonecHry::Zadny)
     napisKonec(konec);
   lblGameOver->setVisible(konec != TKonecHry::Zadny);
@@ -686,7 +692,7 @@ void TfrmMain::ukazKonec(TKonecHry konec) {
 // The column beside the field is narrow: a text gets the largest size, up to
 // the given one, at which it ends inside the window in whatever font stands
 // in.
-void TfrmMain::vejdiSe(QLabel *label, int nejvetsi) const {
+void THlavniOkno::vejdiSe(QLabel *label, int nejvetsi) const {
   QFont pismo = label->font();
   for (int velikost = nejvetsi; velikost > 1; --velikost) {
     pismo.setPixelSize(velikost);
@@ -698,26 +704,26 @@ void TfrmMain::vejdiSe(QLabel *label, int nejvetsi) const {
   label->adjustSize();
 }
 
-void TfrmMain::napisKonec(TKonecHry konec) {
+void THlavniOkno::napisKonec(TKonecHry konec) {
   const bool vyhra = konec == TKonecHry::Vyhra;
   lblGameOver->setText(
-      vyhra ? QCoreApplication::translate("TfrmMain", "Vítězství!")
-            : QCoreApplication::translate("TfrmMain", "Game Over"));
+      vyhra ? QCoreApplication::translate("THlavniOkno", "Vítězství!")
+            : QCoreApplication::translate("THlavniOkno", "Game Over"));
   QPalette barvy = lblGameOver->palette();
   barvy.setColor(QPalette::WindowText, vyhra ? Qt::darkGreen : Qt::red);
   lblGameOver->setPalette(barvy);
   vejdiSe(lblGameOver, R.pismoKonce);
 }
 
-void TfrmMain::zprava(const QString &text) {
+void THlavniOkno::zprava(const QString &text) {
   Zpravy::Ukaz(this, Zpravy::Druh::Zprava, text);
 }
 
-void TfrmMain::ohlasJeLi(const QString &chybaNeboNic) {
+void THlavniOkno::ohlasJeLi(const QString &chybaNeboNic) {
   if (!chybaNeboNic.isEmpty())
     chyba(chybaNeboNic);
 }
 
-void TfrmMain::chyba(const QString &text) {
+void THlavniOkno::chyba(const QString &text) {
   Zpravy::Ukaz(this, Zpravy::Druh::Chyba, text);
 }

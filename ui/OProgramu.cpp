@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/About.h"
+#include "ui/OProgramu.h"
 
 #include <QCoreApplication>
 #include <QTextEdit>
 
-TfrmAbout::TfrmAbout(QWidget *rodic) : QDialog(rodic) {
-  setWindowTitle(QCoreApplication::translate("TfrmAbout", "O programu"));
+TOProgramu::TOProgramu(QWidget *rodic) : QDialog(rodic) {
+  setWindowTitle(QCoreApplication::translate("TOProgramu", "O programu"));
   QFont pismo(QStringLiteral("MS Sans Serif"));
   pismo.setPixelSize(13);
   setFont(pismo);
@@ -26,7 +26,7 @@ TfrmAbout::TfrmAbout(QWidget *rodic) : QDialog(rodic) {
   tvar.setColor(QPalette::Base, tvar.color(QPalette::Button));
   text->setPalette(tvar);
   text->setPlainText(QCoreApplication::translate(
-                         "TfrmAbout",
+                         "TOProgramu",
                          "Cihlobij\nVerze %1\n\n"
                          "Odrazejte micek palkou a rozbijte vsechny cihly.\n"
                          "Nove levely si nakreslite v editoru.")

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/Nejlepsi.h"
+#include "ui/TabulkaNejlepsich.h"
 
 #include "game/NazvyVoleb.h"
 #include "player/NejlepsiSkore.h"
@@ -19,17 +19,18 @@ constexpr int SloupecOvereni = 6;
 
 } // namespace
 
-TfrmNejlepsi::TfrmNejlepsi(QWidget *rodic) : QDialog(rodic) {
-  setWindowTitle(QCoreApplication::translate("TfrmNejlepsi", "Nejlepší skóre"));
-  tabulka_ =
-      TabulkaRadku({QCoreApplication::translate("TfrmNejlepsi", "Pořadí"),
-                    QCoreApplication::translate("TfrmNejlepsi", "Jméno"),
-                    QCoreApplication::translate("TfrmNejlepsi", "Skóre"),
-                    QCoreApplication::translate("TfrmNejlepsi", "Level"),
-                    QCoreApplication::translate("TfrmNejlepsi", "Datum"),
-                    QCoreApplication::translate("TfrmNejlepsi", "Rychlost"),
-                    QCoreApplication::translate("TfrmNejlepsi", "Ověřeno")},
-                   this);
+TTabulkaNejlepsich::TTabulkaNejlepsich(QWidget *rodic) : QDialog(rodic) {
+  setWindowTitle(
+      QCoreApplication::translate("TTabulkaNejlepsich", "Nejlepší skóre"));
+  tabulka_ = TabulkaRadku(
+      {QCoreApplication::translate("TTabulkaNejlepsich", "Pořadí"),
+       QCoreApplication::translate("TTabulkaNejlepsich", "Jméno"),
+       QCoreApplication::translate("TTabulkaNejlepsich", "Skóre"),
+       QCoreApplication::translate("TTabulkaNejlepsich", "Level"),
+       QCoreApplication::translate("TTabulkaNejlepsich", "Datum"),
+       QCoreApplication::translate("TTabulkaNejlepsich", "Rychlost"),
+       QCoreApplication::translate("TTabulkaNejlepsich", "Ověřeno")},
+      this);
   auto *tlacitka = new QDialogButtonBox(QDialogButtonBox::Close, this);
   connect(tlacitka, &QDialogButtonBox::rejected, this, &QDialog::reject);
   // Only an entry that names its record has one to play.
@@ -44,9 +45,10 @@ TfrmNejlepsi::TfrmNejlepsi(QWidget *rodic) : QDialog(rodic) {
   resize(560, 380);
 }
 
-void TfrmNejlepsi::Napln(const TNejlepsiSkore &tabulka, std::optional<int> nove,
-                         const TUlozisteZaznamu &zaznamy,
-                         TOverovaniZaznamu &overovani) {
+void TTabulkaNejlepsich::Napln(const TNejlepsiSkore &tabulka,
+                               std::optional<int> nove,
+                               const TUlozisteZaznamu &zaznamy,
+                               TOverovaniZaznamu &overovani) {
   const auto &hry = tabulka.Zaznamy();
   vybrany_.clear();
   ++naplneni_;
@@ -95,15 +97,15 @@ void TfrmNejlepsi::Napln(const TNejlepsiSkore &tabulka, std::optional<int> nove,
     tabulka_->selectRow(*nove);
 }
 
-void TfrmNejlepsi::oznac(int radek, std::optional<bool> overeno) {
+void TTabulkaNejlepsich::oznac(int radek, std::optional<bool> overeno) {
   QTableWidgetItem *bunka = tabulka_->item(radek, SloupecOvereni);
-  bunka->setText(
-      !overeno ? QCoreApplication::translate("TfrmNejlepsi", "ověřuje se…")
-      : *overeno ? QStringLiteral("✓")
-                 : QStringLiteral("—"));
-  bunka->setToolTip(
-      overeno == false
-          ? QCoreApplication::translate("TfrmNejlepsi", "bez ověřeného záznamu")
-          : QString());
+  bunka->setText(!overeno   ? QCoreApplication::translate("TTabulkaNejlepsich",
+                                                          "ověřuje se…")
+                 : *overeno ? QStringLiteral("✓")
+                            : QStringLiteral("—"));
+  bunka->setToolTip(overeno == false
+                        ? QCoreApplication::translate("TTabulkaNejlepsich",
+                                                      "bez ověřeného záznamu")
+                        : QString());
   tabulka_->resizeColumnToContents(SloupecOvereni);
 }

@@ -13,9 +13,9 @@ class TUlozisteZaznamu;
 // "Nejlepší skóre": the player's table of best games, the newest entry
 // picked out, each marked whether its record proves it. A double-click on an
 // entry with a record closes it with that record chosen to be watched.
-class TfrmNejlepsi : public QDialog {
+class TTabulkaNejlepsich : public QDialog {
 public:
-  explicit TfrmNejlepsi(QWidget *rodic);
+  explicit TTabulkaNejlepsich(QWidget *rodic);
 
   // Fills the table; `nove` is the row to pick out, if any. The records are
   // looked for in `zaznamy`; a mark `overovani` does not know yet says so,

@@ -16,9 +16,9 @@ struct TZnamyZaznam;
 // and is filled in place as more is known. "Přehrát", a double-click or Enter
 // on a row closes it with that record chosen to be watched. Its controls
 // carry their member's name as object name.
-class TfrmZaznamy : public QDialog {
+class TSeznamZaznamu : public QDialog {
 public:
-  explicit TfrmZaznamy(QWidget *rodic);
+  explicit TSeznamZaznamu(QWidget *rodic);
 
   // Every record in the folder, the newest picked, each as `overovani`
   // knows it, or will.

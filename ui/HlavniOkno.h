@@ -27,10 +27,10 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QTimer;
-class TfrmAbout;
-class TfrmNejlepsi;
-class TfrmZaznamy;
-class TfrmVyberLevelu;
+class TOProgramu;
+class TTabulkaNejlepsich;
+class TSeznamZaznamu;
+class TVyberLevelu;
 class TEditorLevelu;
 class THra;
 class TSezeniHry;
@@ -46,15 +46,15 @@ class TOvladaniZvuku;
 // buttons, or the viewer's bar while a record is watched, and the menu.
 // Creating it creates the game, at the speed the player chose last time. Its
 // controls carry their member's name as object name.
-class TfrmMain : public QMainWindow,
-                 private TPosluchacHry,
-                 private TOtazkyHrace {
+class THlavniOkno : public QMainWindow,
+                    private TPosluchacHry,
+                    private TOtazkyHrace {
 public:
   // How long the end of a game is shown before its name is asked for.
   static constexpr std::chrono::milliseconds PredOtazkouNaJmeno{1000};
 
-  TfrmMain();
-  ~TfrmMain() override;
+  THlavniOkno();
+  ~THlavniOkno() override;
 
   // Null when the game could not be created; its commands then do nothing.
   TSezeniHry *Sezeni() const { return sezeni_.get(); }
@@ -83,7 +83,7 @@ private:
   void hratLevel();
   void novaHraOd(int level);
   void prepniPauzu();
-  void vypustCekajici();
+  void rozjedCekajici();
   void otevriEditor();
   void skonci();
   void ukazOProgramu();
@@ -153,15 +153,15 @@ private:
   QPushButton *btnPokracuj;
   // Made with the game it steers.
   TOvladaniPrehravani *prehravac = nullptr;
-  TPohledPole *pole;
+  TPohledPole *pohled;
   // Built just after the window's first frame, or sooner when needed sooner.
-  TOdlozene<TEditorLevelu> frmeditor{
+  TOdlozene<TEditorLevelu> editor_{
       this, [this](TEditorLevelu &editor) { pripravEditor(editor); }};
-  TOdlozene<TfrmAbout> frmAbout{this};
-  TOdlozene<TfrmNejlepsi> frmNejlepsi{this};
-  TOdlozene<TfrmZaznamy> frmZaznamy{this};
+  TOdlozene<TOProgramu> oProgramu_{this};
+  TOdlozene<TTabulkaNejlepsich> tabulkaNejlepsich_{this};
+  TOdlozene<TSeznamZaznamu> seznamZaznamu_{this};
   // Built when "Hrát level" is first asked for.
-  TOdlozene<TfrmVyberLevelu> frmVyberLevelu{this};
+  TOdlozene<TVyberLevelu> vyberLevelu_{this};
 
   std::unique_ptr<TNastaveni> nastaveni_;
   std::unique_ptr<TOvladaniZvuku> zvuk_;

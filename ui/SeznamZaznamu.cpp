@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/Zaznamy.h"
+#include "ui/SeznamZaznamu.h"
 
 #include "player/OverovaniZaznamu.h"
 #include "player/TextDuvodu.h"
@@ -37,7 +37,7 @@ struct TRadek {
 TRadek obsahRadku(const QString &soubor,
                   const std::optional<TZnamyZaznam> &znamy) {
   const QString overuje =
-      QCoreApplication::translate("TfrmZaznamy", "ověřuje se…");
+      QCoreApplication::translate("TSeznamZaznamu", "ověřuje se…");
   if (!znamy)
     return {{soubor, {}, {}, {}, {}, overuje}, {}};
   if (!znamy->chyba.isEmpty())
@@ -46,7 +46,7 @@ TRadek obsahRadku(const QString &soubor,
              {},
              {},
              {},
-             QCoreApplication::translate("TfrmZaznamy", "nečitelný")},
+             QCoreApplication::translate("TSeznamZaznamu", "nečitelný")},
             znamy->chyba};
   const THlavickaZaznamu &h = znamy->hlavicka;
   const std::optional<TOvereniZaznamu> &overeni = znamy->overeni;
@@ -57,31 +57,31 @@ TRadek obsahRadku(const QString &soubor,
            QString::number(h.level), delka(*znamy),
            !overeni ? overuje
            : overeni->souhlasi
-               ? QCoreApplication::translate("TfrmZaznamy", "ověřeno")
-               : QCoreApplication::translate("TfrmZaznamy", "neověřeno")},
+               ? QCoreApplication::translate("TSeznamZaznamu", "ověřeno")
+               : QCoreApplication::translate("TSeznamZaznamu", "neověřeno")},
           overeni && overeni->duvod ? TextDuvodu(*overeni->duvod) : QString()};
 }
 
 } // namespace
 
-TfrmZaznamy::TfrmZaznamy(QWidget *rodic) : QDialog(rodic) {
-  setWindowTitle(QCoreApplication::translate("TfrmZaznamy", "Záznamy"));
+TSeznamZaznamu::TSeznamZaznamu(QWidget *rodic) : QDialog(rodic) {
+  setWindowTitle(QCoreApplication::translate("TSeznamZaznamu", "Záznamy"));
   tabulka =
-      TabulkaRadku({QCoreApplication::translate("TfrmZaznamy", "Datum"),
-                    QCoreApplication::translate("TfrmZaznamy", "Jméno"),
-                    QCoreApplication::translate("TfrmZaznamy", "Skóre"),
-                    QCoreApplication::translate("TfrmZaznamy", "Level"),
-                    QCoreApplication::translate("TfrmZaznamy", "Délka"),
-                    QCoreApplication::translate("TfrmZaznamy", "Ověřeno")},
+      TabulkaRadku({QCoreApplication::translate("TSeznamZaznamu", "Datum"),
+                    QCoreApplication::translate("TSeznamZaznamu", "Jméno"),
+                    QCoreApplication::translate("TSeznamZaznamu", "Skóre"),
+                    QCoreApplication::translate("TSeznamZaznamu", "Level"),
+                    QCoreApplication::translate("TSeznamZaznamu", "Délka"),
+                    QCoreApplication::translate("TSeznamZaznamu", "Ověřeno")},
                    this);
   auto *tlacitka = new QDialogButtonBox(this);
-  btnPrehrat =
-      tlacitka->addButton(QCoreApplication::translate("TfrmZaznamy", "Přehrát"),
-                          QDialogButtonBox::AcceptRole);
+  btnPrehrat = tlacitka->addButton(
+      QCoreApplication::translate("TSeznamZaznamu", "Přehrát"),
+      QDialogButtonBox::AcceptRole);
   btnPrehrat->setObjectName(QStringLiteral("btnPrehrat"));
-  btnZavrit =
-      tlacitka->addButton(QCoreApplication::translate("TfrmZaznamy", "Zavřít"),
-                          QDialogButtonBox::RejectRole);
+  btnZavrit = tlacitka->addButton(
+      QCoreApplication::translate("TSeznamZaznamu", "Zavřít"),
+      QDialogButtonBox::RejectRole);
   btnZavrit->setObjectName(QStringLiteral("btnZavrit"));
   btnPrehrat->setDefault(true);
   connect(tlacitka, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -97,8 +97,8 @@ TfrmZaznamy::TfrmZaznamy(QWidget *rodic) : QDialog(rodic) {
   resize(600, 380);
 }
 
-void TfrmZaznamy::Napln(const TUlozisteZaznamu &zaznamy,
-                        TOverovaniZaznamu &overovani) {
+void TSeznamZaznamu::Napln(const TUlozisteZaznamu &zaznamy,
+                           TOverovaniZaznamu &overovani) {
   const QStringList soubory = zaznamy.Soubory();
   ++naplneni_;
   tabulka->clearContents();
@@ -127,8 +127,8 @@ void TfrmZaznamy::Napln(const TUlozisteZaznamu &zaznamy,
   tabulka->setFocus();
 }
 
-void TfrmZaznamy::ukaz(int radek, const QString &soubor,
-                       const std::optional<TZnamyZaznam> &znamy) {
+void TSeznamZaznamu::ukaz(int radek, const QString &soubor,
+                          const std::optional<TZnamyZaznam> &znamy) {
   const TRadek obsah = obsahRadku(soubor, znamy);
   for (int sloupec = 0; sloupec < Sloupcu; ++sloupec)
     tabulka->item(radek, sloupec)->setText(obsah.bunky[sloupec]);
@@ -136,7 +136,7 @@ void TfrmZaznamy::ukaz(int radek, const QString &soubor,
   tabulka->resizeColumnsToContents();
 }
 
-QString TfrmZaznamy::Vybrany() const {
+QString TSeznamZaznamu::Vybrany() const {
   const QList<QTableWidgetItem *> vybrane = tabulka->selectedItems();
   return vybrane.isEmpty() ? QString()
                            : vybrane.front()->data(Qt::UserRole).toString();
