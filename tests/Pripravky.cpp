@@ -1,10 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Pripravky.h"
 
-#include "game/Hra.h"
-
 #include "data/TextLevelu.h"
-#include "player/TextDuvodu.h"
 #include "storage/Cesty.h"
 #include "storage/UlozisteLevelu.h"
 
@@ -27,10 +24,6 @@
 
 #include <algorithm>
 #include <string>
-
-std::string Duvod(const std::optional<TDuvodZaznamu> &duvod) {
-  return duvod ? TextDuvodu(*duvod).toStdString() : std::string();
-}
 
 TMapa Mapa(const std::vector<std::string_view> &radky) {
   // Short and missing rows are filled with empty cells; anything else reaches
@@ -158,65 +151,6 @@ void VytvorFifo(const QString &cesta) {
       << std::strerror(errno);
 }
 
-void TOknoNaZkousku::udalosti(const TUdalosti &u) {
-  vsechnyUdalosti.insert(vsechnyUdalosti.end(), u.begin(), u.end());
-  zobrazeni_.udalosti(u);
-}
-
-void TOknoNaZkousku::zmena() {
-  ++zmen;
-  if (!hra)
-    return;
-  const TPartie &partie = hra->partie();
-  const TZobrazeniHry::TReakce reakce = zobrazeni_.obnov(partie);
-  hodnoty[THodnota::Level] = TZobrazeniHry::Level(partie);
-  hodnoty[THodnota::Skore] = TZobrazeniHry::Skore(partie);
-  hodnoty[THodnota::Zivoty] = QString::number(TZobrazeniHry::Zivoty(partie));
-  gameOver = zobrazeni_.konec() == TKonecHry::GameOver;
-  vyhra = zobrazeni_.konec() == TKonecHry::Vyhra;
-  ovladani = StavOvladani(partie.stav(), partie.zkouska(), TPrehravani::Zadne);
-  fokus = ovladani.fokus;
-  naPoli = zobrazeni_.naPoli();
-  micekBezi = partie.bezi();
-  micekAPlosina = zobrazeni_.micekAPlosina();
-  if (reakce.gratulace)
-    zprava(*reakce.gratulace);
-  if (reakce.dohrano)
-    ++dohranych;
-}
-
-void TOknoNaZkousku::zprava(const QString &text) {
-  zpravy << text;
-  if (priBoxu)
-    priBoxu();
-}
-
-void TOknoNaZkousku::chyba(const QString &text) {
-  chyby << text;
-  if (priBoxu)
-    priBoxu();
-}
-
-QString TOknoNaZkousku::hodnota(THodnota h) const {
-  const auto it = hodnoty.find(h);
-  return it == hodnoty.end() ? QString() : it->second;
-}
-
-bool TOknoNaZkousku::povoleno(TTlacitko t) const {
-  switch (t) {
-  case TTlacitko::Start:
-    return ovladani.start;
-  case TTlacitko::Pauza:
-    return ovladani.pauza;
-  case TTlacitko::Pokracuj:
-    return ovladani.pokracuj;
-  case TTlacitko::PrepniPrehravani:
-    return ovladani.pretacet;
-  case TTlacitko::UkoncitPrehravani:
-    return ovladani.prehravac;
-  }
-  return false;
-}
 
 QByteArray ObsahSouboru(const QString &cesta) {
   QFile soubor(cesta);

@@ -4,10 +4,6 @@
 // Shared test fixtures: a data folder of our own, levels written from readable
 // grids, and a stand-in for the main window that records what the game writes.
 
-#include "game/PosluchacHry.h"
-#include "game/ZobrazeniHry.h"
-#include "player/DuvodZaznamu.h"
-#include "rules/StavOvladani.h"
 #include "storage/LevelSoubor.h"
 
 #include <QByteArray>
@@ -35,9 +31,6 @@ template <typename T> std::string TextChyby(const TVysledek<T> &vysledek) {
 inline std::string TextChyby(const std::optional<TChyba> &chyba) {
   return chyba ? chyba->text.toStdString() : std::string();
 }
-
-// The reason in the program's own words, empty when there is none.
-std::string Duvod(const std::optional<TDuvodZaznamu> &duvod);
 
 // A level from up to 17 rows of up to 16 characters, row 1 first, in the
 // level text's characters: '.' is an empty cell, a digit its code. Cells and
@@ -129,41 +122,3 @@ struct stat ZaznamNazvu(const QString &cesta);
 // A FIFO at the path: opening it for reading would wait for a writer.
 void VytvorFifo(const QString &cesta);
 
-class THra;
-
-// The window's value labels.
-enum class THodnota { Level, Skore, Zivoty };
-using TTlacitko = TTlacitkoHry;
-
-// A stand-in for the main window: after each change it takes from the game
-// what the window would show, as the window does, and records it.
-class TOknoNaZkousku : public TPosluchacHry {
-public:
-  void udalosti(const TUdalosti &u) override;
-  void zmena() override;
-  void zprava(const QString &text) override;
-  void chyba(const QString &text) override;
-
-  QString hodnota(THodnota h) const;
-  bool povoleno(TTlacitko t) const;
-
-  const THra *hra = nullptr; // the game it shows; set once created
-  std::vector<TUdalost> vsechnyUdalosti;
-  int zmen = 0;
-  std::map<THodnota, QString> hodnoty;
-  bool gameOver = false;
-  bool vyhra = false;
-  int dohranych = 0; // games played to their end
-  TStavOvladani ovladani = StavOvladani(TStavHry::ZadnaHra, false);
-  std::optional<TTlacitko> fokus = TTlacitko::Start;
-  TZpravaNaPoli naPoli;
-  bool micekBezi = false;
-  bool micekAPlosina = false; // hidden until the first level is laid out
-  QStringList zpravy;
-  QStringList chyby;
-  // Called while a box is open, to look at the game as the box sees it.
-  std::function<void()> priBoxu;
-
-private:
-  TZobrazeniHry zobrazeni_;
-};

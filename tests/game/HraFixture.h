@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Pripravky.h"
+#include "game/OknoNaZkousku.h"
 
 #include "game/Hra.h"
 

@@ -3,6 +3,7 @@
 // with the game's bookkeeping and the ball's whereabouts checked after every
 // single step.
 
+#include "game/OknoNaZkousku.h"
 #include "Pripravky.h"
 
 #include "game/Hra.h"

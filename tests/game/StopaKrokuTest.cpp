@@ -7,6 +7,7 @@
 // records the stream and the trace anew (by autoplay with stray moves anywhere
 // on the field) instead of checking.
 
+#include "game/OknoNaZkousku.h"
 #include "Pripravky.h"
 
 #include "data/TextLevelu.h"

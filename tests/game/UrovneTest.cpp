@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "game/OknoNaZkousku.h"
 #include "Pripravky.h"
 
 #include "game/Hra.h"

@@ -2,6 +2,8 @@
 // A game's record, written and read back, replays by the rules alone to the
 // very game that was played: ball, paddle, bricks, score, lives and state.
 
+#include "player/DuvodTextem.h"
+#include "game/OknoNaZkousku.h"
 #include "Pripravky.h"
 
 #include "game/Hra.h"

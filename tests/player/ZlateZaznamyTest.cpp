@@ -2,6 +2,7 @@
 // Records of games played through the real window, kept in the repository:
 // they must replay, under the rules of today, to what they did then.
 
+#include "player/DuvodTextem.h"
 #include "Pripravky.h"
 
 #include "player/PrehraniZaznamu.h"
