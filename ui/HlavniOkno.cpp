@@ -9,10 +9,12 @@
 #include "rules/StavOvladani.h"
 #include "storage/Cesty.h"
 #include "storage/UlozisteLevelu.h"
+#include "ui/MenuHry.h"
 #include "ui/OProgramu.h"
 #include "ui/OvladaniNastaveni.h"
 #include "ui/OvladaniPrehravani.h"
 #include "ui/OvladaniZvuku.h"
+#include "ui/Pojmenuj.h"
 #include "ui/PoleSeSloupcem.h"
 #include "ui/PrvniSnimek.h"
 #include "ui/RizeniKlavesnici.h"
@@ -25,7 +27,6 @@
 #include "widgets/PohledPole.h"
 #include "widgets/Zpravy.h"
 
-#include <QActionGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -37,7 +38,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <array>
 
 namespace {
 
@@ -80,12 +80,6 @@ QPushButton *tlacitko(TPoleSeSloupcem *klient, const char *jmeno,
   return button;
 }
 
-// Named as its member, for whoever looks for it.
-template <class T> T *pojmenuj(T *objekt, const char *jmeno) {
-  objekt->setObjectName(QLatin1String(jmeno));
-  return objekt;
-}
-
 // While a record is watched the field names the viewer's keys, not the
 // game's; on the way to a level's end or the record's, how far it has got;
 // at its end, how the record ended.
@@ -119,17 +113,35 @@ THlavniOkno::THlavniOkno() {
   pismo.setPixelSize(R.pismoOkna);
   setFont(pismo);
 
-  klient = pojmenuj(new TPoleSeSloupcem(this), "klient");
+  klient = Pojmenuj(new TPoleSeSloupcem(this), "klient");
   setCentralWidget(klient);
-  pohled = pojmenuj(new TPohledPole(bezObrazku(), klient), "pole");
+  pohled = Pojmenuj(new TPohledPole(bezObrazku(), klient), "pole");
   klient->setPole(pohled);
-  vytvorMenu();
+  menu_ = std::make_unique<TMenuHry>(
+      *this,
+      TMenuHry::TPrikazy{
+          .novaHra = [this] { novaHra(); },
+          .hratLevel = [this] { hratLevel(); },
+          .editor = [this] { otevriEditor(); },
+          .pauza = [this] { prepniPauzu(); },
+          .rychlost = [this](TRychlost rychlost) { zvolRychlost(rychlost); },
+          .nejlepsi = [this] { ukazTabulkuNejlepsich(); },
+          .zaznamy = [this] { ukazZaznamy(); },
+          .konec = [this] { skonci(); },
+          .oProgramu = [this] { ukazOProgramu(); },
+          .zpetDoEditoru = [this] { nechZkousky(); },
+          .ukoncitPrehravani =
+              [this] {
+                if (sezeni_)
+                  sezeni_->UkonciPrehravani();
+              },
+      });
   vytvorOvladani();
   umisti();
   vytvorHru();
 
   // The end of a game is seen for a moment before the name is asked for.
-  otazkaNaJmeno_ = pojmenuj(new QTimer(this), "otazkaNaJmeno");
+  otazkaNaJmeno_ = Pojmenuj(new QTimer(this), "otazkaNaJmeno");
   otazkaNaJmeno_->setSingleShot(true);
   otazkaNaJmeno_->setInterval(PredOtazkouNaJmeno);
   connect(otazkaNaJmeno_, &QTimer::timeout, this,
@@ -154,114 +166,6 @@ THlavniOkno::~THlavniOkno() = default;
 THra *THlavniOkno::Hra() const { return sezeni_ ? &sezeni_->hra() : nullptr; }
 
 TEditorLevelu &THlavniOkno::Editor() const { return *editor_.get(); }
-
-void THlavniOkno::vytvorMenu() {
-  menuHra = pojmenuj(
-      menuBar()->addMenu(QCoreApplication::translate("THlavniOkno", "&Hra")),
-      "menuHra");
-  akceNovaHra = pojmenuj(menuHra->addAction(QCoreApplication::translate(
-                                                "THlavniOkno", "&Nová hra"),
-                                            this, &THlavniOkno::novaHra),
-                         "akceNovaHra");
-  akceNovaHra->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
-  akceHratLevel =
-      pojmenuj(menuHra->addAction(
-                   QCoreApplication::translate("THlavniOkno", "Hrát &level…"),
-                   this, &THlavniOkno::hratLevel),
-               "akceHratLevel");
-  akceHratLevel->setShortcut(QKeySequence(QStringLiteral("Ctrl+L")));
-  akceEditor = pojmenuj(
-      menuHra->addAction(QCoreApplication::translate("THlavniOkno", "&Editor"),
-                         this, &THlavniOkno::otevriEditor),
-      "akceEditor");
-  akceEditor->setShortcut(QKeySequence(QStringLiteral("Ctrl+E")));
-  akcePauza = pojmenuj(
-      menuHra->addAction(QCoreApplication::translate("THlavniOkno", "&Pause"),
-                         this, &THlavniOkno::prepniPauzu),
-      "akcePauza");
-  // P alone too, for a hand on the arrows; held down it toggles only once.
-  akcePauza->setShortcuts(
-      {QKeySequence(QStringLiteral("Ctrl+P")), QKeySequence(Qt::Key_P)});
-  akcePauza->setAutoRepeat(false);
-  vytvorRychlosti();
-  akceNejlepsi =
-      pojmenuj(menuHra->addAction(QCoreApplication::translate(
-                                      "THlavniOkno", "Nejlepší &skóre"),
-                                  this, &THlavniOkno::ukazTabulkuNejlepsich),
-               "akceNejlepsi");
-  akceNejlepsi->setShortcut(QKeySequence(QStringLiteral("Ctrl+H")));
-  akceZaznamy = pojmenuj(menuHra->addAction(QCoreApplication::translate(
-                                                "THlavniOkno", "&Záznamy…"),
-                                            this, &THlavniOkno::ukazZaznamy),
-                         "akceZaznamy");
-  akceCelaObrazovka = pojmenuj(menuHra->addAction(QCoreApplication::translate(
-                                   "THlavniOkno", "Celá obrazovka")),
-                               "akceCelaObrazovka");
-  akceCelaObrazovka->setCheckable(true);
-  akceCelaObrazovka->setShortcut(QKeySequence(Qt::Key_F11));
-  connect(akceCelaObrazovka, &QAction::toggled, this,
-          &THlavniOkno::prepniCelouObrazovku);
-  akceKonec = pojmenuj(
-      menuHra->addAction(QCoreApplication::translate("THlavniOkno", "Konec"),
-                         this, &THlavniOkno::skonci),
-      "akceKonec");
-  // F10 first, as the menu shows it; Ctrl+Q as on the rest of the desktop.
-  akceKonec->setShortcuts(
-      {QKeySequence(Qt::Key_F10), QKeySequence(QStringLiteral("Ctrl+Q"))});
-  menuNapoveda = pojmenuj(menuBar()->addMenu(QCoreApplication::translate(
-                              "THlavniOkno", "Nápo&věda")),
-                          "menuNapoveda");
-  akceOProgramu =
-      pojmenuj(menuNapoveda->addAction(
-                   QCoreApplication::translate("THlavniOkno", "O programu"),
-                   this, &THlavniOkno::ukazOProgramu),
-               "akceOProgramu");
-  akceOProgramu->setShortcut(QKeySequence(Qt::Key_F1));
-  akceZpetDoEditoru = pojmenuj(new QAction(this), "akceZpetDoEditoru");
-  akceZpetDoEditoru->setShortcut(QKeySequence(Qt::Key_Escape));
-  akceZpetDoEditoru->setEnabled(false);
-  connect(akceZpetDoEditoru, &QAction::triggered, this, [this] {
-    if (!sezeni_)
-      return;
-    sezeni_->hra().Prerus();
-    zpetDoEditoru();
-  });
-  addAction(akceZpetDoEditoru);
-  akceUkoncitPrehravani = pojmenuj(new QAction(this), "akceUkoncitPrehravani");
-  akceUkoncitPrehravani->setShortcut(QKeySequence(Qt::Key_Escape));
-  akceUkoncitPrehravani->setEnabled(false);
-  connect(akceUkoncitPrehravani, &QAction::triggered, this, [this] {
-    if (sezeni_)
-      sezeni_->UkonciPrehravani();
-  });
-  addAction(akceUkoncitPrehravani);
-}
-
-void THlavniOkno::vytvorRychlosti() {
-  menuRychlost = pojmenuj(menuHra->addMenu(QCoreApplication::translate(
-                              "THlavniOkno", "&Rychlost míčku")),
-                          "menuRychlost");
-  skupinaRychlosti = pojmenuj(new QActionGroup(this), "skupinaRychlosti");
-  // Each action's data is its place among the choices.
-  static constexpr std::array<const char *, Rychlosti::Vsechny.size()> Jmena{
-      "akceRychlostPomala", "akceRychlostBezna", "akceRychlostRychla",
-      "akceRychlostNejrychlejsi", "akceRychlostZrychlujici"};
-  for (std::size_t i = 0; i < Rychlosti::Vsechny.size(); ++i) {
-    QAction *akce = pojmenuj(
-        menuRychlost->addAction(NazevRychlostiVMenu(Rychlosti::Vsechny[i])),
-        Jmena[i]);
-    akce->setCheckable(true);
-    akce->setData(static_cast<int>(i));
-    skupinaRychlosti->addAction(akce);
-  }
-  connect(skupinaRychlosti, &QActionGroup::triggered, this,
-          &THlavniOkno::zvolRychlost);
-}
-
-void THlavniOkno::prepniCelouObrazovku(bool cela) {
-  setWindowState(cela ? windowState() | Qt::WindowFullScreen
-                      : windowState() & ~Qt::WindowFullScreen);
-}
 
 void THlavniOkno::vytvorOvladani() {
   const auto radek = [this](const TRozvrzeniOkna::TRadek &r,
@@ -322,12 +226,10 @@ void THlavniOkno::vytvorHru() {
   if (nastaveni_->Hlaseni())
     chyba(nastaveni_->Hlaseni()->text);
   zvuk_ = std::make_unique<TOvladaniZvuku>(
-      menuHra, akceNejlepsi, *nastaveni_,
+      menu_->hra(), menu_->nejlepsi(), *nastaveni_,
       [this](const TVysledek<void> &ulozeno) { ohlasUlozeni(ulozeno); });
   const TRychlost rychlost = nastaveni_->Rychlost();
-  skupinaRychlosti->actions()
-      .at(std::max(0, Rychlosti::Poradi(rychlost)))
-      ->setChecked(true);
+  menu_->setRychlost(rychlost);
   QString proc;
   sezeni_ =
       TSezeniHry::Vytvor(*this, *this,
@@ -335,7 +237,8 @@ void THlavniOkno::vytvorHru() {
                           overovani_, nejlepsi_},
                          proc);
   volby_ = std::make_unique<TOvladaniNastaveni>(
-      *this, menuHra, akceKonec, skupinaRychlosti, *nastaveni_, Hra(), *pohled,
+      *this, menu_->hra(), menu_->konec(), menu_->rychlosti(), *nastaveni_,
+      Hra(), *pohled,
       [this](const TVysledek<void> &ulozeno) { ohlasUlozeni(ulozeno); },
       [this] { ukazUvod(); });
   if (sezeni_) {
@@ -360,10 +263,7 @@ void THlavniOkno::vytvorHru() {
   // Nothing to play: only the commands that still work are offered.
   for (QPushButton *tlacitko : {btnStart, btnPauza, btnPokracuj})
     tlacitko->setEnabled(false);
-  akceNovaHra->setEnabled(false);
-  akceHratLevel->setEnabled(false);
-  akcePauza->setEnabled(false);
-  akceZaznamy->setEnabled(false);
+  menu_->bezHry();
   chyba(proc);
 }
 
@@ -454,6 +354,14 @@ void THlavniOkno::zpetDoEditoru() {
     if (editor_->isHidden())
       otevriEditor();
   });
+}
+
+// Escape during a practice game: the editor, at once.
+void THlavniOkno::nechZkousky() {
+  if (!sezeni_)
+    return;
+  sezeni_->hra().Prerus();
+  zpetDoEditoru();
 }
 
 void THlavniOkno::rozjedCekajici() {
@@ -558,8 +466,7 @@ void THlavniOkno::UkazNejlepsi(const TNejlepsiSkore &tabulka,
 
 void THlavniOkno::ZpetDoEditoru() { zpetDoEditoru(); }
 
-void THlavniOkno::zvolRychlost(QAction *volba) {
-  const TRychlost rychlost = Rychlosti::Vsechny.at(volba->data().toUInt());
+void THlavniOkno::zvolRychlost(TRychlost rychlost) {
   ohlasUlozeni(nastaveni_->setRychlost(rychlost));
   if (sezeni_) {
     sezeni_->setRychlost(rychlost);
@@ -655,9 +562,7 @@ void THlavniOkno::ukazOvladani() {
     ukazTlacitka(false);
   else
     prehravac->ukaz(o);
-  akcePauza->setEnabled(o.prepniPauzu);
-  akceZpetDoEditoru->setEnabled(o.zpetDoEditoru);
-  akceUkoncitPrehravani->setEnabled(o.prehravac);
+  menu_->ukaz(o);
   volby_->setVolbyHry(o.volbyHry);
 }
 

@@ -20,11 +20,8 @@
 #include <optional>
 #include <tuple>
 
-class QAction;
-class QActionGroup;
 class QCloseEvent;
 class QLabel;
-class QMenu;
 class QPushButton;
 class QTimer;
 class TOProgramu;
@@ -36,6 +33,7 @@ class THra;
 class TSezeniHry;
 class TNastaveni;
 class TPohledPole;
+class TMenuHry;
 class TPoleSeSloupcem;
 class TOvladaniPrehravani;
 class TRizeniKlavesnici;
@@ -69,9 +67,7 @@ protected:
   void closeEvent(QCloseEvent *udalost) override;
 
 private:
-  void vytvorMenu();
   void vytvorOvladani();
-  void vytvorRychlosti();
   void umisti();
   void vytvorHru();
   void ohlasSlozkyHrace();
@@ -84,15 +80,15 @@ private:
   void novaHraOd(int level);
   void prepniPauzu();
   void rozjedCekajici();
+  void nechZkousky();
   void otevriEditor();
   void skonci();
   void ukazOProgramu();
   void ukazTabulkuNejlepsich();
   void ukazZaznamy();
-  void zvolRychlost(QAction *volba);
+  void zvolRychlost(TRychlost rychlost);
   void ukazUvod();
   void ohlasUlozeni(const TVysledek<void> &ulozeno);
-  void prepniCelouObrazovku(bool cela);
 
   // What the game tells: its events, and its state after a change, which
   // the labels, buttons, menu and field show.
@@ -120,26 +116,7 @@ private:
   void zkus(const TMapa &mapa);
   void zpetDoEditoru();
 
-  QMenu *menuHra;
-  QAction *akceNovaHra;
-  QAction *akceHratLevel;
-  QAction *akceEditor;
-  QAction *akcePauza;
-  // The ball's speed: one of four, each with its milliseconds per step as
-  // its data (Zrychleni::Volba for the one that picks up during a level).
-  QMenu *menuRychlost;
-  QActionGroup *skupinaRychlosti;
-  QAction *akceNejlepsi;
-  QAction *akceZaznamy;
-  // F11: the window fills the screen, or leaves it.
-  QAction *akceCelaObrazovka;
-  QAction *akceKonec;
-  QMenu *menuNapoveda;
-  QAction *akceOProgramu;
-  // Escape: leave a practice game for the editor; enabled only during one.
-  QAction *akceZpetDoEditoru;
-  // Escape: back to the game played; enabled only while a record is watched.
-  QAction *akceUkoncitPrehravani;
+  std::unique_ptr<TMenuHry> menu_;
   TPoleSeSloupcem *klient;
   QLabel *lblTextLevel;
   QLabel *lblLevel;
