@@ -12,7 +12,6 @@
 #include "ui/MenuHry.h"
 #include "ui/OProgramu.h"
 #include "ui/OvladaniNastaveni.h"
-#include "ui/OvladaniPrehravani.h"
 #include "ui/OvladaniZvuku.h"
 #include "ui/Pojmenuj.h"
 #include "ui/PoleSeSloupcem.h"
@@ -20,6 +19,7 @@
 #include "ui/RizeniKlavesnici.h"
 #include "ui/RozvrzeniOkna.h"
 #include "ui/SeznamZaznamu.h"
+#include "ui/SloupecHry.h"
 #include "ui/TabulkaNejlepsich.h"
 #include "ui/UklidZapisu.h"
 #include "ui/UmisteniOkna.h"
@@ -29,8 +29,6 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFontMetrics>
-#include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -48,37 +46,6 @@ const TObrazkyHry &bezObrazku() {
 }
 
 constexpr const TRozvrzeniOkna &R = RozvrzeniOkna;
-
-// In the column, at its designed place.
-QLabel *popisek(TPoleSeSloupcem *klient, const char *jmeno, const QString &text,
-                int left, int top) {
-  auto *label = new QLabel(text, klient);
-  label->setObjectName(QLatin1String(jmeno));
-  label->move(left, top);
-  label->adjustSize();
-  klient->pridejDoSloupce(label);
-  return label;
-}
-
-// Captions are sized to their text in whatever font stands in for the
-// window's. A value stays at its designed left unless its caption came out
-// wider than the designed width; then it moves right by the difference, so
-// the caption never runs into it.
-int vedle(const QLabel *popis, int sirkaPopisu, int left) {
-  const int mezera = left - (popis->x() + sirkaPopisu);
-  return std::max(left, popis->x() + popis->width() + mezera);
-}
-
-QPushButton *tlacitko(TPoleSeSloupcem *klient, const char *jmeno,
-                      const QString &text, int top) {
-  auto *button = new QPushButton(text, klient);
-  button->setObjectName(QLatin1String(jmeno));
-  button->setGeometry(R.leftSloupce, top, R.sirkaTlacitka, R.vyskaTlacitka);
-  // A focused button is pressed by Enter as well as by the space bar.
-  button->setAutoDefault(true);
-  klient->pridejDoSloupce(button);
-  return button;
-}
 
 // While a record is watched the field names the viewer's keys, not the
 // game's; on the way to a level's end or the record's, how far it has got;
@@ -136,7 +103,14 @@ THlavniOkno::THlavniOkno() {
                   sezeni_->UkonciPrehravani();
               },
       });
-  vytvorOvladani();
+  sloupec_ = std::make_unique<TSloupecHry>(klient);
+  const auto stiskem = [this](TTlacitkoHry tlacitko,
+                              void (THlavniOkno::*prikaz)()) {
+    connect(sloupec_->tlacitko(tlacitko), &QPushButton::clicked, this, prikaz);
+  };
+  stiskem(TTlacitkoHry::Start, &THlavniOkno::zacniHru);
+  stiskem(TTlacitkoHry::Pauza, &THlavniOkno::pozastav);
+  stiskem(TTlacitkoHry::Pokracuj, &THlavniOkno::pokracuj);
   umisti();
   vytvorHru();
 
@@ -157,7 +131,7 @@ THlavniOkno::THlavniOkno() {
     if (sezeni_)
       sezeni_->NabidniPokracovani();
   });
-  btnStart->setFocus();
+  sloupec_->tlacitko(TTlacitkoHry::Start)->setFocus();
 }
 
 // Out of line, where the session is complete.
@@ -166,45 +140,6 @@ THlavniOkno::~THlavniOkno() = default;
 THra *THlavniOkno::Hra() const { return sezeni_ ? &sezeni_->hra() : nullptr; }
 
 TEditorLevelu &THlavniOkno::Editor() const { return *editor_.get(); }
-
-void THlavniOkno::vytvorOvladani() {
-  const auto radek = [this](const TRozvrzeniOkna::TRadek &r,
-                            const char *jmenoPopisu, const QString &text,
-                            const char *jmenoHodnoty, QLabel *&popis,
-                            QLabel *&hodnota) {
-    popis = popisek(klient, jmenoPopisu, text, R.leftSloupce, r.top);
-    hodnota = popisek(klient, jmenoHodnoty, QString(),
-                      vedle(popis, r.sirkaPopisu, r.leftHodnoty), r.top);
-  };
-  radek(R.level, "lblTextLevel",
-        QCoreApplication::translate("THlavniOkno", "Level: "), "lblLevel",
-        lblTextLevel, lblLevel);
-  radek(R.skore, "lblTextSkore",
-        QCoreApplication::translate("THlavniOkno", "Score: "), "lblSkore",
-        lblTextSkore, lblSkore);
-  lblGameOver =
-      popisek(klient, "lblGameOver", QString(), R.leftSloupce, R.topKonce);
-  napisKonec(TKonecHry::GameOver);
-  lblGameOver->hide();
-  radek(R.zivoty, "lblTextZivoty",
-        QCoreApplication::translate("THlavniOkno", "Zivoty:"), "lblZivoty",
-        lblTextZivoty, lblZivoty);
-
-  btnStart = ::tlacitko(klient, "btnStart",
-                        QCoreApplication::translate("THlavniOkno", "Start"),
-                        R.topStart);
-  btnPauza = ::tlacitko(klient, "btnPauza",
-                        QCoreApplication::translate("THlavniOkno", "Pauza"),
-                        R.topPauza);
-  btnPokracuj = ::tlacitko(
-      klient, "btnPokracuj",
-      QCoreApplication::translate("THlavniOkno", "Pokracuj"), R.topPokracuj);
-  setTabOrder(btnStart, btnPauza);
-  setTabOrder(btnPauza, btnPokracuj);
-  connect(btnStart, &QPushButton::clicked, this, &THlavniOkno::zacniHru);
-  connect(btnPauza, &QPushButton::clicked, this, &THlavniOkno::pozastav);
-  connect(btnPokracuj, &QPushButton::clicked, this, &THlavniOkno::pokracuj);
-}
 
 // At its designed size and place where the screen it opens on has room; the
 // player may resize it, down to a field of the least size.
@@ -244,8 +179,7 @@ void THlavniOkno::vytvorHru() {
   if (sezeni_) {
     sezeni_->setRychlost(rychlost);
     rizeni_ = std::make_unique<TRizeniKlavesnici>(*this, *sezeni_);
-    prehravac = new TOvladaniPrehravani(sezeni_->prehravac(), klient);
-    klient->pridejDoSloupce(prehravac);
+    sloupec_->pridejPrehravac(sezeni_->prehravac());
     pohled->setObrazky(sezeni_->obrazky());
     pohled->ukaz(sezeni_->partie().pole());
     pohled->setOnPohyb(
@@ -256,13 +190,12 @@ void THlavniOkno::vytvorHru() {
     // The ball steps far more often than any screen shows a new frame.
     const int snimku = qRound(screen()->refreshRate());
     pohled->setSnimkuZaSekundu(snimku > 0 ? snimku : 60);
-    napisHodnotu(lblZivoty, QString::number(sezeni_->partie().zivoty()));
+    sloupec_->ukazHodnoty(sezeni_->partie());
     ukazOvladani();
     return;
   }
   // Nothing to play: only the commands that still work are offered.
-  for (QPushButton *tlacitko : {btnStart, btnPauza, btnPokracuj})
-    tlacitko->setEnabled(false);
+  sloupec_->bezHry();
   menu_->bezHry();
   chyba(proc);
 }
@@ -504,10 +437,8 @@ void THlavniOkno::zmena() {
   const bool prehrava = sezeni_->prehrava();
   TZobrazeniHry &zobrazeni = prehrava ? zobrazeniZaznamu_ : zobrazeni_;
   const TZobrazeniHry::TReakce reakce = zobrazeni.obnov(partie);
-  napisHodnotu(lblLevel, TZobrazeniHry::Level(partie));
-  napisHodnotu(lblSkore, TZobrazeniHry::Skore(partie));
-  napisHodnotu(lblZivoty, QString::number(TZobrazeniHry::Zivoty(partie)));
-  ukazKonec(prehrava ? TKonecHry::Zadny : zobrazeni.konec());
+  sloupec_->ukazHodnoty(partie);
+  sloupec_->ukazKonec(prehrava ? TKonecHry::Zadny : zobrazeni.konec());
   ukazOvladani();
   pohled->setObrazky(sezeni_->obrazky());
   pohled->ukazMicekAPlosinu(zobrazeni.micekAPlosina());
@@ -530,9 +461,7 @@ void THlavniOkno::zmena() {
 }
 
 // Set anew only when the state changes, so a pointer move in play costs no
-// focus change; the button that goes on next gets the focus before the others
-// go off or out of sight, so the focus never wanders along the row. While a
-// record is watched the viewer's bar stands in for the three buttons.
+// focus change.
 void THlavniOkno::ukazOvladani() {
   const TPartie &partie = sezeni_->partie();
   const std::tuple pro{partie.stav(), partie.zkouska(),
@@ -541,83 +470,9 @@ void THlavniOkno::ukazOvladani() {
     return;
   ovladaniPro_ = pro;
   const TStavOvladani o = std::apply(StavOvladani, pro);
-  const std::pair<QPushButton *, bool> tlacitka[] = {
-      {btnStart, o.start}, {btnPauza, o.pauza}, {btnPokracuj, o.pokracuj}};
-  const auto ukazTlacitka = [&](bool ukazat) {
-    for (const auto &[tlacitko, povolit] : tlacitka)
-      tlacitko->setVisible(ukazat);
-  };
-  for (const auto &[tlacitko, povolit] : tlacitka)
-    if (povolit)
-      tlacitko->setEnabled(true);
-  if (o.prehravac)
-    prehravac->ukaz(o);
-  else
-    ukazTlacitka(true);
-  tlacitko(o.fokus)->setFocus();
-  for (const auto &[tlacitko, povolit] : tlacitka)
-    if (!povolit)
-      tlacitko->setEnabled(false);
-  if (o.prehravac)
-    ukazTlacitka(false);
-  else
-    prehravac->ukaz(o);
+  sloupec_->ukaz(o);
   menu_->ukaz(o);
   volby_->setVolbyHry(o.volbyHry);
-}
-
-QPushButton *THlavniOkno::tlacitko(TTlacitkoHry tlacitko) const {
-  switch (tlacitko) {
-  case TTlacitkoHry::Start:
-    return btnStart;
-  case TTlacitkoHry::Pauza:
-    return btnPauza;
-  case TTlacitkoHry::Pokracuj:
-    break;
-  case TTlacitkoHry::PrepniPrehravani:
-  case TTlacitkoHry::UkoncitPrehravani:
-    return prehravac->tlacitko(tlacitko);
-  }
-  return btnPokracuj;
-}
-
-void THlavniOkno::napisHodnotu(QLabel *label, const QString &text) {
-  if (label->text() == text)
-    return;
-  label->setText(text);
-  vejdiSe(label, R.pismoOkna);
-}
-
-void THlavniOkno::ukazKonec(TKonecHry konec) {
-  if (konec != TKonecHry::Zadny)
-    napisKonec(konec);
-  lblGameOver->setVisible(konec != TKonecHry::Zadny);
-}
-
-// The column beside the field is narrow: a text gets the largest size, up to
-// the given one, at which it ends inside the window in whatever font stands
-// in.
-void THlavniOkno::vejdiSe(QLabel *label, int nejvetsi) const {
-  QFont pismo = label->font();
-  for (int velikost = nejvetsi; velikost > 1; --velikost) {
-    pismo.setPixelSize(velikost);
-    if (label->x() + QFontMetrics(pismo).horizontalAdvance(label->text()) <=
-        klient->konecSloupce())
-      break;
-  }
-  label->setFont(pismo);
-  label->adjustSize();
-}
-
-void THlavniOkno::napisKonec(TKonecHry konec) {
-  const bool vyhra = konec == TKonecHry::Vyhra;
-  lblGameOver->setText(
-      vyhra ? QCoreApplication::translate("THlavniOkno", "Vítězství!")
-            : QCoreApplication::translate("THlavniOkno", "Game Over"));
-  QPalette barvy = lblGameOver->palette();
-  barvy.setColor(QPalette::WindowText, vyhra ? Qt::darkGreen : Qt::red);
-  lblGameOver->setPalette(barvy);
-  vejdiSe(lblGameOver, R.pismoKonce);
 }
 
 void THlavniOkno::zprava(const QString &text) {

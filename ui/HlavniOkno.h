@@ -21,8 +21,6 @@
 #include <tuple>
 
 class QCloseEvent;
-class QLabel;
-class QPushButton;
 class QTimer;
 class TOProgramu;
 class TTabulkaNejlepsich;
@@ -35,10 +33,10 @@ class TNastaveni;
 class TPohledPole;
 class TMenuHry;
 class TPoleSeSloupcem;
-class TOvladaniPrehravani;
 class TRizeniKlavesnici;
 class TOvladaniNastaveni;
 class TOvladaniZvuku;
+class TSloupecHry;
 
 // The main window: the playing field, the status labels, the three play
 // buttons, or the viewer's bar while a record is watched, and the menu.
@@ -67,7 +65,6 @@ protected:
   void closeEvent(QCloseEvent *udalost) override;
 
 private:
-  void vytvorOvladani();
   void umisti();
   void vytvorHru();
   void ohlasSlozkyHrace();
@@ -99,8 +96,6 @@ private:
   void ohlasJeLi(const QString &chybaNeboNic);
   void zeptejSeHnedNaJmeno();
   void ukazOvladani();
-  void napisHodnotu(QLabel *label, const QString &text);
-  void ukazKonec(TKonecHry konec);
   // What the session asks and shows.
   bool Pokracovat(int level, int skore) override;
   std::optional<QString> Jmeno(int skore, const QString &navrh) override;
@@ -108,9 +103,6 @@ private:
                     std::optional<int> misto) override;
   void ZpetDoEditoru() override;
 
-  QPushButton *tlacitko(TTlacitkoHry tlacitko) const;
-  void vejdiSe(QLabel *label, int nejvetsi) const;
-  void napisKonec(TKonecHry konec);
   void ukazNejlepsi(const TNejlepsiSkore &tabulka, std::optional<int> nove);
   void pripravEditor(TEditorLevelu &editor);
   void zkus(const TMapa &mapa);
@@ -118,18 +110,7 @@ private:
 
   std::unique_ptr<TMenuHry> menu_;
   TPoleSeSloupcem *klient;
-  QLabel *lblTextLevel;
-  QLabel *lblLevel;
-  QLabel *lblTextSkore;
-  QLabel *lblSkore;
-  QLabel *lblTextZivoty;
-  QLabel *lblZivoty;
-  QLabel *lblGameOver;
-  QPushButton *btnStart;
-  QPushButton *btnPauza;
-  QPushButton *btnPokracuj;
-  // Made with the game it steers.
-  TOvladaniPrehravani *prehravac = nullptr;
+  std::unique_ptr<TSloupecHry> sloupec_;
   TPohledPole *pohled;
   // Built just after the window's first frame, or sooner when needed sooner.
   TOdlozene<TEditorLevelu> editor_{
