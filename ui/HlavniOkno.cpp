@@ -47,31 +47,6 @@ const TObrazkyHry &bezObrazku() {
 
 constexpr const TRozvrzeniOkna &R = RozvrzeniOkna;
 
-// While a record is watched the field names the viewer's keys, not the
-// game's; on the way to a level's end or the record's, how far it has got;
-// at its end, how the record ended.
-TZpravaNaPoli naPoliPrehravani(const TZobrazeniHry &zobrazeni,
-                               const TPrehravac &prehravac) {
-  if (prehravac.pretaci())
-    return {QCoreApplication::translate("THlavniOkno", "Přetáčení… %1 %")
-                .arg(prehravac.krok() * 100 / std::max(prehravac.kroku(), 1L)),
-            QCoreApplication::translate("THlavniOkno", "Zastavíte klávesou P")};
-  switch (prehravac.stav()) {
-  case TPrehravani::Stoji:
-    return {
-        QCoreApplication::translate("THlavniOkno", "Pauza"),
-        QCoreApplication::translate("THlavniOkno", "Pokračujte klávesou P")};
-  case TPrehravani::Dohrano:
-    return {zobrazeni.konec() != TKonecHry::Zadny
-                ? zobrazeni.naPoli().nadpis
-                : QCoreApplication::translate("THlavniOkno", "Konec záznamu"),
-            QCoreApplication::translate("THlavniOkno",
-                                        "Přehrávání ukončíte klávesou Esc")};
-  default:
-    return {};
-  }
-}
-
 } // namespace
 
 THlavniOkno::THlavniOkno() {
@@ -444,7 +419,7 @@ void THlavniOkno::zmena() {
   pohled->ukazMicekAPlosinu(zobrazeni.micekAPlosina());
   pohled->ukaz(partie.pole());
   const TZpravaNaPoli naPoli =
-      prehrava ? naPoliPrehravani(zobrazeni, sezeni_->prehravac())
+      prehrava ? zobrazeni.naPoliPrehravani(sezeni_->prehravac())
                : zobrazeni.naPoli();
   pohled->setZprava(naPoli.nadpis, naPoli.rada);
   pohled->setKurzor(
