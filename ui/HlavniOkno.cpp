@@ -2,15 +2,15 @@
 #include "ui/HlavniOkno.h"
 
 #include "editor/EditorLevelu.h"
-#include "game/NazvyVoleb.h"
 #include "game/SezeniHry.h"
 #include "player/Nastaveni.h"
-#include "rules/Cihlobij.h"
 #include "rules/StavOvladani.h"
 #include "storage/Cesty.h"
 #include "storage/UlozisteLevelu.h"
 #include "ui/MenuHry.h"
+#include "ui/NeulozeneSoubory.h"
 #include "ui/OProgramu.h"
+#include "ui/OtazkyOkna.h"
 #include "ui/OvladaniNastaveni.h"
 #include "ui/OvladaniZvuku.h"
 #include "ui/Pojmenuj.h"
@@ -18,9 +18,7 @@
 #include "ui/PrvniSnimek.h"
 #include "ui/RizeniKlavesnici.h"
 #include "ui/RozvrzeniOkna.h"
-#include "ui/SeznamZaznamu.h"
 #include "ui/SloupecHry.h"
-#include "ui/TabulkaNejlepsich.h"
 #include "ui/UklidZapisu.h"
 #include "ui/UmisteniOkna.h"
 #include "ui/VyberLevelu.h"
@@ -32,7 +30,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
-#include <QStringList>
 #include <QTimer>
 
 #include <algorithm>
@@ -67,8 +64,8 @@ THlavniOkno::THlavniOkno() {
           .editor = [this] { otevriEditor(); },
           .pauza = [this] { prepniPauzu(); },
           .rychlost = [this](TRychlost rychlost) { zvolRychlost(rychlost); },
-          .nejlepsi = [this] { ukazTabulkuNejlepsich(); },
-          .zaznamy = [this] { ukazZaznamy(); },
+          .nejlepsi = [this] { nejlepsiAZaznamy_.ukazTabulku(); },
+          .zaznamy = [this] { nejlepsiAZaznamy_.ukazZaznamy(); },
           .konec = [this] { skonci(); },
           .oProgramu = [this] { ukazOProgramu(); },
           .zpetDoEditoru = [this] { nechZkousky(); },
@@ -98,11 +95,10 @@ THlavniOkno::THlavniOkno() {
   PoPrvnimSnimku(this, [this] {
     editor_.get();
     oProgramu_.get();
-    tabulkaNejlepsich_.get();
-    seznamZaznamu_.get();
+    nejlepsiAZaznamy_.postav();
     volby_->Dialog();
     zvuk_->spust();
-    UklidOpusteneZapisy(zaznamy_);
+    UklidOpusteneZapisy(nejlepsiAZaznamy_.zaznamy());
     if (sezeni_)
       sezeni_->NabidniPokracovani();
   });
@@ -131,7 +127,7 @@ void THlavniOkno::umisti() {
 // Create the game at the remembered speed. A game that cannot be created is
 // reported; the window opens all the same.
 void THlavniOkno::vytvorHru() {
-  ohlasSlozkyHrace();
+  ohlasJeLi(NeulozeneSoubory(chybaNastaveni_));
   nastaveni_ = std::make_unique<TNastaveni>(Cesty::SouborNastaveni());
   if (nastaveni_->Hlaseni())
     chyba(nastaveni_->Hlaseni()->text);
@@ -141,11 +137,11 @@ void THlavniOkno::vytvorHru() {
   const TRychlost rychlost = nastaveni_->Rychlost();
   menu_->setRychlost(rychlost);
   QString proc;
-  sezeni_ =
-      TSezeniHry::Vytvor(*this, *this,
-                         {TUlozisteZaznamu(TUlozisteZaznamu::VychoziSlozka()),
-                          overovani_, nejlepsi_},
-                         proc);
+  sezeni_ = TSezeniHry::Vytvor(
+      *this, *this,
+      {TUlozisteZaznamu(TUlozisteZaznamu::VychoziSlozka()),
+       nejlepsiAZaznamy_.overovani(), nejlepsiAZaznamy_.nejlepsi()},
+      proc);
   volby_ = std::make_unique<TOvladaniNastaveni>(
       *this, menu_->hra(), menu_->konec(), menu_->rychlosti(), *nastaveni_,
       Hra(), *pohled,
@@ -173,27 +169,6 @@ void THlavniOkno::vytvorHru() {
   sloupec_->bezHry();
   menu_->bezHry();
   chyba(proc);
-}
-
-// Without a home folder the player's files have nowhere to go: said once,
-// and the game goes on without saving them.
-void THlavniOkno::ohlasSlozkyHrace() {
-  QString proc;
-  QStringList neulozi;
-  if (Cesty::SlozkaHrace(&proc).isEmpty())
-    neulozi << QCoreApplication::translate("THlavniOkno", "nejlepší skóre");
-  if (Cesty::SouborNastaveni(&proc).isEmpty()) {
-    neulozi << QCoreApplication::translate("THlavniOkno", "nastavení");
-    chybaNastaveni_.Ohlasena();
-  }
-  if (neulozi.isEmpty())
-    return;
-  chyba(QCoreApplication::translate(
-            "THlavniOkno",
-            "Složku pro data hráče nelze určit: %1. Hrát lze, ale "
-            "%2 se neuloží.")
-            .arg(proc, neulozi.join(QCoreApplication::translate("THlavniOkno",
-                                                                " ani "))));
 }
 
 void THlavniOkno::zacniHru() {
@@ -317,28 +292,6 @@ void THlavniOkno::PrehrajSoubor(const QString &soubor) {
 
 void THlavniOkno::ukazOProgramu() { oProgramu_->exec(); }
 
-// Looked at again each time: the records change as games are played.
-void THlavniOkno::ukazZaznamy() {
-  seznamZaznamu_->Napln(zaznamy_, overovani_);
-  if (seznamZaznamu_->exec() == QDialog::Accepted)
-    PrehrajSoubor(seznamZaznamu_->Vybrany());
-}
-
-// Read again each time: another copy of the game may have added to it.
-void THlavniOkno::ukazTabulkuNejlepsich() {
-  const TNejlepsiSkore tabulka = nejlepsi_.Tabulka();
-  for (const QString &text : nejlepsi_.Hlaseni())
-    chyba(text);
-  ukazNejlepsi(tabulka, std::nullopt);
-}
-
-void THlavniOkno::ukazNejlepsi(const TNejlepsiSkore &tabulka,
-                               std::optional<int> nove) {
-  tabulkaNejlepsich_->Napln(tabulka, nove, zaznamy_, overovani_);
-  if (tabulkaNejlepsich_->exec() == QDialog::Accepted)
-    PrehrajSoubor(tabulkaNejlepsich_->Vybrany());
-}
-
 // A new game before the name was asked for: the finished game's question
 // comes first, while its score and record are still the game's.
 void THlavniOkno::zeptejSeHnedNaJmeno() {
@@ -347,32 +300,6 @@ void THlavniOkno::zeptejSeHnedNaJmeno() {
   otazkaNaJmeno_->stop();
   sezeni_->Dohrano();
 }
-
-bool THlavniOkno::Pokracovat(int level, int skore) {
-  return Zpravy::Potvrd(
-      this,
-      QCoreApplication::translate(
-          "THlavniOkno", "Pokračovat v rozehrané hře (level %1, skóre %2)?")
-          .arg(level)
-          .arg(skore));
-}
-
-std::optional<QString> THlavniOkno::Jmeno(int skore, const QString &navrh) {
-  return Zpravy::Zeptej(
-      this,
-      QCoreApplication::translate("THlavniOkno",
-                                  "Skóre %1 patří mezi nejlepší. Vaše jméno:")
-          .arg(skore),
-      navrh, QCoreApplication::translate("THlavniOkno", "Zapsat"),
-      QCoreApplication::translate("THlavniOkno", "Nezapisovat"));
-}
-
-void THlavniOkno::UkazNejlepsi(const TNejlepsiSkore &tabulka,
-                               std::optional<int> misto) {
-  ukazNejlepsi(tabulka, misto);
-}
-
-void THlavniOkno::ZpetDoEditoru() { zpetDoEditoru(); }
 
 void THlavniOkno::zvolRychlost(TRychlost rychlost) {
   ohlasUlozeni(nastaveni_->setRychlost(rychlost));

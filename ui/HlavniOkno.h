@@ -1,16 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "game/OtazkyHrace.h"
 #include "game/PosluchacHry.h"
 #include "game/ZobrazeniHry.h"
-#include "player/OverovaniZaznamu.h"
-#include "player/UlozisteSkore.h"
 #include "rules/StavOvladani.h"
-#include "storage/Cesty.h"
 #include "storage/LevelSoubor.h"
 #include "storage/PrvniChyba.h"
+#include "ui/NejlepsiAZaznamy.h"
 #include "ui/Odlozene.h"
+#include "ui/OtazkyOkna.h"
 
 #include <QMainWindow>
 
@@ -23,8 +21,6 @@
 class QCloseEvent;
 class QTimer;
 class TOProgramu;
-class TTabulkaNejlepsich;
-class TSeznamZaznamu;
 class TVyberLevelu;
 class TEditorLevelu;
 class THra;
@@ -42,9 +38,7 @@ class TSloupecHry;
 // buttons, or the viewer's bar while a record is watched, and the menu.
 // Creating it creates the game, at the speed the player chose last time. Its
 // controls carry their member's name as object name.
-class THlavniOkno : public QMainWindow,
-                    private TPosluchacHry,
-                    private TOtazkyHrace {
+class THlavniOkno : public QMainWindow, private TPosluchacHry {
 public:
   // How long the end of a game is shown before its name is asked for.
   static constexpr std::chrono::milliseconds PredOtazkouNaJmeno{1000};
@@ -67,7 +61,6 @@ protected:
 private:
   void umisti();
   void vytvorHru();
-  void ohlasSlozkyHrace();
 
   void zacniHru();
   void pozastav();
@@ -81,8 +74,6 @@ private:
   void otevriEditor();
   void skonci();
   void ukazOProgramu();
-  void ukazTabulkuNejlepsich();
-  void ukazZaznamy();
   void zvolRychlost(TRychlost rychlost);
   void ukazUvod();
   void ohlasUlozeni(const TVysledek<void> &ulozeno);
@@ -96,14 +87,7 @@ private:
   void ohlasJeLi(const QString &chybaNeboNic);
   void zeptejSeHnedNaJmeno();
   void ukazOvladani();
-  // What the session asks and shows.
-  bool Pokracovat(int level, int skore) override;
-  std::optional<QString> Jmeno(int skore, const QString &navrh) override;
-  void UkazNejlepsi(const TNejlepsiSkore &tabulka,
-                    std::optional<int> misto) override;
-  void ZpetDoEditoru() override;
 
-  void ukazNejlepsi(const TNejlepsiSkore &tabulka, std::optional<int> nove);
   void pripravEditor(TEditorLevelu &editor);
   void zkus(const TMapa &mapa);
   void zpetDoEditoru();
@@ -116,8 +100,6 @@ private:
   TOdlozene<TEditorLevelu> editor_{
       this, [this](TEditorLevelu &editor) { pripravEditor(editor); }};
   TOdlozene<TOProgramu> oProgramu_{this};
-  TOdlozene<TTabulkaNejlepsich> tabulkaNejlepsich_{this};
-  TOdlozene<TSeznamZaznamu> seznamZaznamu_{this};
   // Built when "Hrát level" is first asked for.
   TOdlozene<TVyberLevelu> vyberLevelu_{this};
 
@@ -130,13 +112,12 @@ private:
   // The state the buttons and menu were last set for.
   std::optional<std::tuple<TStavHry, bool, TPrehravani>> ovladaniPro_;
   QTimer *otazkaNaJmeno_;
-  // The records, as the tables and the list of records read them.
-  TUlozisteZaznamu zaznamy_{TUlozisteZaznamu::VychoziSlozka()};
-  // Reads and verifies records off the window's thread, for the tables and
-  // the game left going on; what it found out is kept while the window lives.
-  TOverovaniZaznamu overovani_;
-  // The best scores, shared with any other copy running.
-  TUlozisteSkore nejlepsi_{Cesty::SouborNejlepsich()};
+  // Goes before the session, which records games and enters their scores.
+  TNejlepsiAZaznamy nejlepsiAZaznamy_{
+      this, [this](const QString &soubor) { PrehrajSoubor(soubor); },
+      [this](const QString &text) { chyba(text); }};
+  // What the session asks through the window.
+  TOtazkyOkna otazky_{this, nejlepsiAZaznamy_, [this] { zpetDoEditoru(); }};
   // Goes before what it works with.
   std::unique_ptr<TSezeniHry> sezeni_;
   // A setting that cannot be saved still holds; that it is not kept is told
