@@ -138,7 +138,7 @@ void THlavniOkno::vytvorHru() {
   menu_->setRychlost(rychlost);
   QString proc;
   sezeni_ = TSezeniHry::Vytvor(
-      *this, *this,
+      *this, otazky_,
       {TUlozisteZaznamu(TUlozisteZaznamu::VychoziSlozka()),
        nejlepsiAZaznamy_.overovani(), nejlepsiAZaznamy_.nejlepsi()},
       proc);

@@ -34,10 +34,11 @@ class TOvladaniNastaveni;
 class TOvladaniZvuku;
 class TSloupecHry;
 
-// The main window: the playing field, the status labels, the three play
-// buttons, or the viewer's bar while a record is watched, and the menu.
-// Creating it creates the game, at the speed the player chose last time. Its
-// controls carry their member's name as object name.
+// The main window: the playing field, the column beside it (TSloupecHry) and
+// the menu (TMenuHry). It builds them, wires them to the game's session and
+// shows the game as it changes. Creating it creates the game, at the speed
+// the player chose last time. The field is named "pole", the client widget
+// holding it and the column "klient".
 class THlavniOkno : public QMainWindow, private TPosluchacHry {
 public:
   // How long the end of a game is shown before its name is asked for.
