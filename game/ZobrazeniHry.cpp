@@ -2,8 +2,11 @@
 #include "game/ZobrazeniHry.h"
 
 #include "game/NazvyVoleb.h"
+#include "game/Prehravac.h"
 
 #include <QCoreApplication>
+
+#include <algorithm>
 
 namespace {
 
@@ -134,4 +137,30 @@ TZobrazeniHry::TReakce TZobrazeniHry::obnov(const TPartie &partie) {
   stav_ = stav;
   druhy_ = 0;
   return reakce;
+}
+
+// While a record is watched the field names the viewer's keys, not the
+// game's; on the way to a level's end or the record's, how far it has got;
+// at its end, how the record ended.
+TZpravaNaPoli
+TZobrazeniHry::naPoliPrehravani(const TPrehravac &prehravac) const {
+  if (prehravac.pretaci())
+    return {
+        QCoreApplication::translate("TZobrazeniHry", "Přetáčení… %1 %")
+            .arg(prehravac.krok() * 100 / std::max(prehravac.kroku(), 1L)),
+        QCoreApplication::translate("TZobrazeniHry", "Zastavíte klávesou P")};
+  switch (prehravac.stav()) {
+  case TPrehravani::Stoji:
+    return {
+        QCoreApplication::translate("TZobrazeniHry", "Pauza"),
+        QCoreApplication::translate("TZobrazeniHry", "Pokračujte klávesou P")};
+  case TPrehravani::Dohrano:
+    return {konec_ != TKonecHry::Zadny
+                ? naPoli_.nadpis
+                : QCoreApplication::translate("TZobrazeniHry", "Konec záznamu"),
+            QCoreApplication::translate("TZobrazeniHry",
+                                        "Přehrávání ukončíte klávesou Esc")};
+  default:
+    return {};
+  }
 }

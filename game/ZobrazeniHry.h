@@ -11,6 +11,8 @@
 
 #include <optional>
 
+class TPrehravac;
+
 // How a game ended, as the window shows it.
 enum class TKonecHry { Zadny, GameOver, Vyhra };
 
@@ -71,6 +73,8 @@ public:
   TReakce obnov(const TPartie &partie);
 
   const TZpravaNaPoli &naPoli() const { return naPoli_; }
+  // The text over the field while the record `prehravac` plays is shown.
+  TZpravaNaPoli naPoliPrehravani(const TPrehravac &prehravac) const;
   TKonecHry konec() const { return konec_; }
   // Hidden until the first level is laid out.
   bool micekAPlosina() const { return micekAPlosina_; }

@@ -594,18 +594,6 @@ Složka: %2</translation>
         <translation>Pauza</translation>
     </message>
     <message>
-        <source>Pokračujte klávesou P</source>
-        <translation>Pokračujte klávesou P</translation>
-    </message>
-    <message>
-        <source>Konec záznamu</source>
-        <translation>Konec záznamu</translation>
-    </message>
-    <message>
-        <source>Přehrávání ukončíte klávesou Esc</source>
-        <translation>Přehrávání ukončíte klávesou Esc</translation>
-    </message>
-    <message>
         <source>&amp;Hra</source>
         <translation>&amp;Hra</translation>
     </message>
@@ -720,14 +708,6 @@ Složka: %2</translation>
     <message>
         <source>Game Over</source>
         <translation>Konec hry</translation>
-    </message>
-    <message>
-        <source>Přetáčení… %1 %</source>
-        <translation>Přetáčení… %1 %</translation>
-    </message>
-    <message>
-        <source>Zastavíte klávesou P</source>
-        <translation>Zastavíte klávesou P</translation>
     </message>
 </context>
 <context>
@@ -1137,6 +1117,22 @@ Nové levely si nakreslíte v editoru.</translation>
     <message>
         <source>Rychlost míčku: %1 (R) · Ovládání pálky: %2 (O)</source>
         <translation>Rychlost míčku: %1 (R) · Ovládání pálky: %2 (O)</translation>
+    </message>
+    <message>
+        <source>Přetáčení… %1 %</source>
+        <translation>Přetáčení… %1 %</translation>
+    </message>
+    <message>
+        <source>Zastavíte klávesou P</source>
+        <translation>Zastavíte klávesou P</translation>
+    </message>
+    <message>
+        <source>Konec záznamu</source>
+        <translation>Konec záznamu</translation>
+    </message>
+    <message>
+        <source>Přehrávání ukončíte klávesou Esc</source>
+        <translation>Přehrávání ukončíte klávesou Esc</translation>
     </message>
 </context>
 <context>

@@ -593,18 +593,6 @@ Folder: %2</translation>
         <translation>Pause</translation>
     </message>
     <message>
-        <source>Pokračujte klávesou P</source>
-        <translation>Continue with the P key</translation>
-    </message>
-    <message>
-        <source>Konec záznamu</source>
-        <translation>End of the record</translation>
-    </message>
-    <message>
-        <source>Přehrávání ukončíte klávesou Esc</source>
-        <translation>Stop the replay with the Esc key</translation>
-    </message>
-    <message>
         <source>&amp;Hra</source>
         <translation>&amp;Game</translation>
     </message>
@@ -719,14 +707,6 @@ Folder: %2</translation>
     <message>
         <source>Game Over</source>
         <translation>Game Over</translation>
-    </message>
-    <message>
-        <source>Přetáčení… %1 %</source>
-        <translation>Winding on… %1 %</translation>
-    </message>
-    <message>
-        <source>Zastavíte klávesou P</source>
-        <translation>Halt it with the P key</translation>
     </message>
 </context>
 <context>
@@ -1136,6 +1116,22 @@ Draw new levels in the editor.</translation>
     <message>
         <source>Rychlost míčku: %1 (R) · Ovládání pálky: %2 (O)</source>
         <translation>Ball speed: %1 (R) · Paddle control: %2 (O)</translation>
+    </message>
+    <message>
+        <source>Přetáčení… %1 %</source>
+        <translation>Winding on… %1 %</translation>
+    </message>
+    <message>
+        <source>Zastavíte klávesou P</source>
+        <translation>Halt it with the P key</translation>
+    </message>
+    <message>
+        <source>Konec záznamu</source>
+        <translation>End of the record</translation>
+    </message>
+    <message>
+        <source>Přehrávání ukončíte klávesou Esc</source>
+        <translation>Stop the replay with the Esc key</translation>
     </message>
 </context>
 <context>

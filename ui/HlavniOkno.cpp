@@ -2,42 +2,37 @@
 #include "ui/HlavniOkno.h"
 
 #include "editor/EditorLevelu.h"
-#include "game/NazvyVoleb.h"
 #include "game/SezeniHry.h"
 #include "player/Nastaveni.h"
-#include "rules/Cihlobij.h"
 #include "rules/StavOvladani.h"
 #include "storage/Cesty.h"
 #include "storage/UlozisteLevelu.h"
+#include "ui/MenuHry.h"
+#include "ui/NeulozeneSoubory.h"
 #include "ui/OProgramu.h"
+#include "ui/OtazkyOkna.h"
 #include "ui/OvladaniNastaveni.h"
-#include "ui/OvladaniPrehravani.h"
 #include "ui/OvladaniZvuku.h"
+#include "ui/Pojmenuj.h"
 #include "ui/PoleSeSloupcem.h"
 #include "ui/PrvniSnimek.h"
 #include "ui/RizeniKlavesnici.h"
 #include "ui/RozvrzeniOkna.h"
-#include "ui/SeznamZaznamu.h"
-#include "ui/TabulkaNejlepsich.h"
+#include "ui/SloupecHry.h"
 #include "ui/UklidZapisu.h"
 #include "ui/UmisteniOkna.h"
 #include "ui/VyberLevelu.h"
 #include "widgets/PohledPole.h"
 #include "widgets/Zpravy.h"
 
-#include <QActionGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFontMetrics>
-#include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
-#include <QStringList>
 #include <QTimer>
 
 #include <algorithm>
-#include <array>
 
 namespace {
 
@@ -49,68 +44,6 @@ const TObrazkyHry &bezObrazku() {
 
 constexpr const TRozvrzeniOkna &R = RozvrzeniOkna;
 
-// In the column, at its designed place.
-QLabel *popisek(TPoleSeSloupcem *klient, const char *jmeno, const QString &text,
-                int left, int top) {
-  auto *label = new QLabel(text, klient);
-  label->setObjectName(QLatin1String(jmeno));
-  label->move(left, top);
-  label->adjustSize();
-  klient->pridejDoSloupce(label);
-  return label;
-}
-
-// Captions are sized to their text in whatever font stands in for the
-// window's. A value stays at its designed left unless its caption came out
-// wider than the designed width; then it moves right by the difference, so
-// the caption never runs into it.
-int vedle(const QLabel *popis, int sirkaPopisu, int left) {
-  const int mezera = left - (popis->x() + sirkaPopisu);
-  return std::max(left, popis->x() + popis->width() + mezera);
-}
-
-QPushButton *tlacitko(TPoleSeSloupcem *klient, const char *jmeno,
-                      const QString &text, int top) {
-  auto *button = new QPushButton(text, klient);
-  button->setObjectName(QLatin1String(jmeno));
-  button->setGeometry(R.leftSloupce, top, R.sirkaTlacitka, R.vyskaTlacitka);
-  // A focused button is pressed by Enter as well as by the space bar.
-  button->setAutoDefault(true);
-  klient->pridejDoSloupce(button);
-  return button;
-}
-
-// Named as its member, for whoever looks for it.
-template <class T> T *pojmenuj(T *objekt, const char *jmeno) {
-  objekt->setObjectName(QLatin1String(jmeno));
-  return objekt;
-}
-
-// While a record is watched the field names the viewer's keys, not the
-// game's; on the way to a level's end or the record's, how far it has got;
-// at its end, how the record ended.
-TZpravaNaPoli naPoliPrehravani(const TZobrazeniHry &zobrazeni,
-                               const TPrehravac &prehravac) {
-  if (prehravac.pretaci())
-    return {QCoreApplication::translate("THlavniOkno", "Přetáčení… %1 %")
-                .arg(prehravac.krok() * 100 / std::max(prehravac.kroku(), 1L)),
-            QCoreApplication::translate("THlavniOkno", "Zastavíte klávesou P")};
-  switch (prehravac.stav()) {
-  case TPrehravani::Stoji:
-    return {
-        QCoreApplication::translate("THlavniOkno", "Pauza"),
-        QCoreApplication::translate("THlavniOkno", "Pokračujte klávesou P")};
-  case TPrehravani::Dohrano:
-    return {zobrazeni.konec() != TKonecHry::Zadny
-                ? zobrazeni.naPoli().nadpis
-                : QCoreApplication::translate("THlavniOkno", "Konec záznamu"),
-            QCoreApplication::translate("THlavniOkno",
-                                        "Přehrávání ukončíte klávesou Esc")};
-  default:
-    return {};
-  }
-}
-
 } // namespace
 
 THlavniOkno::THlavniOkno() {
@@ -119,17 +52,42 @@ THlavniOkno::THlavniOkno() {
   pismo.setPixelSize(R.pismoOkna);
   setFont(pismo);
 
-  klient = pojmenuj(new TPoleSeSloupcem(this), "klient");
+  klient = Pojmenuj(new TPoleSeSloupcem(this), "klient");
   setCentralWidget(klient);
-  pohled = pojmenuj(new TPohledPole(bezObrazku(), klient), "pole");
+  pohled = Pojmenuj(new TPohledPole(bezObrazku(), klient), "pole");
   klient->setPole(pohled);
-  vytvorMenu();
-  vytvorOvladani();
+  menu_ = std::make_unique<TMenuHry>(
+      *this,
+      TMenuHry::TPrikazy{
+          .novaHra = [this] { novaHra(); },
+          .hratLevel = [this] { hratLevel(); },
+          .editor = [this] { otevriEditor(); },
+          .pauza = [this] { prepniPauzu(); },
+          .rychlost = [this](TRychlost rychlost) { zvolRychlost(rychlost); },
+          .nejlepsi = [this] { nejlepsiAZaznamy_.ukazTabulku(); },
+          .zaznamy = [this] { nejlepsiAZaznamy_.ukazZaznamy(); },
+          .konec = [this] { skonci(); },
+          .oProgramu = [this] { ukazOProgramu(); },
+          .zpetDoEditoru = [this] { nechZkousky(); },
+          .ukoncitPrehravani =
+              [this] {
+                if (sezeni_)
+                  sezeni_->UkonciPrehravani();
+              },
+      });
+  sloupec_ = std::make_unique<TSloupecHry>(klient);
+  const auto stiskem = [this](TTlacitkoHry tlacitko,
+                              void (THlavniOkno::*prikaz)()) {
+    connect(sloupec_->tlacitko(tlacitko), &QPushButton::clicked, this, prikaz);
+  };
+  stiskem(TTlacitkoHry::Start, &THlavniOkno::zacniHru);
+  stiskem(TTlacitkoHry::Pauza, &THlavniOkno::pozastav);
+  stiskem(TTlacitkoHry::Pokracuj, &THlavniOkno::pokracuj);
   umisti();
   vytvorHru();
 
   // The end of a game is seen for a moment before the name is asked for.
-  otazkaNaJmeno_ = pojmenuj(new QTimer(this), "otazkaNaJmeno");
+  otazkaNaJmeno_ = Pojmenuj(new QTimer(this), "otazkaNaJmeno");
   otazkaNaJmeno_->setSingleShot(true);
   otazkaNaJmeno_->setInterval(PredOtazkouNaJmeno);
   connect(otazkaNaJmeno_, &QTimer::timeout, this,
@@ -137,15 +95,14 @@ THlavniOkno::THlavniOkno() {
   PoPrvnimSnimku(this, [this] {
     editor_.get();
     oProgramu_.get();
-    tabulkaNejlepsich_.get();
-    seznamZaznamu_.get();
+    nejlepsiAZaznamy_.postav();
     volby_->Dialog();
     zvuk_->spust();
-    UklidOpusteneZapisy(zaznamy_);
+    UklidOpusteneZapisy(nejlepsiAZaznamy_.zaznamy());
     if (sezeni_)
       sezeni_->NabidniPokracovani();
   });
-  btnStart->setFocus();
+  sloupec_->tlacitko(TTlacitkoHry::Start)->setFocus();
 }
 
 // Out of line, where the session is complete.
@@ -154,153 +111,6 @@ THlavniOkno::~THlavniOkno() = default;
 THra *THlavniOkno::Hra() const { return sezeni_ ? &sezeni_->hra() : nullptr; }
 
 TEditorLevelu &THlavniOkno::Editor() const { return *editor_.get(); }
-
-void THlavniOkno::vytvorMenu() {
-  menuHra = pojmenuj(
-      menuBar()->addMenu(QCoreApplication::translate("THlavniOkno", "&Hra")),
-      "menuHra");
-  akceNovaHra = pojmenuj(menuHra->addAction(QCoreApplication::translate(
-                                                "THlavniOkno", "&Nová hra"),
-                                            this, &THlavniOkno::novaHra),
-                         "akceNovaHra");
-  akceNovaHra->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
-  akceHratLevel =
-      pojmenuj(menuHra->addAction(
-                   QCoreApplication::translate("THlavniOkno", "Hrát &level…"),
-                   this, &THlavniOkno::hratLevel),
-               "akceHratLevel");
-  akceHratLevel->setShortcut(QKeySequence(QStringLiteral("Ctrl+L")));
-  akceEditor = pojmenuj(
-      menuHra->addAction(QCoreApplication::translate("THlavniOkno", "&Editor"),
-                         this, &THlavniOkno::otevriEditor),
-      "akceEditor");
-  akceEditor->setShortcut(QKeySequence(QStringLiteral("Ctrl+E")));
-  akcePauza = pojmenuj(
-      menuHra->addAction(QCoreApplication::translate("THlavniOkno", "&Pause"),
-                         this, &THlavniOkno::prepniPauzu),
-      "akcePauza");
-  // P alone too, for a hand on the arrows; held down it toggles only once.
-  akcePauza->setShortcuts(
-      {QKeySequence(QStringLiteral("Ctrl+P")), QKeySequence(Qt::Key_P)});
-  akcePauza->setAutoRepeat(false);
-  vytvorRychlosti();
-  akceNejlepsi =
-      pojmenuj(menuHra->addAction(QCoreApplication::translate(
-                                      "THlavniOkno", "Nejlepší &skóre"),
-                                  this, &THlavniOkno::ukazTabulkuNejlepsich),
-               "akceNejlepsi");
-  akceNejlepsi->setShortcut(QKeySequence(QStringLiteral("Ctrl+H")));
-  akceZaznamy = pojmenuj(menuHra->addAction(QCoreApplication::translate(
-                                                "THlavniOkno", "&Záznamy…"),
-                                            this, &THlavniOkno::ukazZaznamy),
-                         "akceZaznamy");
-  akceCelaObrazovka = pojmenuj(menuHra->addAction(QCoreApplication::translate(
-                                   "THlavniOkno", "Celá obrazovka")),
-                               "akceCelaObrazovka");
-  akceCelaObrazovka->setCheckable(true);
-  akceCelaObrazovka->setShortcut(QKeySequence(Qt::Key_F11));
-  connect(akceCelaObrazovka, &QAction::toggled, this,
-          &THlavniOkno::prepniCelouObrazovku);
-  akceKonec = pojmenuj(
-      menuHra->addAction(QCoreApplication::translate("THlavniOkno", "Konec"),
-                         this, &THlavniOkno::skonci),
-      "akceKonec");
-  // F10 first, as the menu shows it; Ctrl+Q as on the rest of the desktop.
-  akceKonec->setShortcuts(
-      {QKeySequence(Qt::Key_F10), QKeySequence(QStringLiteral("Ctrl+Q"))});
-  menuNapoveda = pojmenuj(menuBar()->addMenu(QCoreApplication::translate(
-                              "THlavniOkno", "Nápo&věda")),
-                          "menuNapoveda");
-  akceOProgramu =
-      pojmenuj(menuNapoveda->addAction(
-                   QCoreApplication::translate("THlavniOkno", "O programu"),
-                   this, &THlavniOkno::ukazOProgramu),
-               "akceOProgramu");
-  akceOProgramu->setShortcut(QKeySequence(Qt::Key_F1));
-  akceZpetDoEditoru = pojmenuj(new QAction(this), "akceZpetDoEditoru");
-  akceZpetDoEditoru->setShortcut(QKeySequence(Qt::Key_Escape));
-  akceZpetDoEditoru->setEnabled(false);
-  connect(akceZpetDoEditoru, &QAction::triggered, this, [this] {
-    if (!sezeni_)
-      return;
-    sezeni_->hra().Prerus();
-    zpetDoEditoru();
-  });
-  addAction(akceZpetDoEditoru);
-  akceUkoncitPrehravani = pojmenuj(new QAction(this), "akceUkoncitPrehravani");
-  akceUkoncitPrehravani->setShortcut(QKeySequence(Qt::Key_Escape));
-  akceUkoncitPrehravani->setEnabled(false);
-  connect(akceUkoncitPrehravani, &QAction::triggered, this, [this] {
-    if (sezeni_)
-      sezeni_->UkonciPrehravani();
-  });
-  addAction(akceUkoncitPrehravani);
-}
-
-void THlavniOkno::vytvorRychlosti() {
-  menuRychlost = pojmenuj(menuHra->addMenu(QCoreApplication::translate(
-                              "THlavniOkno", "&Rychlost míčku")),
-                          "menuRychlost");
-  skupinaRychlosti = pojmenuj(new QActionGroup(this), "skupinaRychlosti");
-  // Each action's data is its place among the choices.
-  static constexpr std::array<const char *, Rychlosti::Vsechny.size()> Jmena{
-      "akceRychlostPomala", "akceRychlostBezna", "akceRychlostRychla",
-      "akceRychlostNejrychlejsi", "akceRychlostZrychlujici"};
-  for (std::size_t i = 0; i < Rychlosti::Vsechny.size(); ++i) {
-    QAction *akce = pojmenuj(
-        menuRychlost->addAction(NazevRychlostiVMenu(Rychlosti::Vsechny[i])),
-        Jmena[i]);
-    akce->setCheckable(true);
-    akce->setData(static_cast<int>(i));
-    skupinaRychlosti->addAction(akce);
-  }
-  connect(skupinaRychlosti, &QActionGroup::triggered, this,
-          &THlavniOkno::zvolRychlost);
-}
-
-void THlavniOkno::prepniCelouObrazovku(bool cela) {
-  setWindowState(cela ? windowState() | Qt::WindowFullScreen
-                      : windowState() & ~Qt::WindowFullScreen);
-}
-
-void THlavniOkno::vytvorOvladani() {
-  const auto radek = [this](const TRozvrzeniOkna::TRadek &r,
-                            const char *jmenoPopisu, const QString &text,
-                            const char *jmenoHodnoty, QLabel *&popis,
-                            QLabel *&hodnota) {
-    popis = popisek(klient, jmenoPopisu, text, R.leftSloupce, r.top);
-    hodnota = popisek(klient, jmenoHodnoty, QString(),
-                      vedle(popis, r.sirkaPopisu, r.leftHodnoty), r.top);
-  };
-  radek(R.level, "lblTextLevel",
-        QCoreApplication::translate("THlavniOkno", "Level: "), "lblLevel",
-        lblTextLevel, lblLevel);
-  radek(R.skore, "lblTextSkore",
-        QCoreApplication::translate("THlavniOkno", "Score: "), "lblSkore",
-        lblTextSkore, lblSkore);
-  lblGameOver =
-      popisek(klient, "lblGameOver", QString(), R.leftSloupce, R.topKonce);
-  napisKonec(TKonecHry::GameOver);
-  lblGameOver->hide();
-  radek(R.zivoty, "lblTextZivoty",
-        QCoreApplication::translate("THlavniOkno", "Zivoty:"), "lblZivoty",
-        lblTextZivoty, lblZivoty);
-
-  btnStart = ::tlacitko(klient, "btnStart",
-                        QCoreApplication::translate("THlavniOkno", "Start"),
-                        R.topStart);
-  btnPauza = ::tlacitko(klient, "btnPauza",
-                        QCoreApplication::translate("THlavniOkno", "Pauza"),
-                        R.topPauza);
-  btnPokracuj = ::tlacitko(
-      klient, "btnPokracuj",
-      QCoreApplication::translate("THlavniOkno", "Pokracuj"), R.topPokracuj);
-  setTabOrder(btnStart, btnPauza);
-  setTabOrder(btnPauza, btnPokracuj);
-  connect(btnStart, &QPushButton::clicked, this, &THlavniOkno::zacniHru);
-  connect(btnPauza, &QPushButton::clicked, this, &THlavniOkno::pozastav);
-  connect(btnPokracuj, &QPushButton::clicked, this, &THlavniOkno::pokracuj);
-}
 
 // At its designed size and place where the screen it opens on has room; the
 // player may resize it, down to a field of the least size.
@@ -317,32 +127,30 @@ void THlavniOkno::umisti() {
 // Create the game at the remembered speed. A game that cannot be created is
 // reported; the window opens all the same.
 void THlavniOkno::vytvorHru() {
-  ohlasSlozkyHrace();
+  ohlasJeLi(NeulozeneSoubory(chybaNastaveni_));
   nastaveni_ = std::make_unique<TNastaveni>(Cesty::SouborNastaveni());
   if (nastaveni_->Hlaseni())
     chyba(nastaveni_->Hlaseni()->text);
   zvuk_ = std::make_unique<TOvladaniZvuku>(
-      menuHra, akceNejlepsi, *nastaveni_,
+      menu_->hra(), menu_->nejlepsi(), *nastaveni_,
       [this](const TVysledek<void> &ulozeno) { ohlasUlozeni(ulozeno); });
   const TRychlost rychlost = nastaveni_->Rychlost();
-  skupinaRychlosti->actions()
-      .at(std::max(0, Rychlosti::Poradi(rychlost)))
-      ->setChecked(true);
+  menu_->setRychlost(rychlost);
   QString proc;
-  sezeni_ =
-      TSezeniHry::Vytvor(*this, *this,
-                         {TUlozisteZaznamu(TUlozisteZaznamu::VychoziSlozka()),
-                          overovani_, nejlepsi_},
-                         proc);
+  sezeni_ = TSezeniHry::Vytvor(
+      *this, otazky_,
+      {TUlozisteZaznamu(TUlozisteZaznamu::VychoziSlozka()),
+       nejlepsiAZaznamy_.overovani(), nejlepsiAZaznamy_.nejlepsi()},
+      proc);
   volby_ = std::make_unique<TOvladaniNastaveni>(
-      *this, menuHra, akceKonec, skupinaRychlosti, *nastaveni_, Hra(), *pohled,
+      *this, menu_->hra(), menu_->konec(), menu_->rychlosti(), *nastaveni_,
+      Hra(), *pohled,
       [this](const TVysledek<void> &ulozeno) { ohlasUlozeni(ulozeno); },
       [this] { ukazUvod(); });
   if (sezeni_) {
     sezeni_->setRychlost(rychlost);
     rizeni_ = std::make_unique<TRizeniKlavesnici>(*this, *sezeni_);
-    prehravac = new TOvladaniPrehravani(sezeni_->prehravac(), klient);
-    klient->pridejDoSloupce(prehravac);
+    sloupec_->pridejPrehravac(sezeni_->prehravac());
     pohled->setObrazky(sezeni_->obrazky());
     pohled->ukaz(sezeni_->partie().pole());
     pohled->setOnPohyb(
@@ -353,39 +161,14 @@ void THlavniOkno::vytvorHru() {
     // The ball steps far more often than any screen shows a new frame.
     const int snimku = qRound(screen()->refreshRate());
     pohled->setSnimkuZaSekundu(snimku > 0 ? snimku : 60);
-    napisHodnotu(lblZivoty, QString::number(sezeni_->partie().zivoty()));
+    sloupec_->ukazHodnoty(sezeni_->partie());
     ukazOvladani();
     return;
   }
   // Nothing to play: only the commands that still work are offered.
-  for (QPushButton *tlacitko : {btnStart, btnPauza, btnPokracuj})
-    tlacitko->setEnabled(false);
-  akceNovaHra->setEnabled(false);
-  akceHratLevel->setEnabled(false);
-  akcePauza->setEnabled(false);
-  akceZaznamy->setEnabled(false);
+  sloupec_->bezHry();
+  menu_->bezHry();
   chyba(proc);
-}
-
-// Without a home folder the player's files have nowhere to go: said once,
-// and the game goes on without saving them.
-void THlavniOkno::ohlasSlozkyHrace() {
-  QString proc;
-  QStringList neulozi;
-  if (Cesty::SlozkaHrace(&proc).isEmpty())
-    neulozi << QCoreApplication::translate("THlavniOkno", "nejlepší skóre");
-  if (Cesty::SouborNastaveni(&proc).isEmpty()) {
-    neulozi << QCoreApplication::translate("THlavniOkno", "nastavení");
-    chybaNastaveni_.Ohlasena();
-  }
-  if (neulozi.isEmpty())
-    return;
-  chyba(QCoreApplication::translate(
-            "THlavniOkno",
-            "Složku pro data hráče nelze určit: %1. Hrát lze, ale "
-            "%2 se neuloží.")
-            .arg(proc, neulozi.join(QCoreApplication::translate("THlavniOkno",
-                                                                " ani "))));
 }
 
 void THlavniOkno::zacniHru() {
@@ -456,6 +239,14 @@ void THlavniOkno::zpetDoEditoru() {
   });
 }
 
+// Escape during a practice game: the editor, at once.
+void THlavniOkno::nechZkousky() {
+  if (!sezeni_)
+    return;
+  sezeni_->hra().Prerus();
+  zpetDoEditoru();
+}
+
 void THlavniOkno::rozjedCekajici() {
   if (sezeni_ && !sezeni_->prehrava() &&
       sezeni_->hra().partie().stav() == TStavHry::Ceka)
@@ -501,28 +292,6 @@ void THlavniOkno::PrehrajSoubor(const QString &soubor) {
 
 void THlavniOkno::ukazOProgramu() { oProgramu_->exec(); }
 
-// Looked at again each time: the records change as games are played.
-void THlavniOkno::ukazZaznamy() {
-  seznamZaznamu_->Napln(zaznamy_, overovani_);
-  if (seznamZaznamu_->exec() == QDialog::Accepted)
-    PrehrajSoubor(seznamZaznamu_->Vybrany());
-}
-
-// Read again each time: another copy of the game may have added to it.
-void THlavniOkno::ukazTabulkuNejlepsich() {
-  const TNejlepsiSkore tabulka = nejlepsi_.Tabulka();
-  for (const QString &text : nejlepsi_.Hlaseni())
-    chyba(text);
-  ukazNejlepsi(tabulka, std::nullopt);
-}
-
-void THlavniOkno::ukazNejlepsi(const TNejlepsiSkore &tabulka,
-                               std::optional<int> nove) {
-  tabulkaNejlepsich_->Napln(tabulka, nove, zaznamy_, overovani_);
-  if (tabulkaNejlepsich_->exec() == QDialog::Accepted)
-    PrehrajSoubor(tabulkaNejlepsich_->Vybrany());
-}
-
 // A new game before the name was asked for: the finished game's question
 // comes first, while its score and record are still the game's.
 void THlavniOkno::zeptejSeHnedNaJmeno() {
@@ -532,34 +301,7 @@ void THlavniOkno::zeptejSeHnedNaJmeno() {
   sezeni_->Dohrano();
 }
 
-bool THlavniOkno::Pokracovat(int level, int skore) {
-  return Zpravy::Potvrd(
-      this,
-      QCoreApplication::translate(
-          "THlavniOkno", "Pokračovat v rozehrané hře (level %1, skóre %2)?")
-          .arg(level)
-          .arg(skore));
-}
-
-std::optional<QString> THlavniOkno::Jmeno(int skore, const QString &navrh) {
-  return Zpravy::Zeptej(
-      this,
-      QCoreApplication::translate("THlavniOkno",
-                                  "Skóre %1 patří mezi nejlepší. Vaše jméno:")
-          .arg(skore),
-      navrh, QCoreApplication::translate("THlavniOkno", "Zapsat"),
-      QCoreApplication::translate("THlavniOkno", "Nezapisovat"));
-}
-
-void THlavniOkno::UkazNejlepsi(const TNejlepsiSkore &tabulka,
-                               std::optional<int> misto) {
-  ukazNejlepsi(tabulka, misto);
-}
-
-void THlavniOkno::ZpetDoEditoru() { zpetDoEditoru(); }
-
-void THlavniOkno::zvolRychlost(QAction *volba) {
-  const TRychlost rychlost = Rychlosti::Vsechny.at(volba->data().toUInt());
+void THlavniOkno::zvolRychlost(TRychlost rychlost) {
   ohlasUlozeni(nastaveni_->setRychlost(rychlost));
   if (sezeni_) {
     sezeni_->setRychlost(rychlost);
@@ -597,16 +339,14 @@ void THlavniOkno::zmena() {
   const bool prehrava = sezeni_->prehrava();
   TZobrazeniHry &zobrazeni = prehrava ? zobrazeniZaznamu_ : zobrazeni_;
   const TZobrazeniHry::TReakce reakce = zobrazeni.obnov(partie);
-  napisHodnotu(lblLevel, TZobrazeniHry::Level(partie));
-  napisHodnotu(lblSkore, TZobrazeniHry::Skore(partie));
-  napisHodnotu(lblZivoty, QString::number(TZobrazeniHry::Zivoty(partie)));
-  ukazKonec(prehrava ? TKonecHry::Zadny : zobrazeni.konec());
+  sloupec_->ukazHodnoty(partie);
+  sloupec_->ukazKonec(prehrava ? TKonecHry::Zadny : zobrazeni.konec());
   ukazOvladani();
   pohled->setObrazky(sezeni_->obrazky());
   pohled->ukazMicekAPlosinu(zobrazeni.micekAPlosina());
   pohled->ukaz(partie.pole());
   const TZpravaNaPoli naPoli =
-      prehrava ? naPoliPrehravani(zobrazeni, sezeni_->prehravac())
+      prehrava ? zobrazeni.naPoliPrehravani(sezeni_->prehravac())
                : zobrazeni.naPoli();
   pohled->setZprava(naPoli.nadpis, naPoli.rada);
   pohled->setKurzor(
@@ -623,9 +363,7 @@ void THlavniOkno::zmena() {
 }
 
 // Set anew only when the state changes, so a pointer move in play costs no
-// focus change; the button that goes on next gets the focus before the others
-// go off or out of sight, so the focus never wanders along the row. While a
-// record is watched the viewer's bar stands in for the three buttons.
+// focus change.
 void THlavniOkno::ukazOvladani() {
   const TPartie &partie = sezeni_->partie();
   const std::tuple pro{partie.stav(), partie.zkouska(),
@@ -634,85 +372,9 @@ void THlavniOkno::ukazOvladani() {
     return;
   ovladaniPro_ = pro;
   const TStavOvladani o = std::apply(StavOvladani, pro);
-  const std::pair<QPushButton *, bool> tlacitka[] = {
-      {btnStart, o.start}, {btnPauza, o.pauza}, {btnPokracuj, o.pokracuj}};
-  const auto ukazTlacitka = [&](bool ukazat) {
-    for (const auto &[tlacitko, povolit] : tlacitka)
-      tlacitko->setVisible(ukazat);
-  };
-  for (const auto &[tlacitko, povolit] : tlacitka)
-    if (povolit)
-      tlacitko->setEnabled(true);
-  if (o.prehravac)
-    prehravac->ukaz(o);
-  else
-    ukazTlacitka(true);
-  tlacitko(o.fokus)->setFocus();
-  for (const auto &[tlacitko, povolit] : tlacitka)
-    if (!povolit)
-      tlacitko->setEnabled(false);
-  if (o.prehravac)
-    ukazTlacitka(false);
-  else
-    prehravac->ukaz(o);
-  akcePauza->setEnabled(o.prepniPauzu);
-  akceZpetDoEditoru->setEnabled(o.zpetDoEditoru);
-  akceUkoncitPrehravani->setEnabled(o.prehravac);
+  sloupec_->ukaz(o);
+  menu_->ukaz(o);
   volby_->setVolbyHry(o.volbyHry);
-}
-
-QPushButton *THlavniOkno::tlacitko(TTlacitkoHry tlacitko) const {
-  switch (tlacitko) {
-  case TTlacitkoHry::Start:
-    return btnStart;
-  case TTlacitkoHry::Pauza:
-    return btnPauza;
-  case TTlacitkoHry::Pokracuj:
-    break;
-  case TTlacitkoHry::PrepniPrehravani:
-  case TTlacitkoHry::UkoncitPrehravani:
-    return prehravac->tlacitko(tlacitko);
-  }
-  return btnPokracuj;
-}
-
-void THlavniOkno::napisHodnotu(QLabel *label, const QString &text) {
-  if (label->text() == text)
-    return;
-  label->setText(text);
-  vejdiSe(label, R.pismoOkna);
-}
-
-void THlavniOkno::ukazKonec(TKonecHry konec) {
-  if (konec != TKonecHry::Zadny)
-    napisKonec(konec);
-  lblGameOver->setVisible(konec != TKonecHry::Zadny);
-}
-
-// The column beside the field is narrow: a text gets the largest size, up to
-// the given one, at which it ends inside the window in whatever font stands
-// in.
-void THlavniOkno::vejdiSe(QLabel *label, int nejvetsi) const {
-  QFont pismo = label->font();
-  for (int velikost = nejvetsi; velikost > 1; --velikost) {
-    pismo.setPixelSize(velikost);
-    if (label->x() + QFontMetrics(pismo).horizontalAdvance(label->text()) <=
-        klient->konecSloupce())
-      break;
-  }
-  label->setFont(pismo);
-  label->adjustSize();
-}
-
-void THlavniOkno::napisKonec(TKonecHry konec) {
-  const bool vyhra = konec == TKonecHry::Vyhra;
-  lblGameOver->setText(
-      vyhra ? QCoreApplication::translate("THlavniOkno", "Vítězství!")
-            : QCoreApplication::translate("THlavniOkno", "Game Over"));
-  QPalette barvy = lblGameOver->palette();
-  barvy.setColor(QPalette::WindowText, vyhra ? Qt::darkGreen : Qt::red);
-  lblGameOver->setPalette(barvy);
-  vejdiSe(lblGameOver, R.pismoKonce);
 }
 
 void THlavniOkno::zprava(const QString &text) {

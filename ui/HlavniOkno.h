@@ -1,16 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "game/OtazkyHrace.h"
 #include "game/PosluchacHry.h"
 #include "game/ZobrazeniHry.h"
-#include "player/OverovaniZaznamu.h"
-#include "player/UlozisteSkore.h"
 #include "rules/StavOvladani.h"
-#include "storage/Cesty.h"
 #include "storage/LevelSoubor.h"
 #include "storage/PrvniChyba.h"
+#include "ui/NejlepsiAZaznamy.h"
 #include "ui/Odlozene.h"
+#include "ui/OtazkyOkna.h"
 
 #include <QMainWindow>
 
@@ -20,35 +18,28 @@
 #include <optional>
 #include <tuple>
 
-class QAction;
-class QActionGroup;
 class QCloseEvent;
-class QLabel;
-class QMenu;
-class QPushButton;
 class QTimer;
 class TOProgramu;
-class TTabulkaNejlepsich;
-class TSeznamZaznamu;
 class TVyberLevelu;
 class TEditorLevelu;
 class THra;
 class TSezeniHry;
 class TNastaveni;
 class TPohledPole;
+class TMenuHry;
 class TPoleSeSloupcem;
-class TOvladaniPrehravani;
 class TRizeniKlavesnici;
 class TOvladaniNastaveni;
 class TOvladaniZvuku;
+class TSloupecHry;
 
-// The main window: the playing field, the status labels, the three play
-// buttons, or the viewer's bar while a record is watched, and the menu.
-// Creating it creates the game, at the speed the player chose last time. Its
-// controls carry their member's name as object name.
-class THlavniOkno : public QMainWindow,
-                    private TPosluchacHry,
-                    private TOtazkyHrace {
+// The main window: the playing field, the column beside it (TSloupecHry) and
+// the menu (TMenuHry). It builds them, wires them to the game's session and
+// shows the game as it changes. Creating it creates the game, at the speed
+// the player chose last time. The field is named "pole", the client widget
+// holding it and the column "klient".
+class THlavniOkno : public QMainWindow, private TPosluchacHry {
 public:
   // How long the end of a game is shown before its name is asked for.
   static constexpr std::chrono::milliseconds PredOtazkouNaJmeno{1000};
@@ -69,12 +60,8 @@ protected:
   void closeEvent(QCloseEvent *udalost) override;
 
 private:
-  void vytvorMenu();
-  void vytvorOvladani();
-  void vytvorRychlosti();
   void umisti();
   void vytvorHru();
-  void ohlasSlozkyHrace();
 
   void zacniHru();
   void pozastav();
@@ -84,15 +71,13 @@ private:
   void novaHraOd(int level);
   void prepniPauzu();
   void rozjedCekajici();
+  void nechZkousky();
   void otevriEditor();
   void skonci();
   void ukazOProgramu();
-  void ukazTabulkuNejlepsich();
-  void ukazZaznamy();
-  void zvolRychlost(QAction *volba);
+  void zvolRychlost(TRychlost rychlost);
   void ukazUvod();
   void ohlasUlozeni(const TVysledek<void> &ulozeno);
-  void prepniCelouObrazovku(bool cela);
 
   // What the game tells: its events, and its state after a change, which
   // the labels, buttons, menu and field show.
@@ -103,63 +88,19 @@ private:
   void ohlasJeLi(const QString &chybaNeboNic);
   void zeptejSeHnedNaJmeno();
   void ukazOvladani();
-  void napisHodnotu(QLabel *label, const QString &text);
-  void ukazKonec(TKonecHry konec);
-  // What the session asks and shows.
-  bool Pokracovat(int level, int skore) override;
-  std::optional<QString> Jmeno(int skore, const QString &navrh) override;
-  void UkazNejlepsi(const TNejlepsiSkore &tabulka,
-                    std::optional<int> misto) override;
-  void ZpetDoEditoru() override;
 
-  QPushButton *tlacitko(TTlacitkoHry tlacitko) const;
-  void vejdiSe(QLabel *label, int nejvetsi) const;
-  void napisKonec(TKonecHry konec);
-  void ukazNejlepsi(const TNejlepsiSkore &tabulka, std::optional<int> nove);
   void pripravEditor(TEditorLevelu &editor);
   void zkus(const TMapa &mapa);
   void zpetDoEditoru();
 
-  QMenu *menuHra;
-  QAction *akceNovaHra;
-  QAction *akceHratLevel;
-  QAction *akceEditor;
-  QAction *akcePauza;
-  // The ball's speed: one of four, each with its milliseconds per step as
-  // its data (Zrychleni::Volba for the one that picks up during a level).
-  QMenu *menuRychlost;
-  QActionGroup *skupinaRychlosti;
-  QAction *akceNejlepsi;
-  QAction *akceZaznamy;
-  // F11: the window fills the screen, or leaves it.
-  QAction *akceCelaObrazovka;
-  QAction *akceKonec;
-  QMenu *menuNapoveda;
-  QAction *akceOProgramu;
-  // Escape: leave a practice game for the editor; enabled only during one.
-  QAction *akceZpetDoEditoru;
-  // Escape: back to the game played; enabled only while a record is watched.
-  QAction *akceUkoncitPrehravani;
+  std::unique_ptr<TMenuHry> menu_;
   TPoleSeSloupcem *klient;
-  QLabel *lblTextLevel;
-  QLabel *lblLevel;
-  QLabel *lblTextSkore;
-  QLabel *lblSkore;
-  QLabel *lblTextZivoty;
-  QLabel *lblZivoty;
-  QLabel *lblGameOver;
-  QPushButton *btnStart;
-  QPushButton *btnPauza;
-  QPushButton *btnPokracuj;
-  // Made with the game it steers.
-  TOvladaniPrehravani *prehravac = nullptr;
+  std::unique_ptr<TSloupecHry> sloupec_;
   TPohledPole *pohled;
   // Built just after the window's first frame, or sooner when needed sooner.
   TOdlozene<TEditorLevelu> editor_{
       this, [this](TEditorLevelu &editor) { pripravEditor(editor); }};
   TOdlozene<TOProgramu> oProgramu_{this};
-  TOdlozene<TTabulkaNejlepsich> tabulkaNejlepsich_{this};
-  TOdlozene<TSeznamZaznamu> seznamZaznamu_{this};
   // Built when "Hrát level" is first asked for.
   TOdlozene<TVyberLevelu> vyberLevelu_{this};
 
@@ -172,13 +113,12 @@ private:
   // The state the buttons and menu were last set for.
   std::optional<std::tuple<TStavHry, bool, TPrehravani>> ovladaniPro_;
   QTimer *otazkaNaJmeno_;
-  // The records, as the tables and the list of records read them.
-  TUlozisteZaznamu zaznamy_{TUlozisteZaznamu::VychoziSlozka()};
-  // Reads and verifies records off the window's thread, for the tables and
-  // the game left going on; what it found out is kept while the window lives.
-  TOverovaniZaznamu overovani_;
-  // The best scores, shared with any other copy running.
-  TUlozisteSkore nejlepsi_{Cesty::SouborNejlepsich()};
+  // Goes before the session, which records games and enters their scores.
+  TNejlepsiAZaznamy nejlepsiAZaznamy_{
+      this, [this](const QString &soubor) { PrehrajSoubor(soubor); },
+      [this](const QString &text) { chyba(text); }};
+  // What the session asks through the window.
+  TOtazkyOkna otazky_{this, nejlepsiAZaznamy_, [this] { zpetDoEditoru(); }};
   // Goes before what it works with.
   std::unique_ptr<TSezeniHry> sezeni_;
   // A setting that cannot be saved still holds; that it is not kept is told
