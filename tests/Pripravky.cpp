@@ -151,7 +151,6 @@ void VytvorFifo(const QString &cesta) {
       << std::strerror(errno);
 }
 
-
 QByteArray ObsahSouboru(const QString &cesta) {
   QFile soubor(cesta);
   return soubor.open(QIODevice::ReadOnly) ? soubor.readAll() : QByteArray();

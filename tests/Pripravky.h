@@ -121,4 +121,3 @@ struct stat ZaznamNazvu(const QString &cesta);
 
 // A FIFO at the path: opening it for reading would wait for a writer.
 void VytvorFifo(const QString &cesta);
-

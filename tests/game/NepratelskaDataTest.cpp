@@ -2,9 +2,9 @@
 // Hostile data folders: each start of a game runs in a child process bounded
 // in time and memory, so a hang or a memory blow-up fails instead of stalling.
 
-#include "game/OknoNaZkousku.h"
 #include "Omezene.h"
 #include "Pripravky.h"
+#include "game/OknoNaZkousku.h"
 
 #include "game/Hra.h"
 #include "tests/autopilot/Krokovac.h"

@@ -3,9 +3,9 @@
 // it, not what its header claims. Each game starts in a bounded child, whose
 // peak resident memory (VmHWM) is read before and after.
 
-#include "game/OknoNaZkousku.h"
 #include "Omezene.h"
 #include "Pripravky.h"
+#include "game/OknoNaZkousku.h"
 
 #include "game/Hra.h"
 #include "storage/Bitmapa.h"

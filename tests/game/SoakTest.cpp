@@ -3,8 +3,8 @@
 // with the game's bookkeeping and the ball's whereabouts checked after every
 // single step.
 
-#include "game/OknoNaZkousku.h"
 #include "Pripravky.h"
+#include "game/OknoNaZkousku.h"
 
 #include "game/Hra.h"
 #include "storage/Cesty.h"

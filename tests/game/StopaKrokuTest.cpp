@@ -7,8 +7,8 @@
 // records the stream and the trace anew (by autoplay with stray moves anywhere
 // on the field) instead of checking.
 
-#include "game/OknoNaZkousku.h"
 #include "Pripravky.h"
+#include "game/OknoNaZkousku.h"
 
 #include "data/TextLevelu.h"
 #include "game/Hra.h"

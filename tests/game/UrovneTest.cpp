@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/OknoNaZkousku.h"
 #include "Pripravky.h"
+#include "game/OknoNaZkousku.h"
 
 #include "game/Hra.h"
 #include "storage/Cesty.h"

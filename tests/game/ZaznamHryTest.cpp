@@ -2,9 +2,9 @@
 // A game's record, written and read back, replays by the rules alone to the
 // very game that was played: ball, paddle, bricks, score, lives and state.
 
-#include "player/DuvodTextem.h"
-#include "game/OknoNaZkousku.h"
 #include "Pripravky.h"
+#include "game/OknoNaZkousku.h"
+#include "player/DuvodTextem.h"
 
 #include "game/Hra.h"
 #include "player/FormatZaznamu.h"

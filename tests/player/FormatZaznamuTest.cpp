@@ -2,9 +2,9 @@
 // The record reader takes hostile files: each is refused with one line that
 // says why, in bounded time and memory, and never half read.
 
-#include "player/DuvodTextem.h"
 #include "Omezene.h"
 #include "Pripravky.h"
+#include "player/DuvodTextem.h"
 
 #include "player/FormatZaznamu.h"
 #include "player/PrehraniZaznamu.h"

@@ -3,8 +3,8 @@
 // through the event loop, to whoever asked and is still there, and what was
 // found out of a file is kept while the file stays as it is.
 
-#include "player/DuvodTextem.h"
 #include "Pripravky.h"
+#include "player/DuvodTextem.h"
 
 #include "player/FormatZaznamu.h"
 #include "player/OverovaniZaznamu.h"

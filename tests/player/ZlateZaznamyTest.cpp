@@ -2,8 +2,8 @@
 // Records of games played through the real window, kept in the repository:
 // they must replay, under the rules of today, to what they did then.
 
-#include "player/DuvodTextem.h"
 #include "Pripravky.h"
+#include "player/DuvodTextem.h"
 
 #include "player/PrehraniZaznamu.h"
 #include "player/UlozisteZaznamu.h"
