@@ -5,6 +5,7 @@
 // game played by a simple paddle that follows the ball.
 
 #include "rules/Partie.h"
+#include "rules/ZdrojLevelu.h"
 
 #include <benchmark/benchmark.h>
 
@@ -51,17 +52,21 @@ BENCHMARK(BM_KrokPravidel)->Arg(0)->Arg(1);
 
 void BM_KrokVeHre(benchmark::State &state) {
   TJedenLevel level(stripy());
-  TPartie partie(level, 10, 10, 100, 20);
+  TPartie partie(10, 10, 100, 20);
   partie.NovaHra();
+  DodejLevely(partie, level);
   for (auto _ : state) {
     if (!partie.bezi()) {
-      if (!partie.levelVeHre())
+      if (!partie.levelVeHre()) {
         partie.NovaHra();
+        DodejLevely(partie, level);
+      }
       partie.Rozjed();
     }
     const TPole &pole = partie.pole();
     partie.PohybMysi(pole.micek().x - 45, 590);
     benchmark::DoNotOptimize(partie.Krok());
+    DodejLevely(partie, level);
   }
 }
 BENCHMARK(BM_KrokVeHre);

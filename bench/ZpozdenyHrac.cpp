@@ -17,6 +17,7 @@
 
 #include "rules/OvladaniPlosiny.h"
 #include "rules/Partie.h"
+#include "rules/ZdrojLevelu.h"
 #include "storage/LevelSoubor.h"
 #include "storage/ObrazkyHry.h"
 #include "storage/UlozisteLevelu.h"
@@ -125,9 +126,9 @@ TVysledekHry hraj(TDodaneLevely &levely, const TRozmery &r,
                   TOvladaniPlosiny ovladani, microseconds interval,
                   const TClovek &clovek) {
   const long nejvice = NejdelsiHra / interval;
-  TPartie partie(levely, r.sirkaMicku, r.vyskaMicku, r.sirkaPlosiny,
-                 r.vyskaPlosiny);
+  TPartie partie(r.sirkaMicku, r.vyskaMicku, r.sirkaPlosiny, r.vyskaPlosiny);
   partie.NovaHra();
+  DodejLevely(partie, levely);
   // The ball's centre over the last steps: the oldest is what the person
   // sees now.
   std::vector<int> videno(
@@ -154,7 +155,8 @@ TVysledekHry hraj(TDodaneLevely &levely, const TRozmery &r,
       partie.PohybMysi(x - r.sirkaPlosiny / 2, YUkazatele);
     else
       partie.PohybMysiPlynule(x);
-    const TUdalosti udalosti = partie.Krok();
+    TUdalosti udalosti = partie.Krok();
+    udalosti.pridej(DodejLevely(partie, levely));
     ++v.kroku;
     ++veHre;
     for (const TUdalost &u : udalosti) {

@@ -19,7 +19,7 @@ std::unique_ptr<THra> THra::Vytvor(TPosluchacHry &posluchac, QString &chyba) {
 
 THra::THra(TPosluchacHry &posluchac, TObrazkyHry obrazky)
     : posluchac_(posluchac), obrazky_(std::move(obrazky)),
-      partie_(levely_, obrazky_.micek().width(), obrazky_.micek().height(),
+      partie_(obrazky_.micek().width(), obrazky_.micek().height(),
               obrazky_.plosina().width(), obrazky_.plosina().height()) {
   tempo_.setInterval(rychlost_.interval(0));
   casovac_.setTimerType(Qt::PreciseTimer);
@@ -28,7 +28,26 @@ THra::THra(TPosluchacHry &posluchac, TObrazkyHry obrazky)
 
 void THra::NovaHra(int odLevelu) {
   zacniZaznam(odLevelu);
-  hotovo(partie_.NovaHra(odLevelu));
+  partie_.NovaHra(odLevelu);
+  hotovo(dodejLevely());
+}
+
+// The levels the game waits for, read between steps: a level that cannot be
+// read ends the game, and why is told once the change is shown.
+TUdalosti THra::dodejLevely() {
+  TUdalosti udalosti;
+  while (const std::optional<TCekaniNaLevel> cekani = partie_.cekaNaLevel()) {
+    if (cekani->volnoVyhrava && !levely_.Existuje(cekani->cislo)) {
+      udalosti.pridej(partie_.ZadnyLevel());
+      continue;
+    }
+    const TVysledek<TMapa> mapa = levely_.Nacti(cekani->cislo);
+    if (!mapa)
+      nehratelny_ = mapa.chyba();
+    udalosti.pridej(
+        partie_.PolozLevel(mapa ? std::optional<TMapa>(*mapa) : std::nullopt));
+  }
+  return udalosti;
 }
 
 // Every game but a practice one is recorded from its first level on: the
@@ -52,17 +71,24 @@ void THra::zacniZaznam(int odLevelu) {
 void THra::ZkusMapu(const TMapa &mapa) {
   zaznam_.reset();
   levely_.setZaznam(nullptr);
-  if (levely_.pripravMapu(mapa))
+  const TVysledek<void> obrazky = levely_.pripravMapu(mapa);
+  if (obrazky)
     return hotovo(partie_.ZkusMapu(mapa));
+  nehratelny_ = obrazky.chyba();
   partie_.ZkusMapu(TMapa{});
   hotovo(partie_.KonecHry());
 }
 
 void THra::Rozjed() {
   // With no game begun one is begun first, recorded, and set going.
-  if (partie_.stav() == TStavHry::ZadnaHra)
+  TUdalosti udalosti;
+  if (partie_.stav() == TStavHry::ZadnaHra) {
     zacniZaznam(1);
-  hotovo(partie_.Rozjed());
+    partie_.NovaHra(1);
+    udalosti = dodejLevely();
+  }
+  partie_.Rozjed();
+  hotovo(udalosti);
 }
 
 void THra::Pozastav() {
@@ -109,9 +135,10 @@ int THra::Tik() {
       partie_.Prerus();
       break;
     }
-    const TUdalosti udalosti = partie_.Krok();
+    TUdalosti udalosti = partie_.Krok();
     if (zaznam_)
       zaznam_->PridejKrok(partie_.plosinaKroku());
+    udalosti.pridej(dodejLevely());
     if (!udalosti.empty())
       posluchac_.udalosti(udalosti);
   }
@@ -163,10 +190,12 @@ bool THra::PokracujZeZaznamu(TPrehranyZaznam &prehrany, QString &chyba) {
         "THra", "míček nebo plošina mají jinou velikost, než se s nimi hrálo");
     return false;
   }
-  if (prehrany.mapa() && !levely_.pripravMapu(*prehrany.mapa())) {
-    chyba = levely_.vezmiChybu().value_or(TNehratelnyLevel{}).text;
-    return false;
-  }
+  if (prehrany.mapa())
+    if (const TVysledek<void> obrazky = levely_.pripravMapu(*prehrany.mapa());
+        !obrazky) {
+      chyba = obrazky.chyba().text;
+      return false;
+    }
   partie_.PokracujJako(prehrany.partie());
   partie_.Pozastav();
   zaznam_.emplace(prehrany.vezmiZaznam());
@@ -227,10 +256,10 @@ void THra::casovacPodleStavu() {
 }
 
 void THra::ohlasChybu() {
-  const std::optional<TNehratelnyLevel> chyba = levely_.vezmiChybu();
+  const std::optional<TChyba> chyba = std::exchange(nehratelny_, std::nullopt);
   if (!chyba)
     return;
-  if (chyba->jenZprava)
+  if (chyba->druh == TDruhChyby::NelzeOtevrit)
     posluchac_.zprava(chyba->text);
   else
     posluchac_.chyba(chyba->text);

@@ -101,6 +101,7 @@ private:
   // Starts or restarts the timer for the next step due.
   void spust();
   void zrychli();
+  TUdalosti dodejLevely();
   void ohlasChybu();
   void zacniZaznam(int odLevelu);
   void zapisVysledek();
@@ -117,4 +118,6 @@ private:
   std::optional<TZaznam> zaznam_;
   long poradiZaznamu_ = 0;
   bool opustena_ = false;
+  // Why the last level could not be played, until told.
+  std::optional<TChyba> nehratelny_;
 };

@@ -16,45 +16,42 @@ bool TZdrojLeveluHry::Existuje(int level) const {
          TUlozisteLevelu::Existuje(level);
 }
 
-std::optional<TMapa> TZdrojLeveluHry::Nacti(int level) {
-  std::optional<TMapa> mapa = nacti(level);
+TVysledek<TMapa> TZdrojLeveluHry::Nacti(int level) {
+  TVysledek<TMapa> mapa = nacti(level);
   if (zaznam_)
-    zaznam_->PridejLevel(mapa);
+    zaznam_->PridejLevel(mapa ? std::optional<TMapa>(*mapa) : std::nullopt);
   return mapa;
 }
 
-std::optional<TMapa> TZdrojLeveluHry::nacti(int level) {
+TVysledek<TMapa> TZdrojLeveluHry::nacti(int level) {
   soubor_ = TUlozisteLevelu::Soubor(level);
-  const TVysledek<TMapa> nacteny = LevelSoubor::Cti(soubor_);
+  TVysledek<TMapa> nacteny = LevelSoubor::Cti(soubor_);
   if (!nacteny && nacteny.chyba().druh == TDruhChyby::NelzeOtevrit) {
-    chyba_ = {QCoreApplication::translate("TZdrojLeveluHry",
-                                          "Soubor se nepodarilo otevrit\n") +
-                  nacteny.chyba().text,
-              true};
-    return std::nullopt;
+    TChyba chyba = nacteny.chyba();
+    chyba.text = QCoreApplication::translate("TZdrojLeveluHry",
+                                             "Soubor se nepodarilo otevrit\n") +
+                 chyba.text;
+    return chyba;
   }
-  if (!nacteny) {
-    chyba_ = {nacteny.chyba().text};
-    return std::nullopt;
-  }
-  if (!nactiObrazky(*nacteny))
-    return std::nullopt;
-  return *nacteny;
+  if (!nacteny)
+    return nacteny;
+  if (const TVysledek<void> obrazky = nactiObrazky(*nacteny); !obrazky)
+    return obrazky.chyba();
+  return nacteny;
 }
 
-bool TZdrojLeveluHry::pripravMapu(const TMapa &mapa) {
+TVysledek<void> TZdrojLeveluHry::pripravMapu(const TMapa &mapa) {
   soubor_.clear();
   return nactiObrazky(mapa);
 }
 
-bool TZdrojLeveluHry::nactiObrazky(const TMapa &mapa) {
+// A level whose pictures cannot be shown is of no use, whatever kept the
+// pictures from being read: never a missing level file.
+TVysledek<void> TZdrojLeveluHry::nactiObrazky(const TMapa &mapa) {
   const TVysledek<void> nacteno = obrazky_.NactiCihly(mapa);
   if (nacteno)
-    return true;
-  chyba_ = {nacteno.chyba().text};
-  return false;
-}
-
-std::optional<TNehratelnyLevel> TZdrojLeveluHry::vezmiChybu() {
-  return std::exchange(chyba_, std::nullopt);
+    return nacteno;
+  TChyba chyba = nacteno.chyba();
+  chyba.druh = TDruhChyby::Nevhodny;
+  return chyba;
 }

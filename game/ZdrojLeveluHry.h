@@ -1,48 +1,40 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "rules/ZdrojLevelu.h"
-
-class TZaznam;
+#include "rules/Mapa.h"
+#include "storage/Chyba.h"
 
 #include <QString>
 
-#include <optional>
-#include <utility>
-
 class TObrazkyHry;
-
-// Why a level could not be played, as the player is told.
-struct TNehratelnyLevel {
-  QString text;
-  bool jenZprava = false; // a plain message rather than an error
-};
+class TZaznam;
 
 // The game's levels from the store by number, each with its bricks'
 // pictures read; a level that cannot be shown whole cannot be played.
-class TZdrojLeveluHry : public TZdrojLevelu {
+class TZdrojLeveluHry {
 public:
   explicit TZdrojLeveluHry(TObrazkyHry &obrazky) : obrazky_(obrazky) {}
 
-  bool Existuje(int level) const override;
-  std::optional<TMapa> Nacti(int level) override;
+  bool Existuje(int level) const;
+  // The level's codes, its pictures read; or why it cannot be played, for
+  // the player. A file that cannot be opened (TDruhChyby::NelzeOtevrit) is
+  // told as a plain message, anything else as an error.
+  TVysledek<TMapa> Nacti(int level);
 
   // The file the last level was read from.
   const QString &soubor() const { return soubor_; }
-  // Why the last level failed, once: taken, it is gone.
-  std::optional<TNehratelnyLevel> vezmiChybu();
-  // A grid held in memory instead of a file: its pictures.
-  bool pripravMapu(const TMapa &mapa);
+  // A grid held in memory instead of a file, as a practice game plays one:
+  // its pictures; a failure is TDruhChyby::Nevhodny.
+  TVysledek<void> pripravMapu(const TMapa &mapa);
   // Every level read from now on goes into the record as it was read, or as
   // unreadable; nullptr stops it.
   void setZaznam(TZaznam *zaznam) { zaznam_ = zaznam; }
 
 private:
-  bool nactiObrazky(const TMapa &mapa);
-  std::optional<TMapa> nacti(int level);
+  TVysledek<TMapa> nacti(int level);
+  TVysledek<void> nactiObrazky(const TMapa &mapa);
 
   TObrazkyHry &obrazky_;
   QString soubor_;
-  std::optional<TNehratelnyLevel> chyba_;
   TZaznam *zaznam_ = nullptr;
 };

@@ -3,11 +3,12 @@
 
 TPrehraniZaznamu::TPrehraniZaznamu(const TZaznam &zaznam)
     : zaznam_(zaznam), cteni_(zaznam.CteniKroku()),
-      partie_(*this, zaznam.hlavicka().sirkaMicku, zaznam.hlavicka().vyskaMicku,
+      partie_(zaznam.hlavicka().sirkaMicku, zaznam.hlavicka().vyskaMicku,
               zaznam.hlavicka().sirkaPlosiny, zaznam.hlavicka().vyskaPlosiny) {}
 
 TUdalosti TPrehraniZaznamu::Zacni() {
-  return partie_.NovaHra(zaznam_.hlavicka().prvniLevel);
+  partie_.NovaHra(zaznam_.hlavicka().prvniLevel);
+  return DodejLevely(partie_, *this);
 }
 
 std::optional<TUdalosti> TPrehraniZaznamu::Krok() {
@@ -22,11 +23,10 @@ std::optional<TUdalosti> TPrehraniZaznamu::Krok() {
     chyba_ = {TKodDuvodu::KrokyPoskozene};
     return std::nullopt;
   }
-  TUdalosti udalosti;
   if (!partie_.bezi())
-    udalosti = partie_.Rozjed();
-  for (const TUdalost &u : partie_.KrokSPlosinou(*x))
-    udalosti.pridej(u);
+    partie_.Rozjed();
+  TUdalosti udalosti = partie_.KrokSPlosinou(*x);
+  udalosti.pridej(DodejLevely(partie_, *this));
   ++krok_;
   return udalosti;
 }

@@ -1,31 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rules/Partie.h"
 
+#include <utility>
+
 using namespace Cihlobij;
 
-TPartie::TPartie(TZdrojLevelu &levely, int sirkaMicku, int vyskaMicku,
-                 int sirkaPlosiny, int vyskaPlosiny)
-    : levely_(&levely),
-      pole_(sirkaMicku, vyskaMicku, sirkaPlosiny, vyskaPlosiny) {}
+TPartie::TPartie(int sirkaMicku, int vyskaMicku, int sirkaPlosiny,
+                 int vyskaPlosiny)
+    : pole_(sirkaMicku, vyskaMicku, sirkaPlosiny, vyskaPlosiny) {}
 
-TUdalosti TPartie::NovaHra(int odLevelu) {
-  TUdalosti udalosti;
+void TPartie::NovaHra(int odLevelu) {
   zacni(odLevelu, false);
-  if (!nactiLevel(udalosti))
-    return udalosti;
-  if (pole_.zbyvaCihel() == 0 && !nactiDalsiHratelny(udalosti))
-    return udalosti;
-  pole_.NaStart();
-  udalosti.pridej({TDruhUdalosti::NovyLevel});
-  return udalosti;
+  cekani_ = TCekaniNaLevel{odLevelu, false};
 }
 
 void TPartie::PokracujJako(const TPartie &jina) {
-  TZdrojLevelu *levely = levely_;
   const bool vlevo = vlevo_;
   const bool vpravo = vpravo_;
   *this = jina;
-  levely_ = levely;
   vlevo_ = vlevo;
   vpravo_ = vpravo;
 }
@@ -47,43 +39,59 @@ void TPartie::zacni(int level, bool zkouska) {
   skore_ = 0;
   zivoty_ = ZivotyNaZacatku;
   krokuVLevelu_ = 0;
+  cekani_.reset();
+  preskoceno_ = 0;
+  poDohrani_ = false;
 }
 
-// A level that cannot be read ends the game with an empty grid.
-bool TPartie::nactiLevel(TUdalosti &udalosti) {
-  const std::optional<TMapa> mapa = levely_->Nacti(level_);
+// A level that cannot be read ends the game with an empty grid. One with
+// nothing to break is passed over for the next; so many in a row end the
+// game as won (NejvicPreskocenychZaSebou). Laid out after one cleared, the
+// ball halts next to its start, turned and moved as the step that cleared
+// the last one would have moved it.
+TUdalosti TPartie::PolozLevel(const std::optional<TMapa> &mapa) {
+  TUdalosti udalosti;
+  if (!cekani_)
+    return udalosti;
+  const TCekaniNaLevel cekani = *std::exchange(cekani_, std::nullopt);
+  level_ = cekani.cislo;
   pole_.PolozLevel(mapa.value_or(TMapa{}));
   krokuVLevelu_ = 0;
-  if (!mapa)
+  if (!mapa) {
     skonci(TStavHry::Konec, TDruhUdalosti::GameOver, udalosti);
-  return mapa.has_value();
-}
-
-// False when the game has ended instead: on a level that could not be
-// loaded, or with no level left to play, which is a win; so is a run of
-// NejvicPreskocenychZaSebou levels passed over.
-bool TPartie::nactiDalsiHratelny(TUdalosti &udalosti) {
-  for (int preskoceno = 0;; ++preskoceno) {
-    if (!levely_->Existuje(level_ + 1) ||
-        preskoceno == NejvicPreskocenychZaSebou) {
-      skonci(TStavHry::Vyhra, TDruhUdalosti::Vyhra, udalosti);
-      return false;
-    }
-    ++level_;
-    if (!nactiLevel(udalosti))
-      return false;
-    if (pole_.zbyvaCihel() > 0)
-      return true;
+    return udalosti;
   }
+  if (pole_.zbyvaCihel() == 0) {
+    if (cekani.volnoVyhrava)
+      ++preskoceno_;
+    if (preskoceno_ == NejvicPreskocenychZaSebou)
+      skonci(TStavHry::Vyhra, TDruhUdalosti::Vyhra, udalosti);
+    else
+      cekani_ = TCekaniNaLevel{level_ + 1, true};
+    return udalosti;
+  }
+  preskoceno_ = 0;
+  pole_.NaStart();
+  if (std::exchange(poDohrani_, false)) {
+    pole_.Otoc(kontaktDohrani_);
+    pole_.PohniMicek();
+  }
+  udalosti.pridej({TDruhUdalosti::NovyLevel});
+  return udalosti;
 }
 
-TUdalosti TPartie::Rozjed() {
+TUdalosti TPartie::ZadnyLevel() {
+  if (!cekani_ || !cekani_->volnoVyhrava)
+    return PolozLevel(std::nullopt);
+  cekani_.reset();
   TUdalosti udalosti;
-  if (stav_ == TStavHry::ZadnaHra)
-    udalosti = NovaHra();
-  if (levelVeHre())
-    stav_ = TStavHry::Bezi;
+  skonci(TStavHry::Vyhra, TDruhUdalosti::Vyhra, udalosti);
   return udalosti;
+}
+
+void TPartie::Rozjed() {
+  if (levelVeHre() && !cekani_)
+    stav_ = TStavHry::Bezi;
 }
 
 void TPartie::Pozastav() {
@@ -92,7 +100,7 @@ void TPartie::Pozastav() {
 }
 
 void TPartie::PrepniPauzu() {
-  if (!levelVeHre())
+  if (!levelVeHre() || cekani_)
     return;
   stav_ = bezi() ? TStavHry::Pozastavena : TStavHry::Bezi;
 }
@@ -159,18 +167,14 @@ TUdalosti TPartie::krokMicku() {
   return udalosti;
 }
 
-// The ball halts next to its start on the next level, turned and moved as the
-// step that cleared the last one would have moved it.
+// A practice grid cleared is a win; a level cleared, a wait for the next.
 void TPartie::dohranLevel(TKontakt kontakt, TUdalosti &udalosti) {
   stav_ = TStavHry::Ceka;
   if (zkouska_)
     return skonci(TStavHry::Vyhra, TDruhUdalosti::Vyhra, udalosti);
-  if (!nactiDalsiHratelny(udalosti))
-    return;
-  pole_.NaStart();
-  pole_.Otoc(kontakt);
-  pole_.PohniMicek();
-  udalosti.pridej({TDruhUdalosti::NovyLevel});
+  cekani_ = TCekaniNaLevel{level_ + 1, true};
+  poDohrani_ = true;
+  kontaktDohrani_ = kontakt;
 }
 
 // The ball halts next to its start, one step on; the last one lost ends the

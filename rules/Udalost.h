@@ -49,10 +49,15 @@ public:
     if (pocet_ < Nejvice)
       udalosti_[pocet_++] = udalost;
   }
+  void pridej(const TUdalosti &dalsi) {
+    for (const TUdalost &udalost : dalsi)
+      pridej(udalost);
+  }
   int size() const { return pocet_; }
   bool empty() const { return pocet_ == 0; }
-  const TUdalost *begin() const { return udalosti_.data(); }
-  const TUdalost *end() const { return udalosti_.data() + pocet_; }
+  using const_iterator = std::array<TUdalost, Nejvice>::const_iterator;
+  const_iterator begin() const { return udalosti_.cbegin(); }
+  const_iterator end() const { return udalosti_.cbegin() + pocet_; }
   bool ma(TDruhUdalosti druh) const {
     for (const TUdalost &u : *this)
       if (u.druh == druh)

@@ -218,7 +218,7 @@ TVysledek<QImage> NactiBitmapu(const QString &cesta, const TUcelObrazku &ucel) {
   const auto chyba = [&cesta](TDruhChyby druh, QString text) {
     return TChyba{druh, cesta, std::move(text)};
   };
-  QFile soubor(cesta);
+  QFile soubor{cesta};
   if (const TVysledek<void> otevren = OtevriBeznySoubor(soubor); !otevren)
     return chyba(
         TDruhChyby::NelzeOtevrit,

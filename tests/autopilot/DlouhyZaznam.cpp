@@ -45,9 +45,10 @@ TZaznam DlouhyZaznam(std::uint32_t kroku, QSize micek, QSize plosina,
   h.vyskaPlosiny = plosina.height();
   TZaznam zaznam(h);
   TUzavrenyLevel levely;
-  TPartie partie(levely, micek.width(), micek.height(), plosina.width(),
+  TPartie partie(micek.width(), micek.height(), plosina.width(),
                  plosina.height());
   partie.NovaHra(1);
+  DodejLevely(partie, levely);
   zaznam.PridejLevel(levely.Nacti(1));
   const int vlevo = 1;
   const int vpravo = SirkaPole - plosina.width() - 1;
@@ -56,6 +57,7 @@ TZaznam DlouhyZaznam(std::uint32_t kroku, QSize micek, QSize plosina,
       partie.Rozjed();
     partie.KrokSPlosinou(x);
     zaznam.PridejKrok(x);
+    DodejLevely(partie, levely);
   };
   for (std::uint32_t k = 0; k < kroku && partie.levelVeHre(); ++k) {
     const TObdelnik &m = partie.pole().micek();

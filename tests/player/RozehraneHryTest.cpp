@@ -52,8 +52,9 @@ TZaznam hra(std::int64_t datum, int kroku, bool dohrat = false) {
   h.vyskaPlosiny = 10;
   TZaznam zaznam(h);
   TJedenLevel levely;
-  TPartie partie(levely, 10, 10, 80, 10);
+  TPartie partie(10, 10, 80, 10);
   partie.NovaHra(1);
+  DodejLevely(partie, levely);
   zaznam.PridejLevel(levely.Nacti(1));
   for (int krok = 0; partie.levelVeHre() && (dohrat || krok < kroku); ++krok) {
     if (!partie.bezi())
@@ -62,6 +63,7 @@ TZaznam hra(std::int64_t datum, int kroku, bool dohrat = false) {
         krok < kroku ? std::clamp(partie.pole().micek().x - 35, 1, 709) : 1;
     partie.KrokSPlosinou(x);
     zaznam.PridejKrok(x);
+    DodejLevely(partie, levely);
   }
   partie.Pozastav();
   zaznam.setVysledek(KonecPartie(partie), partie.skore(), partie.level(),

@@ -45,8 +45,9 @@ TZaznam prohranaHra(std::int64_t datum) {
   h.vyskaPlosiny = 10;
   TZaznam zaznam(h);
   TJedenLevel levely;
-  TPartie partie(levely, 10, 10, 80, 10);
+  TPartie partie(10, 10, 80, 10);
   partie.NovaHra(1);
+  DodejLevely(partie, levely);
   zaznam.PridejLevel(levely.Nacti(1));
   for (int krok = 0; partie.levelVeHre(); ++krok) {
     if (!partie.bezi())
@@ -55,6 +56,7 @@ TZaznam prohranaHra(std::int64_t datum) {
         krok < 4000 ? std::clamp(partie.pole().micek().x - 35, 1, 709) : 1;
     partie.KrokSPlosinou(x);
     zaznam.PridejKrok(x);
+    DodejLevely(partie, levely);
   }
   zaznam.setVysledek(KonecPartie(partie), partie.skore(), partie.level(),
                      partie.zivoty());

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rules/Partie.h"
+#include "rules/ZdrojLevelu.h"
 
 #include <gtest/gtest.h>
 
@@ -30,24 +31,35 @@ TMapa jednaCihla(int kod = 1) {
 class PartieTest : public ::testing::Test {
 protected:
   TLevely zdroj;
-  TPartie partie{zdroj, 10, 10, 100, 20};
+  TPartie partie{10, 10, 100, 20};
 
+  // A new game with its first level given, as a session begins one.
+  TUdalosti nova(int odLevelu = 1) {
+    partie.NovaHra(odLevelu);
+    return DodejLevely(partie, zdroj);
+  }
+  // A step, then the levels it leaves the game waiting for.
+  TUdalosti krok() {
+    TUdalosti udalosti = partie.Krok();
+    udalosti.pridej(DodejLevely(partie, zdroj));
+    return udalosti;
+  }
   // The ball one step from breaking the brick at (2, 1), moving up-right.
   TUdalosti rozbij() {
     partie.poleKUprave().PolozMicek(60, 27, 4, -4);
-    return partie.Krok();
+    return krok();
   }
   // The ball one step from falling below the loss line, far from the paddle.
   TUdalosti ztrat() {
     partie.poleKUprave().PolozMicek(10, 588, 4, 4);
-    return partie.Krok();
+    return krok();
   }
 };
 
 TEST_F(PartieTest,
        ABrokenBrickScoresAndTheLastLoadsTheNextLevelNextToItsStart) {
   zdroj.levely = {{1, jednaCihla()}, {2, jednaCihla()}};
-  EXPECT_TRUE(partie.NovaHra().ma(TDruhUdalosti::NovyLevel));
+  EXPECT_TRUE(nova().ma(TDruhUdalosti::NovyLevel));
   partie.Rozjed();
   const TUdalosti udalosti = rozbij();
   EXPECT_TRUE(udalosti.ma(TDruhUdalosti::LevelDohran));
@@ -60,9 +72,39 @@ TEST_F(PartieTest,
   EXPECT_EQ(partie.pole().dy(), 4);
 }
 
+// The rules read no level inside a step: the step that clears one only says
+// so, and the game waits, halted, for whoever plays it to give the next.
+TEST_F(PartieTest, AClearedLevelLeavesTheGameWaitingForTheNextBetweenSteps) {
+  zdroj.levely = {{1, jednaCihla()}, {2, jednaCihla()}};
+  partie.NovaHra();
+  ASSERT_TRUE(partie.cekaNaLevel());
+  EXPECT_EQ(partie.cekaNaLevel()->cislo, 1);
+  EXPECT_FALSE(partie.cekaNaLevel()->volnoVyhrava) << "the first must be there";
+  partie.Rozjed();
+  EXPECT_EQ(partie.stav(), TStavHry::Ceka) << "nothing to set going yet";
+  DodejLevely(partie, zdroj);
+  partie.Rozjed();
+
+  partie.poleKUprave().PolozMicek(60, 27, 4, -4);
+  const TUdalosti krok = partie.Krok();
+  EXPECT_TRUE(krok.ma(TDruhUdalosti::LevelDohran));
+  EXPECT_FALSE(krok.ma(TDruhUdalosti::NovyLevel));
+  ASSERT_TRUE(partie.cekaNaLevel());
+  EXPECT_EQ(partie.cekaNaLevel()->cislo, 2);
+  EXPECT_TRUE(partie.cekaNaLevel()->volnoVyhrava);
+  for (void (TPartie::*prikaz)() : {&TPartie::Rozjed, &TPartie::PrepniPauzu})
+    (partie.*prikaz)();
+  EXPECT_EQ(partie.stav(), TStavHry::Ceka) << "halted until it is given";
+  EXPECT_TRUE(partie.Krok().empty());
+
+  EXPECT_TRUE(partie.PolozLevel(jednaCihla()).ma(TDruhUdalosti::NovyLevel));
+  EXPECT_FALSE(partie.cekaNaLevel());
+  EXPECT_EQ(partie.level(), 2);
+}
+
 TEST_F(PartieTest, LevelsWithNothingToBreakArePassedOverAndNoNextLevelIsAWin) {
   zdroj.levely = {{1, jednaCihla()}, {2, jednaCihla(5)}, {3, TMapa{}}};
-  partie.NovaHra();
+  nova();
   partie.Rozjed();
   const TUdalosti udalosti = rozbij();
   EXPECT_TRUE(udalosti.ma(TDruhUdalosti::Vyhra));
@@ -73,13 +115,13 @@ TEST_F(PartieTest, LevelsWithNothingToBreakArePassedOverAndNoNextLevelIsAWin) {
 
 TEST_F(PartieTest, ALevelThatCannotBeReadEndsTheGame) {
   zdroj.levely = {{1, jednaCihla()}, {2, std::nullopt}};
-  partie.NovaHra();
+  nova();
   partie.Rozjed();
   EXPECT_TRUE(rozbij().ma(TDruhUdalosti::GameOver));
   EXPECT_EQ(partie.stav(), TStavHry::Konec);
 
   zdroj.levely = {{1, std::nullopt}};
-  EXPECT_TRUE(partie.NovaHra().ma(TDruhUdalosti::GameOver));
+  EXPECT_TRUE(nova().ma(TDruhUdalosti::GameOver));
   EXPECT_TRUE(partie.pole().maPrazdnou());
 }
 
@@ -95,8 +137,9 @@ TEST_F(PartieTest, AThousandLevelsInARowWithNothingToBreakEndTheGameAsAWin) {
       return TMapa{};
     }
   } prazdne;
-  TPartie hra{prazdne, 10, 10, 100, 20};
-  EXPECT_TRUE(hra.NovaHra().ma(TDruhUdalosti::Vyhra));
+  TPartie hra{10, 10, 100, 20};
+  hra.NovaHra();
+  EXPECT_TRUE(DodejLevely(hra, prazdne).ma(TDruhUdalosti::Vyhra));
   EXPECT_EQ(hra.stav(), TStavHry::Vyhra);
   EXPECT_EQ(prazdne.nacteno, 1001) << "level 1, then a thousand passed over";
 }
@@ -104,7 +147,7 @@ TEST_F(PartieTest, AThousandLevelsInARowWithNothingToBreakEndTheGameAsAWin) {
 TEST_F(PartieTest, EndingTheGameIsAGameOverOnlyWhileALevelIsInPlay) {
   zdroj.levely = {{1, jednaCihla()}};
   EXPECT_TRUE(partie.KonecHry().empty()) << "no game yet";
-  partie.NovaHra();
+  nova();
   EXPECT_TRUE(partie.KonecHry().ma(TDruhUdalosti::GameOver));
   EXPECT_EQ(partie.stav(), TStavHry::Konec);
   EXPECT_TRUE(partie.KonecHry().empty()) << "already over";
@@ -112,7 +155,7 @@ TEST_F(PartieTest, EndingTheGameIsAGameOverOnlyWhileALevelIsInPlay) {
 
 TEST_F(PartieTest, ALostBallCostsALifeAndTheLastOneEndsTheGame) {
   zdroj.levely = {{1, jednaCihla()}};
-  partie.NovaHra();
+  nova();
   for (int zivoty = ZivotyNaZacatku - 1; zivoty >= 0; --zivoty) {
     partie.Rozjed();
     const TUdalosti udalosti = ztrat();
@@ -158,9 +201,11 @@ TEST_F(PartieTest,
       {"leave before a game", &TPartie::Prerus, S::ZadnaHra, S::ZadnaHra},
   };
   for (const TPripad &p : pripady) {
-    TPartie hra(zdroj, 10, 10, 100, 20);
-    if (p.pred != S::ZadnaHra)
+    TPartie hra(10, 10, 100, 20);
+    if (p.pred != S::ZadnaHra) {
       hra.NovaHra();
+      DodejLevely(hra, zdroj);
+    }
     if (p.pred == S::Bezi || p.pred == S::Pozastavena)
       hra.Rozjed();
     if (p.pred == S::Pozastavena)
@@ -176,7 +221,7 @@ TEST_F(PartieTest,
 
 TEST_F(PartieTest, HeldArrowsMoveThePaddleBeforeEachStepOnlyWhileRunning) {
   zdroj.levely = {{1, jednaCihla()}};
-  partie.NovaHra();
+  nova();
   partie.DrzKlavesu(-1, true);
   partie.Krok();
   EXPECT_EQ(partie.pole().plosina().x, 350);
@@ -208,8 +253,9 @@ TEST_F(PartieTest, SmoothControlCentresThePaddleOnThePointerInsideTheWalls) {
     SCOPED_TRACE(::testing::Message()
                  << "width " << p.sirka << ", pointer at " << p.x);
     zdroj.levely = {{1, jednaCihla()}};
-    TPartie hra(zdroj, 10, 10, p.sirka, 20);
+    TPartie hra(10, 10, p.sirka, 20);
     hra.NovaHra();
+    DodejLevely(hra, zdroj);
     hra.Rozjed();
     hra.PohybMysiPlynule(p.x);
     EXPECT_EQ(hra.pole().plosina().x, p.levyOkraj);
@@ -218,7 +264,7 @@ TEST_F(PartieTest, SmoothControlCentresThePaddleOnThePointerInsideTheWalls) {
   }
 
   zdroj.levely = {{1, jednaCihla()}};
-  partie.NovaHra();
+  nova();
   partie.PohybMysiPlynule(100);
   EXPECT_EQ(partie.pole().plosina().x, 350) << "a waiting ball: no move";
   partie.Rozjed();
@@ -239,10 +285,11 @@ TEST(ZtrataMicku, EveryBallTheRulesAcceptIsLostWhenItMissesThePaddle) {
   TLevely zdroj;
   zdroj.levely = {{1, jednaCihla()}};
   for (int vyska = 1; vyska <= NejvyssiKulicka; ++vyska) {
-    TPartie partie(zdroj, 10, vyska, 100, 20);
+    TPartie partie(10, vyska, 100, 20);
     for (int dy = 1; dy <= NejvetsiKrokSvisle; ++dy)
       for (int faze = 0; faze < dy; ++faze) {
         partie.NovaHra();
+        DodejLevely(partie, zdroj);
         partie.Rozjed();
         partie.PohybMysi(1, 590); // paddle 1 to 101: far left of the ball
         ASSERT_EQ(partie.pole().plosina().x, 1);

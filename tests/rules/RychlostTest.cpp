@@ -4,6 +4,7 @@
 // level laid out.
 #include "rules/Rychlost.h"
 #include "rules/Partie.h"
+#include "rules/ZdrojLevelu.h"
 
 #include <gtest/gtest.h>
 
@@ -70,8 +71,9 @@ TEST(KrokuVLevelu, CountsTheStepsTakenAndStartsAgainWithEveryLevelLaidOut) {
   cihla[IndexBunky(2, 1)] = 1;
   TLevely zdroj;
   zdroj.levely = {{1, cihla}, {2, cihla}};
-  TPartie partie(zdroj, 10, 10, 100, 20);
+  TPartie partie(10, 10, 100, 20);
   partie.NovaHra();
+  DodejLevely(partie, zdroj);
   EXPECT_EQ(partie.krokuVLevelu(), 0);
   partie.Rozjed();
   for (int i = 0; i < 3; ++i)
@@ -88,13 +90,15 @@ TEST(KrokuVLevelu, CountsTheStepsTakenAndStartsAgainWithEveryLevelLaidOut) {
 
   partie.Rozjed();
   partie.poleKUprave().PolozMicek(60, 27, 4, -4);
-  ASSERT_TRUE(partie.Krok().ma(TDruhUdalosti::NovyLevel));
+  ASSERT_TRUE(partie.Krok().ma(TDruhUdalosti::LevelDohran));
+  ASSERT_TRUE(DodejLevely(partie, zdroj).ma(TDruhUdalosti::NovyLevel));
   EXPECT_EQ(partie.krokuVLevelu(), 0) << "the step that cleared level 1";
   partie.Rozjed();
   partie.Krok();
   EXPECT_EQ(partie.krokuVLevelu(), 1);
 
   partie.NovaHra();
+  DodejLevely(partie, zdroj);
   EXPECT_EQ(partie.krokuVLevelu(), 0);
   partie.Rozjed();
   partie.Krok();

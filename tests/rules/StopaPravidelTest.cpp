@@ -3,6 +3,7 @@
 // the rules alone, gives the step trace recorded from the whole game.
 
 #include "rules/Partie.h"
+#include "rules/ZdrojLevelu.h"
 #include "tests/rules/OtiskKroku.h"
 
 #include <gtest/gtest.h>
@@ -99,8 +100,9 @@ TEST(StopaPravidel, TheRecordedPointerStreamGivesTheRecordedTraceOnEveryLevel) {
   ASSERT_EQ(int(ocekavane.size()), levely.pocet());
 
   for (int level = 1; level <= levely.pocet(); ++level) {
-    TPartie partie(levely, sirkaMicku, vyskaMicku, sirkaPlosiny, vyskaPlosiny);
+    TPartie partie(sirkaMicku, vyskaMicku, sirkaPlosiny, vyskaPlosiny);
     partie.NovaHra(level);
+    DodejLevely(partie, levely);
     ASSERT_TRUE(partie.levelVeHre());
     const std::vector<TPohyb> &mysi = pohyby[level];
     auto dalsi = mysi.begin();
@@ -119,6 +121,7 @@ TEST(StopaPravidel, TheRecordedPointerStreamGivesTheRecordedTraceOnEveryLevel) {
       for (; dalsi != mysi.end() && dalsi->krok == krok; ++dalsi)
         partie.PohybMysi(dalsi->x, dalsi->y);
       partie.Krok();
+      DodejLevely(partie, levely);
       const TPole &pole = partie.pole();
       for (const int v :
            {pole.micek().x, pole.micek().y, pole.dx(), pole.dy(),
