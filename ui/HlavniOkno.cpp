@@ -340,7 +340,7 @@ void THlavniOkno::zmena() {
   TZobrazeniHry &zobrazeni = prehrava ? zobrazeniZaznamu_ : zobrazeni_;
   const TZobrazeniHry::TReakce reakce = zobrazeni.obnov(partie);
   sloupec_->ukazHodnoty(partie);
-  sloupec_->ukazKonec(prehrava ? TKonecHry::Zadny : zobrazeni.konec());
+  sloupec_->ukazKonec(prehrava ? TKonecHry::Rozehrana : zobrazeni.konec());
   ukazOvladani();
   pohled->setObrazky(sezeni_->obrazky());
   pohled->ukazMicekAPlosinu(zobrazeni.micekAPlosina());
