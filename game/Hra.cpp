@@ -165,8 +165,8 @@ void THra::setJmenoDoZaznamu(const std::string &jmeno) {
 void THra::zapisVysledek() {
   if (!zaznam_)
     return;
-  const TKonecZaznamu konec =
-      opustena_ ? TKonecZaznamu::Opustena : KonecPartie(partie_);
+  const TKonecHry konec =
+      opustena_ ? TKonecHry::Opustena : KonecPartie(partie_);
   zaznam_->setVysledek(konec, partie_.skore(), partie_.level(),
                        partie_.zivoty());
 }
@@ -176,7 +176,7 @@ void THra::zapisVysledek() {
 // than its record's.
 bool THra::PokracujZeZaznamu(TPrehranyZaznam &prehrany, QString &chyba) {
   const TOvereniZaznamu &overeni = prehrany.overeni();
-  if (!overeni.souhlasi || overeni.konec != TKonecZaznamu::Rozehrana) {
+  if (!overeni.souhlasi || overeni.konec != TKonecHry::Rozehrana) {
     chyba =
         overeni.duvod
             ? TextDuvodu(*overeni.duvod)

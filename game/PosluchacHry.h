@@ -1,17 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "rules/Udalost.h"
+#include "rules/PosluchacUdalosti.h"
 
 #include <QString>
 
-// Whatever reacts to the game: the window's labels, buttons and field, and
-// later sound and recording. Everything it shows follows from the game's
-// state and the events; the game touches no widget.
-class TPosluchacHry {
+// Whatever reacts to the game: the window's labels, buttons and field.
+// Everything it shows follows from the game's state and the events; the game
+// touches no widget.
+class TPosluchacHry : public TPosluchacUdalosti {
 public:
-  // What one step or one command made happen, as it happened.
-  virtual void udalosti(const TUdalosti &udalosti) = 0;
   // A command or a timer tick has changed the game: show it as it now is.
   virtual void zmena() = 0;
   // A level could not be played and ended the game: as a plain message when

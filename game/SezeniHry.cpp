@@ -36,9 +36,11 @@ std::unique_ptr<TSezeniHry> TSezeniHry::Vytvor(TPosluchacHry &okno,
 
 TSezeniHry::TSezeniHry(TPosluchacHry &okno, TOtazkyHrace &otazky,
                        TZavislosti zavislosti, const TObrazkyHry &obrazky)
-    : okno_(okno), otazky_(otazky), hra_(hrana_, obrazky),
-      prehravac_(okno, obrazky), ukladani_(std::move(zavislosti.zaznamy)),
-      overovani_(zavislosti.overovani), nejlepsi_(zavislosti.nejlepsi) {}
+    : okno_(okno), zvuk_(zavislosti.zvuk), otazky_(otazky),
+      hra_(hrana_, obrazky), prehravac_(sledovany_, obrazky),
+      ukladani_(TUlozisteZaznamu(zavislosti.soubory.zaznamy().slozka())),
+      overovani_(zavislosti.soubory.overovani()),
+      nejlepsi_(zavislosti.soubory.nejlepsi()) {}
 
 const TPartie &TSezeniHry::partie() const {
   return prehrava() ? prehravac_.partie() : hra_.partie();
@@ -84,6 +86,15 @@ bool TSezeniHry::Prehraj(TZaznam zaznam, QString &chyba) {
   if (hra_.partie().bezi())
     hra_.Pozastav();
   return prehravac_.Prehraj(std::move(zaznam), chyba);
+}
+
+QString TSezeniHry::PrehrajSoubor(const QString &soubor) {
+  TNactenyZaznam nacteny = TUlozisteZaznamu::Nacti(soubor);
+  if (!nacteny.zaznam)
+    return nacteny.zaznam.chyba().text;
+  QString chyba;
+  Prehraj(std::move(*nacteny.zaznam), chyba);
+  return chyba;
 }
 
 void TSezeniHry::UkonciPrehravani() { prehravac_.Ukonci(); }
@@ -156,6 +167,12 @@ void TSezeniHry::Dohrano() {
   otazky_.UkazNejlepsi(pridano.tabulka, pridano.misto);
 }
 
+// The window first: the sound follows what it shows.
+void TSezeniHry::ohlasUdalosti(const TUdalosti &udalosti) {
+  okno_.udalosti(udalosti);
+  zvuk_.udalosti(udalosti);
+}
+
 void TSezeniHry::ohlas(const QString &chybaNeboNic) {
   if (!chybaNeboNic.isEmpty())
     okno_.chyba(chybaNeboNic);
@@ -167,7 +184,7 @@ void TSezeniHry::ohlasNejlepsi() {
 }
 
 void TSezeniHry::THrana::udalosti(const TUdalosti &udalosti) {
-  sezeni_.okno_.udalosti(udalosti);
+  sezeni_.ohlasUdalosti(udalosti);
 }
 
 // The record is on disk before the window shows the change, which may ask
@@ -186,5 +203,19 @@ void TSezeniHry::THrana::zprava(const QString &text) {
 }
 
 void TSezeniHry::THrana::chyba(const QString &text) {
+  sezeni_.okno_.chyba(text);
+}
+
+void TSezeniHry::TSledovany::udalosti(const TUdalosti &udalosti) {
+  sezeni_.ohlasUdalosti(udalosti);
+}
+
+void TSezeniHry::TSledovany::zmena() { sezeni_.okno_.zmena(); }
+
+void TSezeniHry::TSledovany::zprava(const QString &text) {
+  sezeni_.okno_.zprava(text);
+}
+
+void TSezeniHry::TSledovany::chyba(const QString &text) {
   sezeni_.okno_.chyba(text);
 }

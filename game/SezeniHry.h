@@ -5,9 +5,9 @@
 #include "game/OtazkyHrace.h"
 #include "game/PosluchacHry.h"
 #include "game/Prehravac.h"
+#include "game/SouboryHrace.h"
 #include "game/UkladaniZaznamu.h"
-#include "player/OverovaniZaznamu.h"
-#include "player/UlozisteSkore.h"
+#include "rules/PosluchacUdalosti.h"
 
 #include <QObject>
 #include <QString>
@@ -20,15 +20,15 @@
 // kept on disk as they go; the game left going on by the run before, offered
 // again; a name for a score good enough for the table. The window's commands
 // come here and go to the one shown; what either driver makes happen is told
-// to the window, and the player is asked through it.
+// to the window, its events to the sound as well, and the player is asked
+// through the window.
 class TSezeniHry {
 public:
-  // What it works with, beside the window: the records' folder, the records
-  // read off the window's thread, and the best scores.
+  // What it works with, beside the window: the player's records and best
+  // scores, and what hears the events besides the window.
   struct TZavislosti {
-    TUlozisteZaznamu zaznamy;
-    TOverovaniZaznamu &overovani;
-    TUlozisteSkore &nejlepsi;
+    TSouboryHrace &soubory;
+    TPosluchacUdalosti &zvuk;
   };
   // Nullptr, with the reason, when the paddle or ball picture cannot be used.
   static std::unique_ptr<TSezeniHry> Vytvor(TPosluchacHry &okno,
@@ -62,6 +62,9 @@ public:
   void PrepniPauzu();
   // Watching a record, from its first step; the game played waits.
   bool Prehraj(TZaznam zaznam, QString &chyba);
+  // The same, read from its file: why it cannot be watched, or empty when it
+  // is. A file that cannot be read leaves the record watched, if any, going.
+  QString PrehrajSoubor(const QString &soubor);
   void UkonciPrehravani();
   void setRychlost(TRychlost rychlost);
   // The program ends: a game going on is kept to be resumed; the reason when
@@ -92,16 +95,31 @@ private:
   private:
     TSezeniHry &sezeni_;
   };
+  // The record watched tells the window as it is.
+  class TSledovany : public TPosluchacHry {
+  public:
+    explicit TSledovany(TSezeniHry &sezeni) : sezeni_(sezeni) {}
+    void udalosti(const TUdalosti &udalosti) override;
+    void zmena() override;
+    void zprava(const QString &text) override;
+    void chyba(const QString &text) override;
+
+  private:
+    TSezeniHry &sezeni_;
+  };
 
   TSezeniHry(TPosluchacHry &okno, TOtazkyHrace &otazky, TZavislosti zavislosti,
              const TObrazkyHry &obrazky);
+  void ohlasUdalosti(const TUdalosti &udalosti);
   void nabidni(TDohranySoubor &dohrany);
   void ohlas(const QString &chybaNeboNic);
   void ohlasNejlepsi();
 
   TPosluchacHry &okno_;
+  TPosluchacUdalosti &zvuk_;
   TOtazkyHrace &otazky_;
   THrana hrana_{*this};
+  TSledovany sledovany_{*this};
   THra hra_;
   TPrehravac prehravac_;
   TUkladaniZaznamu ukladani_;

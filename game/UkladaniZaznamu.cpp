@@ -49,7 +49,7 @@ QString TUkladaniZaznamu::PredNovouHrou(const THra &hra) {
     return {};
   TZaznam opustena = *hra.zaznam();
   const TPartie &partie = hra.partie();
-  opustena.setVysledek(TKonecZaznamu::Opustena, partie.skore(), partie.level(),
+  opustena.setVysledek(TKonecHry::Opustena, partie.skore(), partie.level(),
                        partie.zivoty());
   const TVysledek<QString> ulozeno = uloziste_.UlozDohranou(opustena);
   uloziste_.SmazRozehranou();
@@ -83,7 +83,7 @@ QString TUkladaniZaznamu::Pokracuj(THra &hra, TPrehranyZaznam &prehrany) {
 
 TVysledek<QString> TUkladaniZaznamu::ulozOpustenou(TZaznam zaznam) {
   const THlavickaZaznamu &h = zaznam.hlavicka();
-  zaznam.setVysledek(TKonecZaznamu::Opustena, h.skore, h.level, h.zivoty);
+  zaznam.setVysledek(TKonecHry::Opustena, h.skore, h.level, h.zivoty);
   return uloziste_.UlozDohranou(zaznam);
 }
 

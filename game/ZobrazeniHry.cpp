@@ -80,7 +80,7 @@ TZobrazeniHry::TReakce TZobrazeniHry::obnov(const TPartie &partie) {
   const bool jinyStav = stav != stav_;
   if (bylo(TDruhUdalosti::NovyLevel)) {
     micekAPlosina_ = true;
-    konec_ = TKonecHry::Zadny;
+    konec_ = TKonecHry::Rozehrana;
   }
   switch (stav) {
   case TStavHry::ZadnaHra:
@@ -109,7 +109,7 @@ TZobrazeniHry::TReakce TZobrazeniHry::obnov(const TPartie &partie) {
                      "TZobrazeniHry", "Novou hru začnete tlačítkem Start\n") +
                      volby()};
     } else if (jinyStav) {
-      konec_ = TKonecHry::Zadny;
+      konec_ = TKonecHry::Rozehrana;
       naPoli_ = uvod();
     }
     break;
@@ -155,7 +155,7 @@ TZobrazeniHry::naPoliPrehravani(const TPrehravac &prehravac) const {
         QCoreApplication::translate("TZobrazeniHry", "Pauza"),
         QCoreApplication::translate("TZobrazeniHry", "Pokračujte klávesou P")};
   case TPrehravani::Dohrano:
-    return {konec_ != TKonecHry::Zadny
+    return {konec_ != TKonecHry::Rozehrana
                 ? naPoli_.nadpis
                 : QCoreApplication::translate("TZobrazeniHry", "Konec záznamu"),
             QCoreApplication::translate("TZobrazeniHry",

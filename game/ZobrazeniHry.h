@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "rules/KonecHry.h"
 #include "rules/OvladaniPlosiny.h"
 #include "rules/Partie.h"
 #include "rules/Rychlost.h"
@@ -12,9 +13,6 @@
 #include <optional>
 
 class TPrehravac;
-
-// How a game ended, as the window shows it.
-enum class TKonecHry { Zadny, GameOver, Vyhra };
 
 // Text over the field saying where the game stands and what to press: a
 // heading and a hint below it. Empty while the ball runs.
@@ -89,6 +87,6 @@ private:
   TZpravaNaPoli naPoli_;
   TRychlost rychlost_ = Rychlosti::Vychozi;
   TOvladaniPlosiny ovladani_ = TOvladaniPlosiny::Klasicke;
-  TKonecHry konec_ = TKonecHry::Zadny;
+  TKonecHry konec_ = TKonecHry::Rozehrana;
   bool micekAPlosina_ = false;
 };

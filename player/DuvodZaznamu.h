@@ -50,7 +50,7 @@ enum class TKodDuvodu : std::uint8_t {
   // Replaying it.
   KrokyPoKonci, // the step
   OvereniPreruseno,
-  JinyKonec,  // the end replayed, the end claimed (TKonecZaznamu)
+  JinyKonec,  // the end replayed, the end claimed (TKonecHry)
   JineSkore,  // replayed, claimed
   JinyLevel,  // replayed, claimed
   JineZivoty, // replayed, claimed

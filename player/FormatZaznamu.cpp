@@ -354,9 +354,9 @@ FormatZaznamu::TPrecteno FormatZaznamu::Precti(const std::uint8_t *data,
     return chyba(TKodDuvodu::PrvniLevel, h.prvniLevel);
   if (h.level < 1 || h.level > NejvyssiCisloLevelu)
     return chyba(TKodDuvodu::DosazenyLevel, h.level);
-  if (konec > static_cast<std::uint32_t>(TKonecZaznamu::Opustena))
+  if (konec > static_cast<std::uint32_t>(TKonecHry::Opustena))
     return chyba(TKodDuvodu::KonecHry, konec);
-  h.konec = static_cast<TKonecZaznamu>(konec);
+  h.konec = static_cast<TKonecHry>(konec);
   if (h.skore < 0)
     return chyba(TKodDuvodu::Skore, h.skore);
   if (h.zivoty < -1 || h.zivoty > ZivotyNaZacatku)

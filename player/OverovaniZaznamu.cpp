@@ -18,7 +18,7 @@ QString TDohranySoubor::procNelzePokracovat() const {
     return {};
   if (overeni.duvod)
     return TextDuvodu(*overeni.duvod);
-  if (overeni.konec != TKonecZaznamu::Rozehrana)
+  if (overeni.konec != TKonecHry::Rozehrana)
     return QCoreApplication::translate("TDohranySoubor",
                                        "hra v záznamu už skončila");
   return {};

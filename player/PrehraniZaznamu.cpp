@@ -46,36 +46,25 @@ std::optional<TMapa> TPrehraniZaznamu::Nacti(int cislo) {
   return mapa_;
 }
 
-TKonecZaznamu KonecPartie(const TPartie &partie) {
+TKonecHry KonecPartie(const TPartie &partie) {
   switch (partie.stav()) {
   case TStavHry::Vyhra:
-    return TKonecZaznamu::Vyhra;
+    return TKonecHry::Vyhra;
   case TStavHry::Konec:
-    return TKonecZaznamu::GameOver;
+    return TKonecHry::GameOver;
   default:
-    return TKonecZaznamu::Rozehrana;
+    return TKonecHry::Rozehrana;
   }
 }
 
 namespace {
 
 // A game left before its end replays to a game still going on.
-TKonecZaznamu jakoPrehrani(TKonecZaznamu konec) {
-  return konec == TKonecZaznamu::Opustena ? TKonecZaznamu::Rozehrana : konec;
+TKonecHry jakoPrehrani(TKonecHry konec) {
+  return konec == TKonecHry::Opustena ? TKonecHry::Rozehrana : konec;
 }
 
 } // namespace
-
-const char *NazevKonce(TKonecZaznamu konec) {
-  switch (konec) {
-  case TKonecZaznamu::GameOver:
-    return "game over";
-  case TKonecZaznamu::Vyhra:
-    return "výhra";
-  default:
-    return "nedohráno";
-  }
-}
 
 TOvereniZaznamu Dohraj(TPrehraniZaznamu &prehrani, std::stop_token stop) {
   // Asked now and then only: the steps are far cheaper than the question.

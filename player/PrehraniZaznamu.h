@@ -50,7 +50,7 @@ private:
 struct TOvereniZaznamu {
   bool souhlasi = false;
   std::optional<TDuvodZaznamu> duvod; // why not
-  TKonecZaznamu konec = TKonecZaznamu::Rozehrana;
+  TKonecHry konec = TKonecHry::Rozehrana;
   int skore = 0;
   int level = 0;
   int zivoty = 0;
@@ -62,7 +62,4 @@ struct TOvereniZaznamu {
 TOvereniZaznamu Dohraj(TPrehraniZaznamu &prehrani, std::stop_token stop = {});
 TOvereniZaznamu OverZaznam(const TZaznam &zaznam, std::stop_token stop = {});
 // How a game stands, in the record's terms: ended, or still going on.
-TKonecZaznamu KonecPartie(const TPartie &partie);
-// As the command line's verification says it: "game over", "výhra" or
-// "nedohráno".
-const char *NazevKonce(TKonecZaznamu konec);
+TKonecHry KonecPartie(const TPartie &partie);

@@ -5,21 +5,16 @@
 
 #include <QCoreApplication>
 
-namespace {
-
-// As a verification names how a game ends.
-QString konec(std::int64_t konec) {
-  switch (static_cast<TKonecZaznamu>(konec)) {
-  case TKonecZaznamu::GameOver:
+QString TextKonce(TKonecHry konec) {
+  switch (konec) {
+  case TKonecHry::GameOver:
     return QCoreApplication::translate("DuvodZaznamu", "game over");
-  case TKonecZaznamu::Vyhra:
+  case TKonecHry::Vyhra:
     return QCoreApplication::translate("DuvodZaznamu", "výhra");
   default:
     return QCoreApplication::translate("DuvodZaznamu", "nedohráno");
   }
 }
-
-} // namespace
 
 QString TextDuvodu(const TDuvodZaznamu &duvod) {
   const auto [a, b, c] = duvod.cisla;
@@ -186,7 +181,8 @@ QString TextDuvodu(const TDuvodZaznamu &duvod) {
   case TKodDuvodu::JinyKonec:
     return QCoreApplication::translate("DuvodZaznamu",
                                        "hra skončí jinak: %1, záznam tvrdí %2")
-        .arg(konec(a), konec(b));
+        .arg(TextKonce(static_cast<TKonecHry>(a)),
+             TextKonce(static_cast<TKonecHry>(b)));
   case TKodDuvodu::JineSkore:
     return QCoreApplication::translate("DuvodZaznamu",
                                        "skóre vyjde %1, záznam tvrdí %2")

@@ -294,7 +294,7 @@ bool Overeno(const TZaznamSkore &zaznam, const TUlozisteZaznamu &zaznamy) {
 
 bool Dokazuje(const TOvereniZaznamu &overeni, const TZaznamSkore &zaznam) {
   return overeni.souhlasi &&
-         (overeni.konec == TKonecZaznamu::GameOver ||
-          overeni.konec == TKonecZaznamu::Vyhra) &&
+         (overeni.konec == TKonecHry::GameOver ||
+          overeni.konec == TKonecHry::Vyhra) &&
          overeni.skore == zaznam.skore && overeni.level == zaznam.level;
 }

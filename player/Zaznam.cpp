@@ -102,8 +102,7 @@ const TLevelZaznamu *TZaznam::level(int cislo) const {
   return &levely_[static_cast<std::size_t>(i)];
 }
 
-void TZaznam::setVysledek(TKonecZaznamu konec, int skore, int level,
-                          int zivoty) {
+void TZaznam::setVysledek(TKonecHry konec, int skore, int level, int zivoty) {
   hlavicka_.konec = konec;
   hlavicka_.skore = skore;
   hlavicka_.level = level;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "rules/Cihlobij.h"
+#include "rules/KonecHry.h"
 #include "rules/Mapa.h"
 #include "rules/Rychlost.h"
 
@@ -11,14 +12,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-// How a recorded game stood when its record was written.
-enum class TKonecZaznamu : std::uint8_t {
-  Rozehrana = 0, // still going on
-  GameOver = 1,
-  Vyhra = 2,
-  Opustena = 3, // the player left it before its end
-};
 
 // What a record says of its game besides the steps. The sizes are the
 // pictures' the game was played with; the outcome is what the game claims,
@@ -32,7 +25,7 @@ struct THlavickaZaznamu {
   int vyskaPlosiny = 0;
   int prvniLevel = 1;
   std::string jmeno; // UTF-8; empty until the player enters one
-  TKonecZaznamu konec = TKonecZaznamu::Rozehrana;
+  TKonecHry konec = TKonecHry::Rozehrana;
   int skore = 0;
   int level = 0;
   int zivoty = 0;
@@ -102,7 +95,7 @@ public:
 
   const THlavickaZaznamu &hlavicka() const { return hlavicka_; }
   void setJmeno(std::string jmeno) { hlavicka_.jmeno = std::move(jmeno); }
-  void setVysledek(TKonecZaznamu konec, int skore, int level, int zivoty);
+  void setVysledek(TKonecHry konec, int skore, int level, int zivoty);
 
   const std::vector<TLevelZaznamu> &levely() const { return levely_; }
   // The level of that number; nullptr when the record has none.

@@ -20,34 +20,34 @@ quint16 slovo16(const QByteArray &data, qsizetype kde) {
   return qFromLittleEndian<quint16>(data.constData() + kde);
 }
 
+// Of the bytes alone: Nacti names the file.
+TChyba vada(TDruhChyby druh, QString text) {
+  return {druh, QString(), std::move(text)};
+}
+
 } // namespace
 
-TZvuk TZvuk::Nacti(const QString &cesta, QString &proc) {
+TVysledek<TZvuk> TZvuk::Nacti(const QString &cesta) {
   QFile soubor(cesta);
-  if (const TVysledek<void> otevren = OtevriBeznySoubor(soubor); !otevren) {
-    proc = otevren.chyba().text;
-    return {};
-  }
+  if (const TVysledek<void> otevren = OtevriBeznySoubor(soubor); !otevren)
+    return otevren.chyba();
   const QByteArray data = soubor.read(NejvetsiSoubor + 1);
-  if (soubor.error() != QFileDevice::NoError) {
-    proc = soubor.errorString();
-    return {};
-  }
-  return ZDat(data, proc);
+  if (soubor.error() != QFileDevice::NoError)
+    return TChyba{TDruhChyby::NelzeCist, cesta, soubor.errorString()};
+  TVysledek<TZvuk> zvuk = ZDat(data);
+  if (!zvuk)
+    return TChyba{zvuk.chyba().druh, cesta, zvuk.chyba().text};
+  return zvuk;
 }
 
 // Walks the RIFF chunks: "fmt " must come before "data"; others are skipped.
-TZvuk TZvuk::ZDat(const QByteArray &data, QString &proc) {
-  TZvuk zvuk;
-  if (data.size() > NejvetsiSoubor) {
-    proc = QCoreApplication::translate("TZvuk", "soubor je příliš velký");
-    return zvuk;
-  }
-  if (data.size() < 12 || !data.startsWith("RIFF") ||
-      data.mid(8, 4) != "WAVE") {
-    proc = QCoreApplication::translate("TZvuk", "není to soubor WAV");
-    return zvuk;
-  }
+TVysledek<TZvuk> TZvuk::ZDat(const QByteArray &data) {
+  if (data.size() > NejvetsiSoubor)
+    return vada(TDruhChyby::PrilisVelky,
+                QCoreApplication::translate("TZvuk", "soubor je příliš velký"));
+  if (data.size() < 12 || !data.startsWith("RIFF") || data.mid(8, 4) != "WAVE")
+    return vada(TDruhChyby::Poskozeny,
+                QCoreApplication::translate("TZvuk", "není to soubor WAV"));
   bool formatOk = false;
   for (qsizetype kde = 12; kde + 8 <= data.size();) {
     const QByteArray druh = data.mid(kde, 4);
@@ -59,16 +59,15 @@ TZvuk TZvuk::ZDat(const QByteArray &data, QString &proc) {
       formatOk = slovo16(data, obsah) == 1 && slovo16(data, obsah + 2) == 1 &&
                  slovo32(data, obsah + 4) == Vzorkovani &&
                  slovo16(data, obsah + 14) == 16;
-      if (!formatOk) {
-        proc = QCoreApplication::translate("TZvuk",
-                                           "jen 16bitové PCM, mono, 44100 Hz");
-        return zvuk;
-      }
+      if (!formatOk)
+        return vada(TDruhChyby::Nepodporovany,
+                    QCoreApplication::translate(
+                        "TZvuk", "jen 16bitové PCM, mono, 44100 Hz"));
     } else if (druh == "data" && formatOk) {
-      if (delka == 0 || delka % 2 != 0) {
-        proc = QCoreApplication::translate("TZvuk", "nesprávná délka dat");
-        return zvuk;
-      }
+      if (delka == 0 || delka % 2 != 0)
+        return vada(TDruhChyby::Poskozeny, QCoreApplication::translate(
+                                               "TZvuk", "nesprávná délka dat"));
+      TZvuk zvuk;
       zvuk.vzorky_.resize(static_cast<std::size_t>(delka / 2));
       for (std::size_t i = 0; i < zvuk.vzorky_.size(); ++i)
         zvuk.vzorky_[i] = static_cast<std::int16_t>(
@@ -77,6 +76,6 @@ TZvuk TZvuk::ZDat(const QByteArray &data, QString &proc) {
     }
     kde = obsah + delka + (delka & 1); // chunks are padded to even sizes
   }
-  proc = QCoreApplication::translate("TZvuk", "chybí formát nebo data");
-  return zvuk;
+  return vada(TDruhChyby::Zkraceny,
+              QCoreApplication::translate("TZvuk", "chybí formát nebo data"));
 }

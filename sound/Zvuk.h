@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "storage/Chyba.h"
+
+#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
@@ -14,13 +17,13 @@ public:
   static constexpr int Vzorkovani = 44100; // samples per second
   static constexpr int NejdelsiMs = 5000;
 
-  // Empty on failure, and then `proc` says why.
-  static TZvuk Nacti(const QString &cesta, QString &proc);
+  // At least one sample, or why not: the reason alone, which the caller's
+  // sentence names the file in.
+  static TVysledek<TZvuk> Nacti(const QString &cesta);
   // The same from the file's bytes.
-  static TZvuk ZDat(const QByteArray &data, QString &proc);
+  static TVysledek<TZvuk> ZDat(const QByteArray &data);
 
   const std::vector<std::int16_t> &vzorky() const { return vzorky_; }
-  bool empty() const { return vzorky_.empty(); }
 
 private:
   std::vector<std::int16_t> vzorky_;

@@ -33,11 +33,12 @@ std::array<std::vector<std::int16_t>, PocetEfektu> nactiZvuky() {
   for (int i = 0; i < PocetEfektu; ++i) {
     const QString soubor =
         Cesty::Cesta(QString::fromLatin1(SouborEfektu(static_cast<TEfekt>(i))));
-    QString proc;
-    zvuky[static_cast<std::size_t>(i)] = TZvuk::Nacti(soubor, proc).vzorky();
-    if (!proc.isEmpty() && !std::exchange(ohlaseno, true))
+    const TVysledek<TZvuk> zvuk = TZvuk::Nacti(soubor);
+    if (zvuk)
+      zvuky[static_cast<std::size_t>(i)] = zvuk->vzorky();
+    else if (!std::exchange(ohlaseno, true))
       ohlas(QCoreApplication::translate("TZvuky", "zvuk %1 nelze načíst: %2")
-                .arg(soubor, proc));
+                .arg(soubor, zvuk.chyba().text));
   }
   return zvuky;
 }

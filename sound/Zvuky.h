@@ -4,22 +4,23 @@
 #include "sound/VystupZvuku.h"
 #include "sound/ZdrojZvuku.h"
 
-#include "rules/Udalost.h"
+#include "rules/PosluchacUdalosti.h"
 
 #include <QByteArray>
 #include <QString>
 
 #include <memory>
 
-// The game's sound effects, as the window hears the game's events. Nothing
-// touches the audio system until spust(): then the effects are read and the
-// sound module is loaded (CIHLOBIJ_MODUL_ZVUKU, beside the program or in the
-// installed module folder), whose output opens on a thread of its own, so a
-// sound server that is missing or stalls never holds up the window. Without
-// the module the game is silent and says so in one line on stderr. With
-// CIHLOBIJ_LADENI_ZVUKU set to a file, the time of every effect asked for
-// (steady clock, seconds) is written there at the end, for the benchmark.
-class TZvuky {
+// The game's sound effects, as the game's session tells it the events of the
+// game played and of a record watched. Nothing touches the audio system until
+// spust(): then the effects are read and the sound module is loaded
+// (CIHLOBIJ_MODUL_ZVUKU, beside the program or in the installed module folder),
+// whose output opens on a thread of its own, so a sound server that is missing
+// or stalls never holds up the window. Without the module the game is silent
+// and says so in one line on stderr. With CIHLOBIJ_LADENI_ZVUKU set to a file,
+// the time of every effect asked for (steady clock, seconds) is written there
+// at the end, for the benchmark.
+class TZvuky : public TPosluchacUdalosti {
 public:
   TZvuky();
   ~TZvuky();
@@ -34,7 +35,7 @@ public:
   int hlasitost() const { return hlasitost_; }
   void setHlasitost(int procent);
 
-  void udalosti(const TUdalosti &udalosti);
+  void udalosti(const TUdalosti &udalosti) override;
 
 private:
   void otevri();

@@ -98,7 +98,7 @@ THlavniOkno::THlavniOkno() {
     nejlepsiAZaznamy_.postav();
     volby_->Dialog();
     zvuk_->spust();
-    UklidOpusteneZapisy(nejlepsiAZaznamy_.zaznamy());
+    UklidOpusteneZapisy(souboryHrace_.zaznamy());
     if (sezeni_)
       sezeni_->NabidniPokracovani();
   });
@@ -137,11 +137,8 @@ void THlavniOkno::vytvorHru() {
   const TRychlost rychlost = nastaveni_->Rychlost();
   menu_->setRychlost(rychlost);
   QString proc;
-  sezeni_ = TSezeniHry::Vytvor(
-      *this, otazky_,
-      {TUlozisteZaznamu(TUlozisteZaznamu::VychoziSlozka()),
-       nejlepsiAZaznamy_.overovani(), nejlepsiAZaznamy_.nejlepsi()},
-      proc);
+  sezeni_ =
+      TSezeniHry::Vytvor(*this, otazky_, {souboryHrace_, zvuk_->zvuky()}, proc);
   volby_ = std::make_unique<TOvladaniNastaveni>(
       *this, menu_->hra(), menu_->konec(), menu_->rychlosti(), *nastaveni_,
       Hra(), *pohled,
@@ -277,17 +274,10 @@ void THlavniOkno::closeEvent(QCloseEvent *udalost) {
 void THlavniOkno::PrehrajSoubor(const QString &soubor) {
   if (!sezeni_)
     return;
-  TNactenyZaznam nacteny = TUlozisteZaznamu::Nacti(soubor);
-  QString proc = nacteny.zaznam ? QString() : nacteny.zaznam.chyba().text;
-  if (nacteny.zaznam) {
-    sezeni_->UkonciPrehravani();
-    zobrazeniZaznamu_ = {};
-    if (sezeni_->Prehraj(std::move(*nacteny.zaznam), proc))
-      return;
-  }
-  chyba(
-      QCoreApplication::translate("THlavniOkno", "Záznam %1 nelze přehrát: %2")
-          .arg(soubor, proc));
+  if (const QString proc = sezeni_->PrehrajSoubor(soubor); !proc.isEmpty())
+    chyba(QCoreApplication::translate("THlavniOkno",
+                                      "Záznam %1 nelze přehrát: %2")
+              .arg(soubor, proc));
 }
 
 void THlavniOkno::ukazOProgramu() { oProgramu_->exec(); }
@@ -327,7 +317,6 @@ void THlavniOkno::ohlasUlozeni(const TVysledek<void> &ulozeno) {
 
 void THlavniOkno::udalosti(const TUdalosti &udalosti) {
   (sezeni_->prehrava() ? zobrazeniZaznamu_ : zobrazeni_).udalosti(udalosti);
-  zvuk_->udalosti(udalosti);
 }
 
 // Labels, buttons, menu and field as the game now stands; then what the end
@@ -340,7 +329,7 @@ void THlavniOkno::zmena() {
   TZobrazeniHry &zobrazeni = prehrava ? zobrazeniZaznamu_ : zobrazeni_;
   const TZobrazeniHry::TReakce reakce = zobrazeni.obnov(partie);
   sloupec_->ukazHodnoty(partie);
-  sloupec_->ukazKonec(prehrava ? TKonecHry::Zadny : zobrazeni.konec());
+  sloupec_->ukazKonec(prehrava ? TKonecHry::Rozehrana : zobrazeni.konec());
   ukazOvladani();
   pohled->setObrazky(sezeni_->obrazky());
   pohled->ukazMicekAPlosinu(zobrazeni.micekAPlosina());
@@ -354,6 +343,8 @@ void THlavniOkno::zmena() {
   volby_->zmena();
   if (prehrava)
     return;
+  // Each record watched is shown from its start, as if none had been before.
+  zobrazeniZaznamu_ = {};
   if (reakce.gratulace)
     zprava(*reakce.gratulace);
   if (reakce.dohrano && partie.zkouska())

@@ -2,9 +2,11 @@
 #pragma once
 
 #include "game/PosluchacHry.h"
+#include "game/SouboryHrace.h"
 #include "game/ZobrazeniHry.h"
+#include "rules/Mapa.h"
 #include "rules/StavOvladani.h"
-#include "storage/LevelSoubor.h"
+#include "storage/Chyba.h"
 #include "storage/PrvniChyba.h"
 #include "ui/NejlepsiAZaznamy.h"
 #include "ui/Odlozene.h"
@@ -114,8 +116,10 @@ private:
   std::optional<std::tuple<TStavHry, bool, TPrehravani>> ovladaniPro_;
   QTimer *otazkaNaJmeno_;
   // Goes before the session, which records games and enters their scores.
+  TSouboryHrace souboryHrace_;
   TNejlepsiAZaznamy nejlepsiAZaznamy_{
-      this, [this](const QString &soubor) { PrehrajSoubor(soubor); },
+      this, souboryHrace_,
+      [this](const QString &soubor) { PrehrajSoubor(soubor); },
       [this](const QString &text) { chyba(text); }};
   // What the session asks through the window.
   TOtazkyOkna otazky_{this, nejlepsiAZaznamy_, [this] { zpetDoEditoru(); }};

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/NejlepsiAZaznamy.h"
 
+#include "game/SouboryHrace.h"
 #include "ui/SeznamZaznamu.h"
 #include "ui/TabulkaNejlepsich.h"
 
 TNejlepsiAZaznamy::TNejlepsiAZaznamy(
-    QWidget *okno, std::function<void(const QString &)> prehraj,
+    QWidget *okno, TSouboryHrace &soubory,
+    std::function<void(const QString &)> prehraj,
     std::function<void(const QString &)> chyba)
-    : prehraj_(std::move(prehraj)), chyba_(std::move(chyba)),
+    : soubory_(soubory), prehraj_(std::move(prehraj)), chyba_(std::move(chyba)),
       tabulkaNejlepsich_(okno), seznamZaznamu_(okno) {}
 
 void TNejlepsiAZaznamy::postav() {
@@ -17,22 +19,23 @@ void TNejlepsiAZaznamy::postav() {
 
 // Looked at again each time: the records change as games are played.
 void TNejlepsiAZaznamy::ukazZaznamy() {
-  seznamZaznamu_->Napln(zaznamy_, overovani_);
+  seznamZaznamu_->Napln(soubory_.zaznamy(), soubory_.overovani());
   if (seznamZaznamu_->exec() == QDialog::Accepted)
     prehraj_(seznamZaznamu_->Vybrany());
 }
 
 // Read again each time: another copy of the game may have added to it.
 void TNejlepsiAZaznamy::ukazTabulku() {
-  const TNejlepsiSkore tabulka = nejlepsi_.Tabulka();
-  for (const QString &text : nejlepsi_.Hlaseni())
+  const TNejlepsiSkore tabulka = soubory_.nejlepsi().Tabulka();
+  for (const QString &text : soubory_.nejlepsi().Hlaseni())
     chyba_(text);
   ukazNejlepsi(tabulka, std::nullopt);
 }
 
 void TNejlepsiAZaznamy::ukazNejlepsi(const TNejlepsiSkore &tabulka,
                                      std::optional<int> nove) {
-  tabulkaNejlepsich_->Napln(tabulka, nove, zaznamy_, overovani_);
+  tabulkaNejlepsich_->Napln(tabulka, nove, soubory_.zaznamy(),
+                            soubory_.overovani());
   if (tabulkaNejlepsich_->exec() == QDialog::Accepted)
     prehraj_(tabulkaNejlepsich_->Vybrany());
 }

@@ -25,7 +25,8 @@ public:
 
   // Just after the window's first frame: the audio output may open now.
   void spust() { zvuky_.spust(); }
-  void udalosti(const TUdalosti &udalosti) { zvuky_.udalosti(udalosti); }
+  // What hears the game's events.
+  TZvuky &zvuky() { return zvuky_; }
 
 private:
   void prepni(bool zapnuto);

@@ -28,7 +28,7 @@ int PrikazovaRadka::Over(const QStringList &soubory) {
                           : QStringLiteral("CHYBA ") + TextDuvodu(*o.duvod) +
                                 QStringLiteral(";"))
            << " skóre " << o.skore << ", level " << o.level << ", kroků "
-           << o.kroku << ", " << NazevKonce(o.konec) << Qt::endl;
+           << o.kroku << ", " << TextKonce(o.konec) << Qt::endl;
     if (!o.souhlasi)
       navrat = 1;
   }

@@ -99,9 +99,9 @@ void TSloupecHry::ukazHodnoty(const TPartie &partie) {
 }
 
 void TSloupecHry::ukazKonec(TKonecHry konec) {
-  if (konec != TKonecHry::Zadny)
+  if (konec != TKonecHry::Rozehrana)
     napisKonec(konec);
-  lblGameOver->setVisible(konec != TKonecHry::Zadny);
+  lblGameOver->setVisible(konec != TKonecHry::Rozehrana);
 }
 
 // The button that goes on next gets the focus before the others go off or

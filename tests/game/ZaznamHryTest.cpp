@@ -165,7 +165,7 @@ TEST(ZaznamHry, AWholeGameVerifiesWithItsEnding) {
     ASSERT_EQ(partie.stav(), vyhrat ? TStavHry::Vyhra : TStavHry::Konec);
     const TZaznam zaznam = pres(*h.hra->zaznam());
     EXPECT_EQ(zaznam.hlavicka().konec,
-              vyhrat ? TKonecZaznamu::Vyhra : TKonecZaznamu::GameOver);
+              vyhrat ? TKonecHry::Vyhra : TKonecHry::GameOver);
     EXPECT_EQ(zaznam.hlavicka().skore, partie.skore());
     EXPECT_EQ(zaznam.hlavicka().level, partie.level());
     EXPECT_EQ(static_cast<int>(zaznam.levely().size()),
@@ -305,7 +305,7 @@ TEST(ZaznamHry, AFinishedOrFalseRecordOrOneOfOtherSizesIsNotPlayedOn) {
   const QSize micek = h.hra->obrazky().micek().size();
   const QSize plosina = h.hra->obrazky().plosina().size();
   TZaznam podvrzeny = DlouhyZaznam(2000, micek, plosina, false);
-  podvrzeny.setVysledek(TKonecZaznamu::Rozehrana, 1000, 1, 3);
+  podvrzeny.setVysledek(TKonecHry::Rozehrana, 1000, 1, 3);
   const struct {
     const char *nazev;
     TZaznam zaznam;
@@ -399,7 +399,7 @@ TEST(ZaznamHry, AGameWhoseRecordIsFullIsLeftAtItsLastStepRecorded) {
     const TZaznam *plny = h.hra->zaznam();
     EXPECT_LE(plny->pocetKroku(), pripad.meze.kroku);
     EXPECT_LE(plny->delkaTela(), pripad.meze.telo);
-    EXPECT_EQ(plny->hlavicka().konec, TKonecZaznamu::Opustena);
+    EXPECT_EQ(plny->hlavicka().konec, TKonecHry::Opustena);
 
     const TZaznam precteny = pres(*plny);
     EXPECT_EQ(precteny.pocetKroku(), plny->pocetKroku());
@@ -440,7 +440,7 @@ TEST(ZaznamHry, ClearingTheHighestLevelWinsWithALevelAfterItInTheFolder) {
   EXPECT_EQ(zaznam.levely().size(), 1u);
   const TOvereniZaznamu o = OverZaznam(zaznam);
   EXPECT_TRUE(o.souhlasi) << Duvod(o.duvod);
-  EXPECT_EQ(o.konec, TKonecZaznamu::Vyhra);
+  EXPECT_EQ(o.konec, TKonecHry::Vyhra);
 }
 
 } // namespace

@@ -392,7 +392,7 @@ TEST(FormatZaznamu, KeepsEveryFieldThroughAWriteAndARead) {
   TZaznam zaznam = malaHra();
   zaznam.setJmeno("Příliš žluťoučký kůň 🐎");
   zaznam.PridejLevel(std::nullopt);
-  zaznam.setVysledek(TKonecZaznamu::GameOver, 40, 2, -1);
+  zaznam.setVysledek(TKonecHry::GameOver, 40, 2, -1);
   const TBajty b = FormatZaznamu::Zapis(zaznam);
   const FormatZaznamu::TPrecteno p = FormatZaznamu::Precti(b.data(), b.size());
   ASSERT_TRUE(p.zaznam) << Duvod(p.chyba);
@@ -447,8 +447,8 @@ TEST(OvereniZaznamu, AClaimTheStepsDoNotGiveIsNamed) {
        "skóre"},
       {"ending",
        [](TZaznam &z) {
-         z.setVysledek(TKonecZaznamu::Vyhra, z.hlavicka().skore,
-                       z.hlavicka().level, z.hlavicka().zivoty);
+         z.setVysledek(TKonecHry::Vyhra, z.hlavicka().skore, z.hlavicka().level,
+                       z.hlavicka().zivoty);
        },
        "skončí jinak"},
       {"lives",

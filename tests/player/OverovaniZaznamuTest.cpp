@@ -67,7 +67,7 @@ TEST_F(OverovaniZaznamu, AnswersLaterReadFirstThenVerifiedAndKeepsWhatItFound) {
   ASSERT_TRUE(odpovedi[1].overeni);
   EXPECT_TRUE(odpovedi[1].overeni->souhlasi)
       << Duvod(odpovedi[1].overeni->duvod);
-  EXPECT_EQ(odpovedi[1].overeni->konec, TKonecZaznamu::GameOver);
+  EXPECT_EQ(odpovedi[1].overeni->konec, TKonecHry::GameOver);
   EXPECT_EQ(odpovedi[1].overeni->skore, ocekavane.skore);
   EXPECT_EQ(odpovedi[1].overeni->kroku, ocekavane.kroku);
 
@@ -81,8 +81,8 @@ TEST_F(OverovaniZaznamu, AnswersLaterReadFirstThenVerifiedAndKeepsWhatItFound) {
   // Written again in place, claiming a score it does not give: found out
   // afresh.
   TZaznam podvrzeny = dohrana;
-  podvrzeny.setVysledek(TKonecZaznamu::GameOver, dohrana.hlavicka().skore + 20,
-                        1, 0);
+  podvrzeny.setVysledek(TKonecHry::GameOver, dohrana.hlavicka().skore + 20, 1,
+                        0);
   zapis("hra.zaznam", podvrzeny);
   odpovedi.clear();
   EXPECT_FALSE(zjisti(cesta));

@@ -74,7 +74,7 @@ protected:
 
 TEST_F(UlozisteZaznamu, AFinishedGameIsNamedByWhenItBeganAndVerifies) {
   const TZaznam zaznam = prohranaHra(1'765'000'000);
-  ASSERT_NE(zaznam.hlavicka().konec, TKonecZaznamu::Rozehrana);
+  ASSERT_NE(zaznam.hlavicka().konec, TKonecHry::Rozehrana);
   const auto prvni = uloziste.UlozDohranou(zaznam);
   const auto druha = uloziste.UlozDohranou(zaznam);
   ASSERT_TRUE(prvni && druha) << TextChyby(prvni) << TextChyby(druha);
@@ -133,7 +133,7 @@ TEST_F(UlozisteZaznamu, ATableEntryIsVerifiedOnlyByItsOwnRecordAsItWas) {
   EXPECT_FALSE(Overeno(zapis, uloziste)) << "a missing record";
 
   TZaznam rozehrana = zaznam;
-  rozehrana.setVysledek(TKonecZaznamu::Rozehrana, zaznam.hlavicka().skore,
+  rozehrana.setVysledek(TKonecHry::Rozehrana, zaznam.hlavicka().skore,
                         zaznam.hlavicka().level, zaznam.hlavicka().zivoty);
   EXPECT_FALSE(OverZaznam(rozehrana).souhlasi) << "not finished";
 }

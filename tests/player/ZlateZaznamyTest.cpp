@@ -17,11 +17,11 @@ namespace {
 
 const QString Slozka = QStringLiteral(CIHLOBIJ_ZLATE_ZAZNAMY);
 
-const char *nazev(TKonecZaznamu konec) {
+const char *nazev(TKonecHry konec) {
   switch (konec) {
-  case TKonecZaznamu::GameOver:
+  case TKonecHry::GameOver:
     return "gameover";
-  case TKonecZaznamu::Vyhra:
+  case TKonecHry::Vyhra:
     return "vyhra";
   default:
     return "nedohrano";

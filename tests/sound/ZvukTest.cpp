@@ -44,13 +44,11 @@ QByteArray data(const QByteArray &vzorky) {
 }
 
 TEST(Zvuk, ReadsItsOwnFormAndSkipsChunksItDoesNotKnow) {
-  QString proc;
-  const TZvuk zvuk =
+  const TVysledek<TZvuk> zvuk =
       TZvuk::ZDat(wav("LIST" + slovo32(3) + "abc" + '\0' + format() +
-                      data(slovo16(1) + slovo16(static_cast<quint16>(-2)))),
-                  proc);
-  EXPECT_TRUE(proc.isEmpty()) << proc.toStdString();
-  EXPECT_EQ(zvuk.vzorky(), (std::vector<std::int16_t>{1, -2}));
+                      data(slovo16(1) + slovo16(static_cast<quint16>(-2)))));
+  ASSERT_TRUE(zvuk) << zvuk.chyba().text.toStdString();
+  EXPECT_EQ(zvuk->vzorky(), (std::vector<std::int16_t>{1, -2}));
 }
 
 TEST(Zvuk, RefusesWhatIsNotItsFormWhole) {
@@ -58,29 +56,35 @@ TEST(Zvuk, RefusesWhatIsNotItsFormWhole) {
   struct TPripad {
     const char *co;
     QByteArray data;
+    TDruhChyby druh;
   };
+  constexpr TDruhChyby Poskozeny = TDruhChyby::Poskozeny;
+  constexpr TDruhChyby Nepodporovany = TDruhChyby::Nepodporovany;
+  constexpr TDruhChyby Zkraceny = TDruhChyby::Zkraceny;
   const TPripad pripady[] = {
-      {"empty", {}},
-      {"not RIFF", "RIFX" + slovo32(4) + "WAVE"},
-      {"not WAVE", "RIFF" + slovo32(4) + "AVI "},
-      {"no format", wav(data(dva))},
-      {"no data", wav(format())},
-      {"stereo", wav(format(1, 2) + data(dva))},
-      {"8 bits", wav(format(1, 1, 44100, 8) + data(dva))},
-      {"48 kHz", wav(format(1, 1, 48000) + data(dva))},
-      {"float", wav(format(3) + data(dva))},
+      {"empty", {}, Poskozeny},
+      {"not RIFF", "RIFX" + slovo32(4) + "WAVE", Poskozeny},
+      {"not WAVE", "RIFF" + slovo32(4) + "AVI ", Poskozeny},
+      {"no format", wav(data(dva)), Zkraceny},
+      {"no data", wav(format()), Zkraceny},
+      {"stereo", wav(format(1, 2) + data(dva)), Nepodporovany},
+      {"8 bits", wav(format(1, 1, 44100, 8) + data(dva)), Nepodporovany},
+      {"48 kHz", wav(format(1, 1, 48000) + data(dva)), Nepodporovany},
+      {"float", wav(format(3) + data(dva)), Nepodporovany},
       {"data longer than the file",
-       wav(format() + "data" + slovo32(1000) + dva)},
-      {"a chunk claiming 4 GB", wav(format() + "LIST" + slovo32(0xffffffff))},
-      {"odd data", wav(format() + data("abc"))},
-      {"no samples", wav(format() + data({}))},
-      {"header cut short", wav(format().left(10))},
+       wav(format() + "data" + slovo32(1000) + dva), Zkraceny},
+      {"a chunk claiming 4 GB", wav(format() + "LIST" + slovo32(0xffffffff)),
+       Zkraceny},
+      {"odd data", wav(format() + data("abc")), Poskozeny},
+      {"no samples", wav(format() + data({})), Poskozeny},
+      {"header cut short", wav(format().left(10)), Zkraceny},
   };
   for (const TPripad &p : pripady) {
     SCOPED_TRACE(p.co);
-    QString proc;
-    EXPECT_TRUE(TZvuk::ZDat(p.data, proc).empty());
-    EXPECT_FALSE(proc.isEmpty());
+    const TVysledek<TZvuk> zvuk = TZvuk::ZDat(p.data);
+    ASSERT_FALSE(zvuk);
+    EXPECT_EQ(zvuk.chyba().druh, p.druh);
+    EXPECT_FALSE(zvuk.chyba().text.isEmpty());
   }
 }
 
@@ -95,9 +99,9 @@ TEST(Zvuk, ASoundFileIsReadOnlyWhenItIsARegularFileOfSensibleSize) {
         slozka.filePath(QStringLiteral("neni.wav"))}) {
     SCOPED_TRACE(cesta.toStdString());
     const TPotomek potomek = VOmezenemPotomku([&] {
-      QString proc;
-      const bool prazdny = TZvuk::Nacti(cesta, proc).empty();
-      return std::string(prazdny && !proc.isEmpty() ? "refused" : "read");
+      const TVysledek<TZvuk> zvuk = TZvuk::Nacti(cesta);
+      return std::string(!zvuk && !zvuk.chyba().text.isEmpty() ? "refused"
+                                                               : "read");
     });
     ASSERT_TRUE(potomek.dobehl) << potomek.proc;
     EXPECT_EQ(potomek.vystup, "refused");
@@ -112,11 +116,10 @@ TEST(Zvuk, TheShippedEffectsAreShortWhereTheyMustBeAndEquallyLoud) {
   for (int i = 0; i < PocetEfektu; ++i) {
     const auto efekt = static_cast<TEfekt>(i);
     SCOPED_TRACE(SouborEfektu(efekt));
-    QString proc;
-    const TZvuk zvuk =
-        TZvuk::Nacti(data.filePath(QLatin1String(SouborEfektu(efekt))), proc);
-    ASSERT_FALSE(zvuk.empty()) << proc.toStdString();
-    const std::vector<std::int16_t> &v = zvuk.vzorky();
+    const TVysledek<TZvuk> zvuk =
+        TZvuk::Nacti(data.filePath(QLatin1String(SouborEfektu(efekt))));
+    ASSERT_TRUE(zvuk) << zvuk.chyba().text.toStdString();
+    const std::vector<std::int16_t> &v = zvuk->vzorky();
     const bool konec = efekt == TEfekt::LevelDohran ||
                        efekt == TEfekt::GameOver || efekt == TEfekt::Vyhra;
     const double ms =

@@ -167,7 +167,7 @@ protected:
   QString soubor(const TDohrana &hra) const {
     for (const QString &soubor : zaznamy().Soubory()) {
       const TNactenyZaznam n = TUlozisteZaznamu::Nacti(zaznamy().cesta(soubor));
-      if (n.zaznam && n.zaznam->hlavicka().konec != TKonecZaznamu::Rozehrana &&
+      if (n.zaznam && n.zaznam->hlavicka().konec != TKonecHry::Rozehrana &&
           n.zaznam->hlavicka().skore == hra.skore &&
           n.zaznam->hlavicka().level == hra.level)
         return zaznamy().cesta(soubor);
@@ -282,7 +282,7 @@ TEST_F(Prehravani, TheRecordsListShowsEveryGameKeptAndPlaysTheOneChosen) {
     tik(kroky(1));
   hra().Pozastav();
   TZaznam podvrzeny = *TUlozisteZaznamu::Nacti(soubor(vyhra)).zaznam;
-  podvrzeny.setVysledek(TKonecZaznamu::Vyhra, vyhra.skore + 500, 2, 0);
+  podvrzeny.setVysledek(TKonecHry::Vyhra, vyhra.skore + 500, 2, 0);
   const std::vector<std::uint8_t> bajty = FormatZaznamu::Zapis(podvrzeny);
   ZapisSoubor(zaznamy().cesta(QStringLiteral("hra-19990101-000000.zaznam")),
               QByteArray(reinterpret_cast<const char *>(bajty.data()),
@@ -372,7 +372,7 @@ TDlouheZaznamy dlouheZaznamy(TUlozisteZaznamu &zaznamy, int kolik,
                              std::uint32_t kroku) {
   TDlouheZaznamy d{DlouhyZaznam(kroku, {10, 10}, {100, 20}, true), {}, {}};
   const THlavickaZaznamu &h = d.zaznam.hlavicka();
-  EXPECT_EQ(h.konec, TKonecZaznamu::GameOver);
+  EXPECT_EQ(h.konec, TKonecHry::GameOver);
   for (int i = 0; i < kolik; ++i) {
     const TVysledek<QString> ulozeno = zaznamy.UlozDohranou(d.zaznam);
     EXPECT_TRUE(ulozeno) << TextChyby(ulozeno);
@@ -647,7 +647,7 @@ TEST_P(Odchod, GivesBackTheGamePlayedHaltedOrANewOne) {
     for (const QString &s : hry)
       opustenych += TUlozisteZaznamu::Nacti(zaznamy().cesta(s))
                         .zaznam->hlavicka()
-                        .konec == TKonecZaznamu::Opustena;
+                        .konec == TKonecHry::Opustena;
     EXPECT_EQ(opustenych, 1);
   } else {
     EXPECT_EQ(partie().stav(), TStavHry::Pozastavena);

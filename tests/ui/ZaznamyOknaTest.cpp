@@ -201,7 +201,7 @@ TEST_F(ZaznamyOkna, TheNextStartOffersTheGameLeftGoingOn) {
 // A long game left going on, as an earlier session kept it.
 TZaznam dlouhaRozehrana(TUlozisteZaznamu zaznamy, std::uint32_t kroku) {
   const TZaznam zaznam = DlouhyZaznam(kroku, {10, 10}, {100, 20}, false);
-  EXPECT_EQ(zaznam.hlavicka().konec, TKonecZaznamu::Rozehrana);
+  EXPECT_EQ(zaznam.hlavicka().konec, TKonecHry::Rozehrana);
   EXPECT_TRUE(zaznamy.UlozRozehranou(zaznam));
   Zestarni(zaznamy.cesta(QString::fromLatin1(TUlozisteZaznamu::Rozehrana)));
   return zaznam;
@@ -281,7 +281,7 @@ TEST_F(ZaznamyOkna, AGameBegunBeforeTheOfferCallsItOffAndKeepsTheOldOneAsLeft) {
   const TNactenyZaznam odlozena =
       TUlozisteZaznamu::Nacti(zaznamy().cesta(hry[0]));
   ASSERT_TRUE(odlozena.zaznam) << TextChyby(odlozena.zaznam);
-  EXPECT_EQ(odlozena.zaznam->hlavicka().konec, TKonecZaznamu::Opustena);
+  EXPECT_EQ(odlozena.zaznam->hlavicka().konec, TKonecHry::Opustena);
   EXPECT_EQ(odlozena.zaznam->pocetKroku(), zaznam.pocetKroku());
   const QStringList rozehrane =
       zaznamy().Soubory().filter(QStringLiteral("rozehrana"));
@@ -306,7 +306,7 @@ TEST_F(ZaznamyOkna, AGameLeftForANewOneIsKeptAsLeft) {
   const TNactenyZaznam n = TUlozisteZaznamu::Nacti(
       zaznamy().cesta(soubory.filter(QStringLiteral("hra-")).value(0)));
   ASSERT_TRUE(n.zaznam) << TextChyby(n.zaznam);
-  EXPECT_EQ(n.zaznam->hlavicka().konec, TKonecZaznamu::Opustena);
+  EXPECT_EQ(n.zaznam->hlavicka().konec, TKonecHry::Opustena);
   EXPECT_EQ(n.zaznam->pocetKroku(), 50u);
   EXPECT_TRUE(OverZaznam(*n.zaznam).souhlasi);
 }
