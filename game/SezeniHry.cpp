@@ -2,6 +2,7 @@
 #include "game/SezeniHry.h"
 
 #include "player/JmenoHrace.h"
+#include "storage/UlozisteLevelu.h"
 
 #include <QDateTime>
 
@@ -25,7 +26,7 @@ std::unique_ptr<TSezeniHry> TSezeniHry::Vytvor(TPosluchacHry &okno,
                                                TOtazkyHrace &otazky,
                                                TZavislosti zavislosti,
                                                QString &chyba) {
-  TObrazkyHry obrazky;
+  TObrazkyHry obrazky(zavislosti.levely.slozkaDat());
   if (const TVysledek<void> nacteno = obrazky.NactiMicekAPlosinu(); !nacteno) {
     chyba = nacteno.chyba().text;
     return nullptr;
@@ -36,7 +37,7 @@ std::unique_ptr<TSezeniHry> TSezeniHry::Vytvor(TPosluchacHry &okno,
 
 TSezeniHry::TSezeniHry(TPosluchacHry &okno, TOtazkyHrace &otazky,
                        TZavislosti zavislosti, const TObrazkyHry &obrazky)
-    : okno_(okno), otazky_(otazky), hra_(hrana_, obrazky),
+    : okno_(okno), otazky_(otazky), hra_(hrana_, zavislosti.levely, obrazky),
       prehravac_(okno, obrazky), ukladani_(std::move(zavislosti.zaznamy)),
       overovani_(zavislosti.overovani), nejlepsi_(zavislosti.nejlepsi) {}
 

@@ -23,14 +23,16 @@
 // to the window, and the player is asked through it.
 class TSezeniHry {
 public:
-  // What it works with, beside the window: the records' folder, the records
-  // read off the window's thread, and the best scores.
+  // What it works with, beside the window: the levels, the records' folder,
+  // the records read off the window's thread, and the best scores.
   struct TZavislosti {
+    const TUlozisteLevelu &levely;
     TUlozisteZaznamu zaznamy;
     TOverovaniZaznamu &overovani;
     TUlozisteSkore &nejlepsi;
   };
-  // Nullptr, with the reason, when the paddle or ball picture cannot be used.
+  // Pictures from the levels' data folder. Nullptr, with the reason, when
+  // the paddle or ball picture cannot be used.
   static std::unique_ptr<TSezeniHry> Vytvor(TPosluchacHry &okno,
                                             TOtazkyHrace &otazky,
                                             TZavislosti zavislosti,

@@ -11,6 +11,7 @@ class TZaznam;
 #include <utility>
 
 class TObrazkyHry;
+class TUlozisteLevelu;
 
 // Why a level could not be played, as the player is told.
 struct TNehratelnyLevel {
@@ -22,7 +23,8 @@ struct TNehratelnyLevel {
 // pictures read; a level that cannot be shown whole cannot be played.
 class TZdrojLeveluHry : public TZdrojLevelu {
 public:
-  explicit TZdrojLeveluHry(TObrazkyHry &obrazky) : obrazky_(obrazky) {}
+  TZdrojLeveluHry(const TUlozisteLevelu &levely, TObrazkyHry &obrazky)
+      : levely_(levely), obrazky_(obrazky) {}
 
   bool Existuje(int level) const override;
   std::optional<TMapa> Nacti(int level) override;
@@ -41,6 +43,7 @@ private:
   bool nactiObrazky(const TMapa &mapa);
   std::optional<TMapa> nacti(int level);
 
+  const TUlozisteLevelu &levely_;
   TObrazkyHry &obrazky_;
   QString soubor_;
   std::optional<TNehratelnyLevel> chyba_;

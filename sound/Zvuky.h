@@ -21,7 +21,8 @@
 // (steady clock, seconds) is written there at the end, for the benchmark.
 class TZvuky {
 public:
-  TZvuky();
+  // The effects are read from the data folder.
+  explicit TZvuky(QString slozkaDat);
   ~TZvuky();
   TZvuky(const TZvuky &) = delete;
   TZvuky &operator=(const TZvuky &) = delete;
@@ -45,6 +46,7 @@ private:
   // Shared with the output's thread, which may outlive the window.
   std::shared_ptr<TZdrojZvuku> zdroj_;
   std::unique_ptr<TVystupZvuku> vystup_;
+  QString slozkaDat_;
   QString souborLadeni_;
   QByteArray ladeni_;
 };
