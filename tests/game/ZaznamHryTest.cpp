@@ -31,7 +31,7 @@ const QString SlozkaStopy = QStringLiteral(CIHLOBIJ_SLOZKA_STOPY);
 
 int pocetLevelu() {
   return static_cast<int>(
-      QDir(TUlozisteLevelu::SlozkaDodanych())
+      QDir(LevelyProgramu().SlozkaDodanych())
           .entryList({QStringLiteral("level_*.map")}, QDir::Files)
           .size());
 }
@@ -80,12 +80,13 @@ void ocekavejStejnouHru(const THra &hra, const TZaznam &zaznam) {
 }
 
 struct THraSeZaznamem {
+  TUlozisteLevelu levely = LevelyProgramu();
   TOknoNaZkousku okno;
   std::unique_ptr<THra> hra;
 
   explicit THraSeZaznamem(int level) {
     QString chyba;
-    hra = THra::Vytvor(okno, chyba);
+    hra = THra::Vytvor(okno, levely, chyba);
     EXPECT_TRUE(hra) << chyba.toStdString();
     okno.hra = hra.get();
     hra->NovaHra(level);
