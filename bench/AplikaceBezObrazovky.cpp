@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AplikaceBezObrazovky.h"
 
+#include "storage/Cesty.h"
+
 #include <QGuiApplication>
 
 void ZajistiAplikaci() {
@@ -12,4 +14,9 @@ void ZajistiAplikaci() {
   static char nazev[] = "cihlobij_bench";
   static char *argv[] = {nazev, nullptr};
   new QGuiApplication(argc, argv);
+}
+
+QString DataProgramu() {
+  ZajistiAplikaci();
+  return Cesty::SlozkaDat(QCoreApplication::applicationDirPath());
 }

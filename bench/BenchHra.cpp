@@ -7,6 +7,7 @@
 #include "TichyPosluchac.h"
 #include "game/Hra.h"
 #include "storage/Cesty.h"
+#include "storage/UlozisteLevelu.h"
 #include "tests/autopilot/Autopilot.h"
 #include "tests/autopilot/Krokovac.h"
 
@@ -17,6 +18,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <utility>
 
 using namespace Cihlobij;
 
@@ -30,10 +32,10 @@ constexpr int Hrad = 48;
 
 // A game with the given shipped level loaded, the ball halted at its start.
 struct THraNaLevelu {
-  explicit THraNaLevelu(int level) {
-    ZajistiAplikaci();
+  explicit THraNaLevelu(int level, QString slozkaDat = DataProgramu())
+      : levely(std::move(slozkaDat), Cesty::SlozkaHrace()) {
     QString chyba;
-    hra = THra::Vytvor(okno, chyba);
+    hra = THra::Vytvor(okno, levely, chyba);
     if (!hra) {
       okno.posledni = chyba;
       return;
@@ -44,6 +46,7 @@ struct THraNaLevelu {
     return hra && hra->partie().levelVeHre() && okno.posledni.isEmpty();
   }
 
+  TUlozisteLevelu levely;
   TTichyPosluchac okno;
   std::unique_ptr<THra> hra;
 };
@@ -162,8 +165,8 @@ BENCHMARK(BM_NovyLevel)
 // ends the game at once instead of loading the next level into the timing.
 class TJedenLevel {
 public:
-  explicit TJedenLevel(int level) : puvodni_(Cesty::Koren()) {
-    const QDir zdroj(puvodni_);
+  explicit TJedenLevel(int level) {
+    const QDir zdroj(DataProgramu());
     const QDir cil(slozka_.path());
     cil.mkpath(QStringLiteral("images"));
     cil.mkpath(QStringLiteral("maps"));
@@ -174,14 +177,10 @@ public:
                   cil.filePath(QStringLiteral("images/") + soubor));
     const QString mapa = QStringLiteral("maps/level_%1.map").arg(level);
     QFile::copy(zdroj.filePath(mapa), cil.filePath(mapa));
-    Cesty::NastavKoren(slozka_.path());
   }
-  ~TJedenLevel() { Cesty::NastavKoren(puvodni_); }
-  TJedenLevel(const TJedenLevel &) = delete;
-  TJedenLevel &operator=(const TJedenLevel &) = delete;
+  QString slozka() const { return slozka_.path(); }
 
 private:
-  QString puvodni_;
   QTemporaryDir slozka_;
 };
 
@@ -193,7 +192,7 @@ void BM_DohrajLevel(benchmark::State &state) {
   double kroku = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    auto h = std::make_unique<THraNaLevelu>(level);
+    auto h = std::make_unique<THraNaLevelu>(level, data.slozka());
     if (!h->pripravena()) {
       state.SkipWithError(qPrintable(h->okno.posledni));
       break;

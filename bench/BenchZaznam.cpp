@@ -10,6 +10,8 @@
 #include "player/FormatZaznamu.h"
 #include "player/PrehraniZaznamu.h"
 #include "player/TextDuvodu.h"
+#include "storage/Cesty.h"
+#include "storage/UlozisteLevelu.h"
 #include "tests/autopilot/Autopilot.h"
 #include "tests/autopilot/Krokovac.h"
 #include "tests/autopilot/PohybyStopy.h"
@@ -35,10 +37,10 @@ public:
 // A whole game from level 1 to the win, by autoplay.
 const TZaznam &dlouhaHra() {
   static const TZaznam zaznam = [] {
-    ZajistiAplikaci();
+    const TUlozisteLevelu levely(DataProgramu(), Cesty::SlozkaHrace());
     TTichy okno;
     QString chyba;
-    auto hra = THra::Vytvor(okno, chyba);
+    auto hra = THra::Vytvor(okno, levely, chyba);
     hra->NovaHra(1);
     TKrokovac krokovac(*hra);
     TAutopilot autopilot(*hra, 11);
@@ -56,7 +58,7 @@ const TZaznam &dlouhaHra() {
 
 // The step trace's stream of pointer moves over level 1, 6000 steps.
 TZaznam hraZeStopy() {
-  ZajistiAplikaci();
+  const TUlozisteLevelu levely(DataProgramu(), Cesty::SlozkaHrace());
   std::multimap<long, std::pair<int, int>> pohyby;
   for (const TPohybStopy &p :
        NactiPohybyStopy(QStringLiteral(CIHLOBIJ_SLOZKA_STOPY "/pohyby.txt")))
@@ -64,7 +66,7 @@ TZaznam hraZeStopy() {
       pohyby.emplace(p.krok, std::pair{p.x, p.y});
   TTichy okno;
   QString chyba;
-  auto hra = THra::Vytvor(okno, chyba);
+  auto hra = THra::Vytvor(okno, levely, chyba);
   hra->NovaHra(1);
   TKrokovac krokovac(*hra);
   for (long k = 1; k <= 6000 && hra->partie().levelVeHre(); ++k) {

@@ -161,7 +161,7 @@ int main(int argc, char *argv[]) {
       cislo("CIHLOBIJ_KROKU", FormatZaznamu::NejvicKroku));
   const auto zaznamu = static_cast<int>(cislo("CIHLOBIJ_ZAZNAMU", 10));
 
-  TObrazkyHry obrazky;
+  TObrazkyHry obrazky(Cesty::SlozkaDat(QCoreApplication::applicationDirPath()));
   if (const TVysledek<void> nacteno = obrazky.NactiMicekAPlosinu(); !nacteno)
     qFatal("%s", qPrintable(nacteno.chyba().text));
   QElapsedTimer hodiny;
@@ -195,7 +195,7 @@ int main(int argc, char *argv[]) {
                      dohrana.hlavicka().level, QDateTime::currentDateTime(),
                      Rychlosti::Vychozi, soubor});
   }
-  QDir().mkpath(Cesty::SlozkaHrace());
+  QDir().mkpath(*Cesty::SlozkaHrace());
   QFile tabulkaSoubor(Cesty::SouborNejlepsich());
   if (!tabulkaSoubor.open(QIODevice::WriteOnly) ||
       tabulkaSoubor.write(nejlepsi.DoJson()) < 0)

@@ -15,6 +15,7 @@
 #include "game/Hra.h"
 #include "storage/Cesty.h"
 #include "storage/LevelSoubor.h"
+#include "storage/UlozisteLevelu.h"
 #include "tests/autopilot/Autopilot.h"
 
 #include <QDir>
@@ -70,7 +71,7 @@ bool nactiLevely(const QDir &slozka, std::vector<TLevel> &levely) {
 
 // A data folder with the built pictures and the levels as level files.
 bool pripravData(const QTemporaryDir &cil, const std::vector<TLevel> &levely) {
-  const QDir zdroj(Cesty::Koren());
+  const QDir zdroj(DataProgramu());
   const QDir data(cil.path());
   if (!data.mkpath(QStringLiteral("images")) ||
       !data.mkpath(QStringLiteral("maps")))
@@ -86,16 +87,15 @@ bool pripravData(const QTemporaryDir &cil, const std::vector<TLevel> &levely) {
         mapa.write(LevelSoubor::Zapis(levely[i].kody)) != VelikostLevelu)
       return false;
   }
-  Cesty::NastavKoren(data.path());
   return true;
 }
 
 // Plays the level once per seed; false if the game cannot be made.
-bool hraj(int cislo, TLevel &level) {
+bool hraj(const TUlozisteLevelu &levely, int cislo, TLevel &level) {
   for (int semeno = 1; semeno <= Semen; ++semeno) {
     TTichyPosluchac posluchac;
     QString chyba;
-    auto hra = THra::Vytvor(posluchac, chyba);
+    auto hra = THra::Vytvor(posluchac, levely, chyba);
     if (!hra) {
       std::fprintf(stderr, "%s\n", qPrintable(chyba));
       return false;
@@ -190,8 +190,9 @@ int main(int argc, char *argv[]) {
                  qPrintable(data.path()));
     return 1;
   }
+  const TUlozisteLevelu ulozene(data.path(), Cesty::SlozkaHrace());
   for (std::size_t i = 0; i < levely.size(); ++i)
-    if (!hraj(static_cast<int>(i + 1), levely[i]))
+    if (!hraj(ulozene, static_cast<int>(i + 1), levely[i]))
       return 1;
 
   const std::vector<std::size_t> misto = mista(levely);

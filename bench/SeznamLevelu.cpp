@@ -10,6 +10,7 @@
 #include "rules/Cihlobij.h"
 #include "storage/Cesty.h"
 #include "storage/LevelSoubor.h"
+#include "storage/UlozisteLevelu.h"
 #include "ui/VyberLevelu.h"
 
 #include <QApplication>
@@ -67,11 +68,11 @@ int main(int argc, char *argv[]) {
     if (!soubor.open(QIODevice::WriteOnly) || soubor.write(data) != data.size())
       return 2;
   }
-  Cesty::NastavKoren(slozka.path());
+  const TUlozisteLevelu ulozene(slozka.path(), Cesty::SlozkaHrace());
 
   Mereni::Vypis("levelu", levelu);
   Mereni::Vypis("vmhwm_pred_kb", static_cast<double>(Mereni::PametKB()));
-  TVyberLevelu dialog(nullptr);
+  TVyberLevelu dialog(ulozene, nullptr);
   Mereni::Vypis("prvni_otevreni_ms", otevri(dialog));
   Mereni::Vypis("druhe_otevreni_ms", otevri(dialog));
   Mereni::Vypis("vmhwm_po_kb", static_cast<double>(Mereni::PametKB()));

@@ -18,9 +18,9 @@
 #include "rules/OvladaniPlosiny.h"
 #include "rules/Partie.h"
 #include "rules/ZdrojLevelu.h"
+#include "storage/Cesty.h"
 #include "storage/LevelSoubor.h"
 #include "storage/ObrazkyHry.h"
-#include "storage/UlozisteLevelu.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -57,9 +57,10 @@ constexpr std::array<TOvladaniPlosiny, 2> Ovladani{TOvladaniPlosiny::Klasicke,
 // folder of whoever runs this must not change the figures.
 class TDodaneLevely : public TZdrojLevelu {
 public:
-  // False, with why, when a level cannot be read or there is none.
-  bool NactiVse(QString &chyba) {
-    const QDir slozka(TUlozisteLevelu::SlozkaDodanych());
+  // From the data folder; false, with why, when a level cannot be read or
+  // there is none.
+  bool NactiVse(const QString &slozkaDat, QString &chyba) {
+    const QDir slozka(Cesty::Cesta(slozkaDat, u"maps"));
     for (int cislo = 1;; ++cislo) {
       const QString soubor =
           slozka.filePath(QStringLiteral("level_%1.map").arg(cislo));
@@ -255,11 +256,13 @@ void radek(TDodaneLevely &levely, const TRozmery &r, TOvladaniPlosiny ovladani,
 
 int main(int argc, char *argv[]) {
   QCoreApplication aplikace(argc, argv);
-  TObrazkyHry obrazky;
+  const QString slozkaDat =
+      Cesty::SlozkaDat(QCoreApplication::applicationDirPath());
+  TObrazkyHry obrazky(slozkaDat);
   TDodaneLevely levely;
   const TVysledek<void> nacteno = obrazky.NactiMicekAPlosinu();
   QString chyba = nacteno ? QString() : nacteno.chyba().text;
-  if (!nacteno || !levely.NactiVse(chyba)) {
+  if (!nacteno || !levely.NactiVse(slozkaDat, chyba)) {
     std::fprintf(stderr, "%s\n", qPrintable(chyba));
     return 1;
   }

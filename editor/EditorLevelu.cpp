@@ -24,7 +24,8 @@ constexpr const TRozvrzeniEditoru &R = RozvrzeniEditoru;
 
 } // namespace
 
-TEditorLevelu::TEditorLevelu(QWidget *rodic) : QDialog(rodic) {
+TEditorLevelu::TEditorLevelu(const TUlozisteLevelu &levely, QWidget *rodic)
+    : QDialog(rodic), levely_(levely) {
   setWindowTitle(QCoreApplication::translate("TEditorLevelu", "Editor"));
   QFont pismo(QStringLiteral("MS Sans Serif"));
   pismo.setPixelSize(R.pismoOkna);
@@ -240,7 +241,7 @@ void TEditorLevelu::otevri() {
       otevreny_.value_or(1), 1, NejvyssiCisloLevelu);
   if (!cislo)
     return;
-  const TVysledek<TMapa> level = TUlozisteLevelu::Cti(*cislo);
+  const TVysledek<TMapa> level = levely_.Cti(*cislo);
   if (!level) {
     Zpravy::Ukaz(this, Zpravy::Druh::Chyba, level.chyba().text);
     return;
@@ -258,9 +259,9 @@ void TEditorLevelu::uloz() {
     Zpravy::Ukaz(this, Zpravy::Druh::Chyba, odmitnuti.chyba().text);
     return;
   }
-  const QString vlastni = TUlozisteLevelu::SouborHrace(*otevreny_);
+  const QString vlastni = levely_.SouborHrace(*otevreny_);
   const QString otazka =
-      TUlozisteLevelu::JeHrace(*otevreny_)
+      levely_.JeHrace(*otevreny_)
           ? QCoreApplication::translate("TEditorLevelu",
                                         "Přepsat level %1?\n%2")
           : QCoreApplication::translate(
@@ -269,8 +270,7 @@ void TEditorLevelu::uloz() {
   if (!Zpravy::Potvrd(
           this, otazka.arg(*otevreny_).arg(QDir::toNativeSeparators(vlastni))))
     return;
-  const TVysledek<TUlozenyLevel> prepsany =
-      TUlozisteLevelu::Prepis(*otevreny_, kody);
+  const TVysledek<TUlozenyLevel> prepsany = levely_.Prepis(*otevreny_, kody);
   if (!prepsany) {
     Zpravy::Ukaz(this, Zpravy::Druh::Chyba, prepsany.chyba().text);
     return;
@@ -300,7 +300,7 @@ void TEditorLevelu::zkus() {
 // The grid is cleared only once the level is safely on disk; a failed save
 // keeps the user's work.
 void TEditorLevelu::ulozNovy() {
-  const TVysledek<TUlozenyLevel> novy = TUlozisteLevelu::UlozNovy(mapa_);
+  const TVysledek<TUlozenyLevel> novy = levely_.UlozNovy(mapa_);
   if (!novy) {
     Zpravy::Ukaz(this, Zpravy::Druh::Chyba, novy.chyba().text);
     return;

@@ -10,6 +10,7 @@
 
 class QAction;
 class TPoleEditoru;
+class TUlozisteLevelu;
 struct TBunkaMrizky;
 
 // The level editor: bricks chosen in the palette are painted onto the 16 × 17
@@ -23,7 +24,8 @@ struct TBunkaMrizky;
 // "popisekCtyriRany", "popisekNeznicitelne", "popisekVybrana".
 class TEditorLevelu : public QDialog {
 public:
-  explicit TEditorLevelu(QWidget *rodic);
+  // Opens and saves the levels of `levely`.
+  TEditorLevelu(const TUlozisteLevelu &levely, QWidget *rodic);
 
   // The grid's codes, column-major like a level file's records.
   const TMapa &Mapa() const { return mapa_; }
@@ -62,6 +64,7 @@ private:
   void novaMrizka();
   void zkus();
 
+  const TUlozisteLevelu &levely_;
   TMapa mapa_{};
   TPoleEditoru *pole_;
   QAction *akceZkusit_ = nullptr;

@@ -4,21 +4,26 @@
 #include "game/PosluchacHry.h"
 #include "player/TextDuvodu.h"
 #include "rules/Cihlobij.h"
+#include "storage/UlozisteLevelu.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 
-std::unique_ptr<THra> THra::Vytvor(TPosluchacHry &posluchac, QString &chyba) {
-  TObrazkyHry obrazky;
+std::unique_ptr<THra> THra::Vytvor(TPosluchacHry &posluchac,
+                                   const TUlozisteLevelu &levely,
+                                   QString &chyba) {
+  TObrazkyHry obrazky(levely.slozkaDat());
   if (const TVysledek<void> nacteno = obrazky.NactiMicekAPlosinu(); !nacteno) {
     chyba = nacteno.chyba().text;
     return nullptr;
   }
-  return std::unique_ptr<THra>(new THra(posluchac, std::move(obrazky)));
+  return std::unique_ptr<THra>(new THra(posluchac, levely, std::move(obrazky)));
 }
 
-THra::THra(TPosluchacHry &posluchac, TObrazkyHry obrazky)
+THra::THra(TPosluchacHry &posluchac, const TUlozisteLevelu &levely,
+           TObrazkyHry obrazky)
     : posluchac_(posluchac), obrazky_(std::move(obrazky)),
+      levely_(levely, obrazky_),
       partie_(obrazky_.micek().width(), obrazky_.micek().height(),
               obrazky_.plosina().width(), obrazky_.plosina().height()) {
   tempo_.setInterval(rychlost_.interval(0));

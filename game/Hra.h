@@ -17,6 +17,7 @@
 #include <memory>
 
 class TPosluchacHry;
+class TUlozisteLevelu;
 
 // The game played in the window: one game by the rules, its levels from the
 // store, its pictures, and the timer that steps the ball in play. It
@@ -24,10 +25,14 @@ class TPosluchacHry;
 // it touches no widget.
 class THra {
 public:
-  // Nullptr, with the reason, when the paddle or ball picture cannot be used.
-  static std::unique_ptr<THra> Vytvor(TPosluchacHry &posluchac, QString &chyba);
+  // Levels from `levely`, pictures from its data folder. Nullptr, with the
+  // reason, when the paddle or ball picture cannot be used.
+  static std::unique_ptr<THra> Vytvor(TPosluchacHry &posluchac,
+                                      const TUlozisteLevelu &levely,
+                                      QString &chyba);
   // Over the ball and paddle pictures read already.
-  THra(TPosluchacHry &posluchac, TObrazkyHry obrazky);
+  THra(TPosluchacHry &posluchac, const TUlozisteLevelu &levely,
+       TObrazkyHry obrazky);
   THra(const THra &) = delete;
   THra &operator=(const THra &) = delete;
 
@@ -108,7 +113,7 @@ private:
 
   TPosluchacHry &posluchac_;
   TObrazkyHry obrazky_;
-  TZdrojLeveluHry levely_{obrazky_};
+  TZdrojLeveluHry levely_;
   TPartie partie_;
   QTimer casovac_;
   TTempo tempo_;

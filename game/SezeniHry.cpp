@@ -2,6 +2,7 @@
 #include "game/SezeniHry.h"
 
 #include "player/JmenoHrace.h"
+#include "storage/UlozisteLevelu.h"
 
 #include <QDateTime>
 
@@ -25,7 +26,7 @@ std::unique_ptr<TSezeniHry> TSezeniHry::Vytvor(TPosluchacHry &okno,
                                                TOtazkyHrace &otazky,
                                                TZavislosti zavislosti,
                                                QString &chyba) {
-  TObrazkyHry obrazky;
+  TObrazkyHry obrazky(zavislosti.levely.slozkaDat());
   if (const TVysledek<void> nacteno = obrazky.NactiMicekAPlosinu(); !nacteno) {
     chyba = nacteno.chyba().text;
     return nullptr;
@@ -37,7 +38,7 @@ std::unique_ptr<TSezeniHry> TSezeniHry::Vytvor(TPosluchacHry &okno,
 TSezeniHry::TSezeniHry(TPosluchacHry &okno, TOtazkyHrace &otazky,
                        TZavislosti zavislosti, const TObrazkyHry &obrazky)
     : okno_(okno), zvuk_(zavislosti.zvuk), otazky_(otazky),
-      hra_(hrana_, obrazky), prehravac_(sledovany_, obrazky),
+      hra_(hrana_, zavislosti.levely, obrazky), prehravac_(sledovany_, obrazky),
       ukladani_(TUlozisteZaznamu(zavislosti.soubory.zaznamy().slozka())),
       overovani_(zavislosti.soubory.overovani()),
       nejlepsi_(zavislosti.soubory.nejlepsi()) {}

@@ -24,13 +24,15 @@
 // through the window.
 class TSezeniHry {
 public:
-  // What it works with, beside the window: the player's records and best
-  // scores, and what hears the events besides the window.
+  // What it works with, beside the window: the levels, the player's records
+  // and best scores, and what hears the events besides the window.
   struct TZavislosti {
+    const TUlozisteLevelu &levely;
     TSouboryHrace &soubory;
     TPosluchacUdalosti &zvuk;
   };
-  // Nullptr, with the reason, when the paddle or ball picture cannot be used.
+  // Pictures from the levels' data folder. Nullptr, with the reason, when
+  // the paddle or ball picture cannot be used.
   static std::unique_ptr<TSezeniHry> Vytvor(TPosluchacHry &okno,
                                             TOtazkyHrace &otazky,
                                             TZavislosti zavislosti,

@@ -12,8 +12,7 @@
 // No game goes past the highest level number, which is also the highest a
 // record takes: the level after it is never there, and clearing it wins.
 bool TZdrojLeveluHry::Existuje(int level) const {
-  return level <= Cihlobij::NejvyssiCisloLevelu &&
-         TUlozisteLevelu::Existuje(level);
+  return level <= Cihlobij::NejvyssiCisloLevelu && levely_.Existuje(level);
 }
 
 TVysledek<TMapa> TZdrojLeveluHry::Nacti(int level) {
@@ -24,7 +23,7 @@ TVysledek<TMapa> TZdrojLeveluHry::Nacti(int level) {
 }
 
 TVysledek<TMapa> TZdrojLeveluHry::nacti(int level) {
-  soubor_ = TUlozisteLevelu::Soubor(level);
+  soubor_ = levely_.Soubor(level);
   TVysledek<TMapa> nacteny = LevelSoubor::Cti(soubor_);
   if (!nacteny && nacteny.chyba().druh == TDruhChyby::NelzeOtevrit) {
     TChyba chyba = nacteny.chyba();

@@ -7,13 +7,15 @@
 #include <QString>
 
 class TObrazkyHry;
+class TUlozisteLevelu;
 class TZaznam;
 
 // The game's levels from the store by number, each with its bricks'
 // pictures read; a level that cannot be shown whole cannot be played.
 class TZdrojLeveluHry {
 public:
-  explicit TZdrojLeveluHry(TObrazkyHry &obrazky) : obrazky_(obrazky) {}
+  TZdrojLeveluHry(const TUlozisteLevelu &levely, TObrazkyHry &obrazky)
+      : levely_(levely), obrazky_(obrazky) {}
 
   bool Existuje(int level) const;
   // The level's codes, its pictures read; or why it cannot be played, for
@@ -34,6 +36,7 @@ private:
   TVysledek<TMapa> nacti(int level);
   TVysledek<void> nactiObrazky(const TMapa &mapa);
 
+  const TUlozisteLevelu &levely_;
   TObrazkyHry &obrazky_;
   QString soubor_;
   TZaznam *zaznam_ = nullptr;

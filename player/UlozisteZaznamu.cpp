@@ -59,9 +59,8 @@ TVysledek<void> zalozSlozku(const QString &slozka) {
 } // namespace
 
 QString TUlozisteZaznamu::VychoziSlozka() {
-  const QString hrace = Cesty::SlozkaHrace();
-  return hrace.isEmpty() ? QString()
-                         : QDir(hrace).filePath(QStringLiteral("zaznamy"));
+  const TVysledek<QString> hrace = Cesty::SlozkaHrace();
+  return hrace ? QDir(*hrace).filePath(QStringLiteral("zaznamy")) : QString();
 }
 
 TUlozisteZaznamu::TUlozisteZaznamu(QString slozka)

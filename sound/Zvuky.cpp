@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -27,12 +28,13 @@ void ohlas(const QString &text) {
 
 // Each effect's samples; one that cannot be read stays silent, and the first
 // such is told.
-std::array<std::vector<std::int16_t>, PocetEfektu> nactiZvuky() {
+std::array<std::vector<std::int16_t>, PocetEfektu>
+nactiZvuky(const QString &slozkaDat) {
   std::array<std::vector<std::int16_t>, PocetEfektu> zvuky;
   bool ohlaseno = false;
   for (int i = 0; i < PocetEfektu; ++i) {
-    const QString soubor =
-        Cesty::Cesta(QString::fromLatin1(SouborEfektu(static_cast<TEfekt>(i))));
+    const QString soubor = Cesty::Cesta(
+        slozkaDat, QString::fromLatin1(SouborEfektu(static_cast<TEfekt>(i))));
     const TVysledek<TZvuk> zvuk = TZvuk::Nacti(soubor);
     if (zvuk)
       zvuky[static_cast<std::size_t>(i)] = zvuk->vzorky();
@@ -66,8 +68,9 @@ TVytvorVystupZvuku nactiModul() {
 
 } // namespace
 
-TZvuky::TZvuky()
-    : souborLadeni_(qEnvironmentVariable("CIHLOBIJ_LADENI_ZVUKU")) {}
+TZvuky::TZvuky(QString slozkaDat)
+    : slozkaDat_(std::move(slozkaDat)),
+      souborLadeni_(qEnvironmentVariable("CIHLOBIJ_LADENI_ZVUKU")) {}
 
 TZvuky::~TZvuky() {
   if (!souborLadeni_.isEmpty()) {
@@ -123,7 +126,7 @@ void TZvuky::udalosti(const TUdalosti &udalosti) {
 void TZvuky::otevri() {
   if (zdroj_)
     return;
-  zdroj_ = std::make_shared<TZdrojZvuku>(nactiZvuky());
+  zdroj_ = std::make_shared<TZdrojZvuku>(nactiZvuky(slozkaDat_));
   zdroj_->setHlasitost(hlasitost_);
   if (const TVytvorVystupZvuku vytvor = nactiModul())
     vystup_.reset(vytvor([zdroj = zdroj_](std::int16_t *vzorky, int pocet) {

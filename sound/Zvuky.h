@@ -22,7 +22,8 @@
 // at the end, for the benchmark.
 class TZvuky : public TPosluchacUdalosti {
 public:
-  TZvuky();
+  // The effects are read from the data folder.
+  explicit TZvuky(QString slozkaDat);
   ~TZvuky();
   TZvuky(const TZvuky &) = delete;
   TZvuky &operator=(const TZvuky &) = delete;
@@ -46,6 +47,7 @@ private:
   // Shared with the output's thread, which may outlive the window.
   std::shared_ptr<TZdrojZvuku> zdroj_;
   std::unique_ptr<TVystupZvuku> vystup_;
+  QString slozkaDat_;
   QString souborLadeni_;
   QByteArray ladeni_;
 };

@@ -16,10 +16,6 @@ const QStringView DataZProgramu = u"" CIHLOBIJ_DATA_Z_PROGRAMU;
 const QStringView ModulyZProgramu = u"" CIHLOBIJ_MODULY_Z_PROGRAMU;
 
 namespace {
-QString &nastavenyKoren() {
-  static QString koren;
-  return koren;
-}
 std::optional<TSystem> &nastavenySystem() {
   static std::optional<TSystem> system;
   return system;
@@ -68,18 +64,10 @@ bool KopieHrace(const QString &slozka) {
   return true;
 }
 
-QString Koren() {
-  const QString &koren = nastavenyKoren();
-  return koren.isEmpty() ? SlozkaDat(QCoreApplication::applicationDirPath())
-                         : koren;
-}
-
-void NastavKoren(const QString &slozka) { nastavenyKoren() = slozka; }
-
-QString Cesta(QStringView relativni) {
+QString Cesta(const QString &slozkaDat, QStringView relativni) {
   QString rel = relativni.toString();
   rel.replace(QLatin1Char('\\'), QLatin1Char('/'));
-  return QDir(Koren()).filePath(rel);
+  return QDir(slozkaDat).filePath(rel);
 }
 
 bool Zabrano(const QString &cesta) {
@@ -87,12 +75,16 @@ bool Zabrano(const QString &cesta) {
   return info.exists() || info.isSymLink();
 }
 
-QString ObrazekCihly(int kod) {
-  return Cesta(QStringLiteral("images\\Block_%1.bmp").arg(kod));
+QString ObrazekCihly(const QString &slozkaDat, int kod) {
+  return Cesta(slozkaDat, QStringLiteral("images\\Block_%1.bmp").arg(kod));
 }
 
-QString ObrazekPlosiny() { return Cesta(u"images/plosina.bmp"); }
-QString ObrazekKulicky() { return Cesta(u"images/micek.bmp"); }
+QString ObrazekPlosiny(const QString &slozkaDat) {
+  return Cesta(slozkaDat, u"images/plosina.bmp");
+}
+QString ObrazekKulicky(const QString &slozkaDat) {
+  return Cesta(slozkaDat, u"images/micek.bmp");
+}
 
 namespace {
 
@@ -103,7 +95,7 @@ bool pouzitelna(const QString &slozka) {
 }
 
 // $HOME, else the user database's home for this user.
-QString domov(QString *proc) {
+TVysledek<QString> domov() {
   const QString promenna = qEnvironmentVariable("HOME");
   if (pouzitelna(promenna))
     return QDir::cleanPath(promenna);
@@ -113,56 +105,55 @@ QString domov(QString *proc) {
     if (pouzitelna(zDatabaze))
       return QDir::cleanPath(zDatabaze);
   }
-  if (proc)
-    *proc = (promenna.isEmpty()
-                 ? QCoreApplication::translate("Cesty",
-                                               "proměnná HOME není nastavena")
-                 : QCoreApplication::translate(
-                       "Cesty", "proměnná HOME „%1“ není použitelná")
-                       .arg(promenna)) +
-            QCoreApplication::translate(
-                "Cesty", " a systém pro uživatele %1 domovskou složku nezná")
-                .arg(::geteuid());
-  return {};
+  return TChyba{
+      TDruhChyby::NeznamaSlozka,
+      {},
+      (promenna.isEmpty() ? QCoreApplication::translate(
+                                "Cesty", "proměnná HOME není nastavena")
+                          : QCoreApplication::translate(
+                                "Cesty", "proměnná HOME „%1“ není použitelná")
+                                .arg(promenna)) +
+          QCoreApplication::translate(
+              "Cesty", " a systém pro uživatele %1 domovskou složku nezná")
+              .arg(::geteuid())};
 }
 
 // The folder `jmeno` in the XDG base folder named by `promenna`, which is
 // ignored unless absolute as the XDG base directories say, or else in that
 // base folder's usual place in the home folder.
-QString slozkaXdg(const char *promenna, QStringView vDomove,
-                  const QString &jmeno, QString *proc) {
+TVysledek<QString> slozkaXdg(const char *promenna, QStringView vDomove,
+                             const QString &jmeno) {
   QString zaklad = qEnvironmentVariable(promenna);
   if (!pouzitelna(zaklad)) {
-    const QString home = domov(proc);
-    if (home.isEmpty())
-      return {};
-    zaklad = home + u'/' + vDomove.toString();
+    const TVysledek<QString> home = domov();
+    if (!home)
+      return home.chyba();
+    zaklad = *home + u'/' + vDomove.toString();
   }
   return QDir::cleanPath(zaklad + u'/' + jmeno);
 }
 
-// A path below a folder that may be unknown: unknown then too.
-QString vSlozce(const QString &slozka, const QString &jmeno) {
-  return slozka.isEmpty() ? QString() : QDir(slozka).filePath(jmeno);
-}
-
 } // namespace
 
-QString SlozkaHrace(QString *proc) {
+TVysledek<QString> SlozkaHrace() {
   return slozkaXdg("XDG_DATA_HOME", u".local/share",
-                   QCoreApplication::applicationName(), proc);
+                   QCoreApplication::applicationName());
 }
 
 QString SouborNejlepsich() {
-  return vSlozce(SlozkaHrace(), QStringLiteral("nejlepsi.json"));
+  const TVysledek<QString> slozka = SlozkaHrace();
+  return slozka ? QDir(*slozka).filePath(QStringLiteral("nejlepsi.json"))
+                : QString();
 }
 
 // Named as QSettings named it, whatever the program is called, so the file
 // written before is still found.
-QString SouborNastaveni(QString *proc) {
-  return vSlozce(slozkaXdg("XDG_CONFIG_HOME", u".config",
-                           QStringLiteral("cihlobij"), proc),
-                 QStringLiteral("cihlobij.conf"));
+TVysledek<QString> SouborNastaveni() {
+  const TVysledek<QString> slozka =
+      slozkaXdg("XDG_CONFIG_HOME", u".config", QStringLiteral("cihlobij"));
+  if (!slozka)
+    return slozka;
+  return QDir(*slozka).filePath(QStringLiteral("cihlobij.conf"));
 }
 
 } // namespace Cesty

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "storage/Chyba.h"
+
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -54,28 +56,23 @@ void NastavSystem(std::optional<TSystem> system);
 // know.
 bool KopieHrace(const QString &slozka);
 
-// The folder data paths start from: the data folder of this program unless
-// set.
-QString Koren();
-// Tests and the benchmarks point the game at a folder of their own.
-void NastavKoren(const QString &slozka);
-
-// The relative literal below the root, with either separator.
-QString Cesta(QStringView relativni);
+// The relative literal below the data folder, with either separator.
+QString Cesta(const QString &slozkaDat, QStringView relativni);
 
 // Whether anything at all goes by this name, even a link that leads nowhere.
 bool Zabrano(const QString &cesta);
 
-QString ObrazekCihly(int kod);
-QString ObrazekPlosiny();
-QString ObrazekKulicky();
+QString ObrazekCihly(const QString &slozkaDat, int kod);
+QString ObrazekPlosiny(const QString &slozkaDat);
+QString ObrazekKulicky(const QString &slozkaDat);
 
-// The player's data folder; empty when it cannot be determined, and then
-// `proc`, where given, says why. So are the paths below it.
-QString SlozkaHrace(QString *proc = nullptr);
-QString SouborNejlepsich(); // the best scores
-// The settings file; empty when the configuration folder cannot be
-// determined, as the data folder.
-QString SouborNastaveni(QString *proc = nullptr);
+// The player's data folder, or why it cannot be determined
+// (TDruhChyby::NeznamaSlozka, the reason alone as its text).
+TVysledek<QString> SlozkaHrace();
+// The best scores; empty when the player's data folder is unknown.
+QString SouborNejlepsich();
+// The settings file, or why the configuration folder cannot be determined,
+// as the data folder.
+TVysledek<QString> SouborNastaveni();
 
 } // namespace Cesty

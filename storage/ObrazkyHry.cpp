@@ -18,7 +18,7 @@ QString rozmery(QSize velikost) {
 }
 
 // Why a paddle or ball picture of this size cannot be played; empty if it can.
-QString nesediPlosina(QSize velikost) {
+QString nesediPlosina(const QString &obrazek, QSize velikost) {
   if (velikost.width() >= NejuzsiPlosina &&
       velikost.width() <= NejsirsiPlosina &&
       velikost.height() <= NejvyssiPlosina)
@@ -27,32 +27,37 @@ QString nesediPlosina(QSize velikost) {
              "TObrazkyHry",
              "Obrazek %1 ma %2; plosina musi byt siroka %3 az %4 px "
              "a vysoka nejvyse %5 px.")
-      .arg(Cesty::ObrazekPlosiny(), rozmery(velikost),
-           QString::number(NejuzsiPlosina), QString::number(NejsirsiPlosina),
-           QString::number(NejvyssiPlosina));
+      .arg(obrazek, rozmery(velikost), QString::number(NejuzsiPlosina),
+           QString::number(NejsirsiPlosina), QString::number(NejvyssiPlosina));
 }
 
-QString nesediKulicka(QSize velikost) {
+QString nesediKulicka(const QString &obrazek, QSize velikost) {
   if (velikost.width() <= NejsirsiKulicka &&
       velikost.height() <= NejvyssiKulicka)
     return {};
   return QCoreApplication::translate(
              "TObrazkyHry",
              "Obrazek %1 ma %2; micek smi mit nejvyse %3 x %4 px.")
-      .arg(Cesty::ObrazekKulicky(), rozmery(velikost),
-           QString::number(NejsirsiKulicka), QString::number(NejvyssiKulicka));
+      .arg(obrazek, rozmery(velikost), QString::number(NejsirsiKulicka),
+           QString::number(NejvyssiKulicka));
 }
 
 } // namespace
 
 // The sizes are judged from the header, before the pixels are decoded.
 TVysledek<void> TObrazkyHry::NactiMicekAPlosinu() {
-  TVysledek<QImage> plosina =
-      NactiBitmapu(Cesty::ObrazekPlosiny(), {.vadaRozmeru = nesediPlosina});
+  const QString obrazekPlosiny = Cesty::ObrazekPlosiny(slozkaDat_);
+  TVysledek<QImage> plosina = NactiBitmapu(
+      obrazekPlosiny, {.vadaRozmeru = [&obrazekPlosiny](QSize velikost) {
+        return nesediPlosina(obrazekPlosiny, velikost);
+      }});
   if (!plosina)
     return plosina.chyba();
-  TVysledek<QImage> micek =
-      NactiBitmapu(Cesty::ObrazekKulicky(), {.vadaRozmeru = nesediKulicka});
+  const QString obrazekKulicky = Cesty::ObrazekKulicky(slozkaDat_);
+  TVysledek<QImage> micek = NactiBitmapu(
+      obrazekKulicky, {.vadaRozmeru = [&obrazekKulicky](QSize velikost) {
+        return nesediKulicka(obrazekKulicky, velikost);
+      }});
   if (!micek)
     return micek.chyba();
   plosina_ = std::move(*plosina);
@@ -67,8 +72,9 @@ TVysledek<void> TObrazkyHry::NactiCihly(const TMapa &kody) {
     if (kod == KodPrazdna || !nove[kod].isNull())
       continue;
     // A brick shows its picture's top-left cell's worth only.
-    TVysledek<QImage> obrazek = NactiBitmapu(
-        Cesty::ObrazekCihly(kod), {.vyrez = {SirkaCihly, VyskaCihly}});
+    TVysledek<QImage> obrazek =
+        NactiBitmapu(Cesty::ObrazekCihly(slozkaDat_, kod),
+                     {.vyrez = {SirkaCihly, VyskaCihly}});
     if (!obrazek)
       return obrazek.chyba();
     nove[kod] = std::move(*obrazek);

@@ -9,11 +9,15 @@
 #include <QString>
 
 #include <array>
+#include <utility>
 
 // The pictures a game is drawn with: the ball's, the paddle's and one per
 // brick code, each read once and shared by every brick of its code.
 class TObrazkyHry {
 public:
+  // Read from the data folder's images/, when asked.
+  explicit TObrazkyHry(QString slozkaDat) : slozkaDat_(std::move(slozkaDat)) {}
+
   // The ball and the paddle; the reason when either cannot be read or is of
   // a size the field cannot play.
   TVysledek<void> NactiMicekAPlosinu();
@@ -27,6 +31,7 @@ public:
   const QImage &cihla(int kod) const { return cihly_[kod]; }
 
 private:
+  QString slozkaDat_;
   QImage micek_;
   QImage plosina_;
   std::array<QImage, Cihlobij::KodMax + 1> cihly_{};

@@ -8,6 +8,7 @@
 #include <QDir>
 
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -38,53 +39,61 @@ TChyba nelzeUlozitDo(const QString &cesta, TDruhChyby druh,
               .arg(QDir::toNativeSeparators(cesta), proc)};
 }
 
-// Where a new level goes, or why nowhere.
-TVysledek<QString> cilovaSlozka() {
-  const QString dodane = TUlozisteLevelu::SlozkaDodanych();
-  if (Cesty::KopieHrace(dodane))
-    return dodane;
-  QString neurcena;
-  if (Cesty::SlozkaHrace(&neurcena).isEmpty())
-    return TChyba{
-        TDruhChyby::NeznamaSlozka,
-        {},
-        QCoreApplication::translate("TUlozisteLevelu", "Level nelze ulozit: %1")
-            .arg(slozkaHraceNeznama(neurcena))};
-  return TUlozisteLevelu::SlozkaHrace();
+TVysledek<QString> levelyHrace(const TVysledek<QString> &slozkaHrace) {
+  if (!slozkaHrace)
+    return slozkaHrace.chyba();
+  return QDir(*slozkaHrace).filePath(QStringLiteral("maps"));
 }
 
 } // namespace
 
-QString TUlozisteLevelu::SlozkaDodanych() { return Cesty::Cesta(u"maps"); }
+TUlozisteLevelu::TUlozisteLevelu(QString slozkaDat,
+                                 TVysledek<QString> slozkaHrace)
+    : slozkaDat_(std::move(slozkaDat)), hrace_(levelyHrace(slozkaHrace)) {}
 
-QString TUlozisteLevelu::SlozkaHrace() {
-  const QString hrace = Cesty::SlozkaHrace();
-  return hrace.isEmpty() ? QString()
-                         : QDir(hrace).filePath(QStringLiteral("maps"));
+TVysledek<QString> TUlozisteLevelu::cilovaSlozka() const {
+  const QString dodane = SlozkaDodanych();
+  if (Cesty::KopieHrace(dodane))
+    return dodane;
+  if (!hrace_)
+    return TChyba{
+        TDruhChyby::NeznamaSlozka,
+        {},
+        QCoreApplication::translate("TUlozisteLevelu", "Level nelze ulozit: %1")
+            .arg(slozkaHraceNeznama(hrace_.chyba().text))};
+  return *hrace_;
 }
 
-QString TUlozisteLevelu::SouborHrace(int cislo) {
+QString TUlozisteLevelu::SlozkaDodanych() const {
+  return Cesty::Cesta(slozkaDat_, u"maps");
+}
+
+QString TUlozisteLevelu::SlozkaHrace() const {
+  return hrace_ ? *hrace_ : QString();
+}
+
+QString TUlozisteLevelu::SouborHrace(int cislo) const {
   const QString slozka = SlozkaHrace();
   return slozka.isEmpty() ? QString() : QDir(slozka).filePath(jmeno(cislo));
 }
 
-QString TUlozisteLevelu::Soubor(int cislo) {
+QString TUlozisteLevelu::Soubor(int cislo) const {
   const QString hrace = SouborHrace(cislo);
   if (Cesty::Zabrano(hrace))
     return hrace;
   return QDir(SlozkaDodanych()).filePath(jmeno(cislo));
 }
 
-bool TUlozisteLevelu::Existuje(int cislo) {
+bool TUlozisteLevelu::Existuje(int cislo) const {
   return Cesty::Zabrano(SouborHrace(cislo)) ||
          Cesty::Zabrano(QDir(SlozkaDodanych()).filePath(jmeno(cislo)));
 }
 
-bool TUlozisteLevelu::JeHrace(int cislo) {
+bool TUlozisteLevelu::JeHrace(int cislo) const {
   return !SouborHrace(cislo).isEmpty() && Soubor(cislo) == SouborHrace(cislo);
 }
 
-int TUlozisteLevelu::PrvniVolneCislo(int od) {
+int TUlozisteLevelu::PrvniVolneCislo(int od) const {
   int cislo = od;
   while (Existuje(cislo))
     ++cislo;
@@ -94,7 +103,7 @@ int TUlozisteLevelu::PrvniVolneCislo(int od) {
 // Every number there is an entry for, up to the first gap and past it: one
 // listing of each folder rather than a look at each number, so thousands of
 // levels are counted at once.
-std::vector<int> TUlozisteLevelu::Cisla() {
+std::vector<int> TUlozisteLevelu::Cisla() const {
   std::set<int> cisla;
   // Any entry at all by a level's name, as for Existuje.
   const QDir::Filters vse =
@@ -111,7 +120,7 @@ std::vector<int> TUlozisteLevelu::Cisla() {
   return {cisla.begin(), cisla.end()};
 }
 
-void TUlozisteLevelu::UklidOpustene() {
+void TUlozisteLevelu::UklidOpustene() const {
   const auto level = [](const QString &cil) {
     return cil.startsWith(QLatin1String("level_")) &&
            cil.endsWith(QLatin1String(".map")) && cisloZeJmena(cil) > 0;
@@ -122,7 +131,7 @@ void TUlozisteLevelu::UklidOpustene() {
     ZapisSouboru::UklidOpustene(dodane, level);
 }
 
-TVysledek<TMapa> TUlozisteLevelu::Cti(int cislo) {
+TVysledek<TMapa> TUlozisteLevelu::Cti(int cislo) const {
   return LevelSoubor::Cti(Soubor(cislo));
 }
 
@@ -137,7 +146,7 @@ TVysledek<void> TUlozisteLevelu::Odmitnuti(const TMapa &kody) {
   return {};
 }
 
-TVysledek<TUlozenyLevel> TUlozisteLevelu::UlozNovy(const TMapa &kody) {
+TVysledek<TUlozenyLevel> TUlozisteLevelu::UlozNovy(const TMapa &kody) const {
   if (const TVysledek<void> odmitnuti = Odmitnuti(kody); !odmitnuti)
     return odmitnuti.chyba();
   const QByteArray data = LevelSoubor::Zapis(kody);
@@ -166,17 +175,17 @@ TVysledek<TUlozenyLevel> TUlozisteLevelu::UlozNovy(const TMapa &kody) {
   }
 }
 
-TVysledek<TUlozenyLevel> TUlozisteLevelu::Prepis(int cislo, const TMapa &kody) {
+TVysledek<TUlozenyLevel> TUlozisteLevelu::Prepis(int cislo,
+                                                 const TMapa &kody) const {
   if (const TVysledek<void> odmitnuti = Odmitnuti(kody); !odmitnuti)
     return odmitnuti.chyba();
   const TUlozenyLevel prepsany{cislo, SlozkaHrace(), SouborHrace(cislo)};
-  QString proc;
-  if (Cesty::SlozkaHrace(&proc).isEmpty())
+  if (!hrace_)
     return TChyba{TDruhChyby::NeznamaSlozka,
                   {},
                   QCoreApplication::translate("TUlozisteLevelu",
                                               "Level nelze ulozit: %1.")
-                      .arg(slozkaHraceNeznama(proc))};
+                      .arg(slozkaHraceNeznama(hrace_.chyba().text))};
   if (!QDir().mkpath(prepsany.slozka))
     return nelzeUlozitDo(prepsany.cesta, TDruhChyby::NelzeZapsat,
                          QCoreApplication::translate("TUlozisteLevelu",

@@ -20,27 +20,34 @@ struct TUlozenyLevel {
 // never be cleared, so it is never saved.
 class TUlozisteLevelu {
 public:
-  static QString SlozkaDodanych();
+  // The shipped levels in the data folder's maps/, the player's in their data
+  // folder's maps/; that folder may be unknown, and then its reason is what
+  // a save there says.
+  TUlozisteLevelu(QString slozkaDat, TVysledek<QString> slozkaHrace);
+
+  // The folder the shipped levels and the pictures lie in.
+  const QString &slozkaDat() const { return slozkaDat_; }
+  QString SlozkaDodanych() const;
   // The player's levels; empty when their folder cannot be determined.
-  static QString SlozkaHrace();
+  QString SlozkaHrace() const;
   // Level N's file in the player's folder, whether there is one or not.
-  static QString SouborHrace(int cislo);
+  QString SouborHrace(int cislo) const;
   // The file level N is played from.
-  static QString Soubor(int cislo);
+  QString Soubor(int cislo) const;
 
   // Whether anything at all goes by the level's name in either folder, even
   // a broken link: a number is free only where nothing does.
-  static bool Existuje(int cislo);
+  bool Existuje(int cislo) const;
   // Whether level N is played from the player's own folder.
-  static bool JeHrace(int cislo);
+  bool JeHrace(int cislo) const;
   // The first number from `od` that nothing goes by in either folder.
-  static int PrvniVolneCislo(int od = 1);
+  int PrvniVolneCislo(int od = 1) const;
   // Every level there is, ascending: 1 up to where a game runs out of levels
   // (the first number free in both folders), then any numbered past that gap
   // in either folder, which a game can only be begun at.
-  static std::vector<int> Cisla();
+  std::vector<int> Cisla() const;
 
-  static TVysledek<TMapa> Cti(int cislo);
+  TVysledek<TMapa> Cti(int cislo) const;
 
   // Why a level may not be saved at all (TDruhChyby::Nevhodny), if so.
   static TVysledek<void> Odmitnuti(const TMapa &kody);
@@ -49,14 +56,21 @@ public:
   // copy; Cesty::KopieHrace), otherwise, installed for the whole system,
   // into their own folder, made when first needed.
   // A failure's text names the file.
-  static TVysledek<TUlozenyLevel> UlozNovy(const TMapa &kody);
+  TVysledek<TUlozenyLevel> UlozNovy(const TMapa &kody) const;
   // Temporary files of level saves that a copy killed in the middle of one
   // left behind, in the player's folder and, where new levels go there, the
   // shipped one (ZapisSouboru::UklidOpustene).
-  static void UklidOpustene();
+  void UklidOpustene() const;
   // Over level N in the player's own folder, which then plays it in place of
   // a shipped level of the number. The entry there is replaced whatever it has
   // become (a link there is replaced, never followed); what is no file is
   // refused.
-  static TVysledek<TUlozenyLevel> Prepis(int cislo, const TMapa &kody);
+  TVysledek<TUlozenyLevel> Prepis(int cislo, const TMapa &kody) const;
+
+private:
+  // Where a new level goes, or why nowhere.
+  TVysledek<QString> cilovaSlozka() const;
+
+  QString slozkaDat_;
+  TVysledek<QString> hrace_; // the player's levels' folder, or why unknown
 };

@@ -91,8 +91,13 @@ QByteArray TBmp::data() const {
   return hlavickaSouboru + pred + pixely;
 }
 
+TUlozisteLevelu LevelyProgramu() {
+  return {Cesty::SlozkaDat(QCoreApplication::applicationDirPath()),
+          Cesty::SlozkaHrace()};
+}
+
 TDataHry::TDataHry(QSize kulicka, QSize plosina)
-    : puvodniKoren_(Cesty::Koren()) {
+    : levely_(dir_.path(), Cesty::SlozkaHrace()) {
   QDir(dir_.path()).mkpath(QStringLiteral("images"));
   QDir(dir_.path()).mkpath(QStringLiteral("maps"));
   zapisObrazek(QStringLiteral("images/micek.bmp"), kulicka, Qt::white);
@@ -102,10 +107,7 @@ TDataHry::TDataHry(QSize kulicka, QSize plosina)
   for (int kod = 1; kod <= 5; ++kod)
     zapisObrazek(QStringLiteral("images/Block_%1.bmp").arg(kod), {50, 25},
                  barvy[kod - 1]);
-  Cesty::NastavKoren(dir_.path());
 }
-
-TDataHry::~TDataHry() { Cesty::NastavKoren(puvodniKoren_); }
 
 QString TDataHry::cesta(const QString &relativni) const {
   return QDir(dir_.path()).filePath(relativni);
@@ -117,9 +119,8 @@ void TDataHry::zapisLevel(int cislo, const TMapa &mapa) {
 }
 
 void TDataHry::zapisLevelHrace(int cislo, const TMapa &mapa) {
-  ASSERT_TRUE(QDir().mkpath(TUlozisteLevelu::SlozkaHrace()));
-  QFile soubor(QDir(TUlozisteLevelu::SlozkaHrace())
-                   .filePath(QStringLiteral("level_%1.map").arg(cislo)));
+  ASSERT_TRUE(QDir().mkpath(levely_.SlozkaHrace()));
+  QFile soubor(levely_.SouborHrace(cislo));
   ASSERT_TRUE(soubor.open(QIODevice::WriteOnly | QIODevice::Truncate));
   const QByteArray data = LevelSoubor::Zapis(mapa);
   ASSERT_EQ(soubor.write(data), data.size());

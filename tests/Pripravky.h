@@ -5,6 +5,7 @@
 // grids, and a stand-in for the main window that records what the game writes.
 
 #include "storage/LevelSoubor.h"
+#include "storage/UlozisteLevelu.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -79,12 +80,15 @@ struct TBmp {
   QByteArray data() const;
 };
 
-// A data folder with pictures and levels, which the game reads while the
-// object lives, and a player's folder of its own.
+// The levels and pictures the program ships, beside the test programs in the
+// build tree, with the player's levels.
+TUlozisteLevelu LevelyProgramu();
+
+// A data folder with pictures and levels, and a player's folder of its own,
+// with a store of their levels for the game to read them.
 class TDataHry {
 public:
   explicit TDataHry(QSize kulicka = {10, 10}, QSize plosina = {100, 20});
-  ~TDataHry();
 
   QString slozka() const { return dir_.path(); }
   QString cesta(const QString &relativni) const;
@@ -94,12 +98,13 @@ public:
   void smaz(const QString &relativni);
   // A level in the player's own folder.
   void zapisLevelHrace(int cislo, const TMapa &mapa);
+  const TUlozisteLevelu &levely() const { return levely_; }
 
   TDomovHrace domov;
 
 private:
   QTemporaryDir dir_;
-  QString puvodniKoren_;
+  TUlozisteLevelu levely_; // after the player's folder is set
 };
 
 // A file's bytes; empty if it cannot be read.

@@ -6,7 +6,6 @@
 #include "player/Nastaveni.h"
 #include "rules/StavOvladani.h"
 #include "storage/Cesty.h"
-#include "storage/UlozisteLevelu.h"
 #include "ui/MenuHry.h"
 #include "ui/NeulozeneSoubory.h"
 #include "ui/OProgramu.h"
@@ -38,7 +37,7 @@ namespace {
 
 // What the field is drawn with while there is no game.
 const TObrazkyHry &bezObrazku() {
-  static const TObrazkyHry zadne;
+  static const TObrazkyHry zadne{QString()};
   return zadne;
 }
 
@@ -46,7 +45,15 @@ constexpr const TRozvrzeniOkna &R = RozvrzeniOkna;
 
 } // namespace
 
-THlavniOkno::THlavniOkno() {
+THlavniOkno::THlavniOkno()
+    : THlavniOkno(Cesty::SlozkaDat(QCoreApplication::applicationDirPath())) {}
+
+THlavniOkno::THlavniOkno(const QString &slozkaDat)
+    : levely_(slozkaDat, Cesty::SlozkaHrace()),
+      editor_([this] { return new TEditorLevelu(levely_, this); },
+              [this](TEditorLevelu &editor) { pripravEditor(editor); }),
+      oProgramu_(this),
+      vyberLevelu_([this] { return new TVyberLevelu(levely_, this); }) {
   setWindowTitle(QStringLiteral("Cihlobij"));
   QFont pismo(QStringLiteral("MS Sans Serif"));
   pismo.setPixelSize(R.pismoOkna);
@@ -98,7 +105,7 @@ THlavniOkno::THlavniOkno() {
     nejlepsiAZaznamy_.postav();
     volby_->Dialog();
     zvuk_->spust();
-    UklidOpusteneZapisy(souboryHrace_.zaznamy());
+    UklidOpusteneZapisy(souboryHrace_.zaznamy(), levely_);
     if (sezeni_)
       sezeni_->NabidniPokracovani();
   });
@@ -128,17 +135,19 @@ void THlavniOkno::umisti() {
 // reported; the window opens all the same.
 void THlavniOkno::vytvorHru() {
   ohlasJeLi(NeulozeneSoubory(chybaNastaveni_));
-  nastaveni_ = std::make_unique<TNastaveni>(Cesty::SouborNastaveni());
+  const TVysledek<QString> souborNastaveni = Cesty::SouborNastaveni();
+  nastaveni_ = std::make_unique<TNastaveni>(souborNastaveni ? *souborNastaveni
+                                                            : QString());
   if (nastaveni_->Hlaseni())
     chyba(nastaveni_->Hlaseni()->text);
   zvuk_ = std::make_unique<TOvladaniZvuku>(
-      menu_->hra(), menu_->nejlepsi(), *nastaveni_,
+      menu_->hra(), menu_->nejlepsi(), *nastaveni_, levely_.slozkaDat(),
       [this](const TVysledek<void> &ulozeno) { ohlasUlozeni(ulozeno); });
   const TRychlost rychlost = nastaveni_->Rychlost();
   menu_->setRychlost(rychlost);
   QString proc;
-  sezeni_ =
-      TSezeniHry::Vytvor(*this, otazky_, {souboryHrace_, zvuk_->zvuky()}, proc);
+  sezeni_ = TSezeniHry::Vytvor(*this, otazky_,
+                               {levely_, souboryHrace_, zvuk_->zvuky()}, proc);
   volby_ = std::make_unique<TOvladaniNastaveni>(
       *this, menu_->hra(), menu_->konec(), menu_->rychlosti(), *nastaveni_,
       Hra(), *pohled,
@@ -199,7 +208,7 @@ void THlavniOkno::hratLevel() {
       vyberLevelu_->Vyber(std::max(sezeni_->hra().partie().level(), 1));
   if (!cislo)
     return;
-  if (!TUlozisteLevelu::Existuje(*cislo)) {
+  if (!levely_.Existuje(*cislo)) {
     chyba(QCoreApplication::translate("THlavniOkno", "Level %1 neexistuje.")
               .arg(*cislo));
     return;

@@ -8,6 +8,7 @@
 #include "rules/StavOvladani.h"
 #include "storage/Chyba.h"
 #include "storage/PrvniChyba.h"
+#include "storage/UlozisteLevelu.h"
 #include "ui/NejlepsiAZaznamy.h"
 #include "ui/Odlozene.h"
 #include "ui/OtazkyOkna.h"
@@ -39,14 +40,17 @@ class TSloupecHry;
 // The main window: the playing field, the column beside it (TSloupecHry) and
 // the menu (TMenuHry). It builds them, wires them to the game's session and
 // shows the game as it changes. Creating it creates the game, at the speed
-// the player chose last time. The field is named "pole", the client widget
-// holding it and the column "klient".
+// the player chose last time, over the levels, pictures and sounds of the
+// program's data folder and the player's levels. The field is named "pole", the
+// client widget holding it and the column "klient".
 class THlavniOkno : public QMainWindow, private TPosluchacHry {
 public:
   // How long the end of a game is shown before its name is asked for.
   static constexpr std::chrono::milliseconds PredOtazkouNaJmeno{1000};
 
   THlavniOkno();
+  // Over a data folder of its own, as tests and benchmarks play.
+  explicit THlavniOkno(const QString &slozkaDat);
   ~THlavniOkno() override;
 
   // Null when the game could not be created; its commands then do nothing.
@@ -95,16 +99,17 @@ private:
   void zkus(const TMapa &mapa);
   void zpetDoEditoru();
 
+  // Goes before everything that reads levels.
+  TUlozisteLevelu levely_;
   std::unique_ptr<TMenuHry> menu_;
   TPoleSeSloupcem *klient;
   std::unique_ptr<TSloupecHry> sloupec_;
   TPohledPole *pohled;
   // Built just after the window's first frame, or sooner when needed sooner.
-  TOdlozene<TEditorLevelu> editor_{
-      this, [this](TEditorLevelu &editor) { pripravEditor(editor); }};
-  TOdlozene<TOProgramu> oProgramu_{this};
+  TOdlozene<TEditorLevelu> editor_;
+  TOdlozene<TOProgramu> oProgramu_;
   // Built when "Hrát level" is first asked for.
-  TOdlozene<TVyberLevelu> vyberLevelu_{this};
+  TOdlozene<TVyberLevelu> vyberLevelu_;
 
   std::unique_ptr<TNastaveni> nastaveni_;
   std::unique_ptr<TOvladaniZvuku> zvuk_;

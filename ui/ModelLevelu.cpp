@@ -11,7 +11,7 @@
 
 void TModelLevelu::Napln() {
   beginResetModel();
-  cisla_ = TUlozisteLevelu::Cisla();
+  cisla_ = levely_.Cisla();
   radky_.clear();
   endResetModel();
 }
@@ -48,8 +48,8 @@ const TModelLevelu::TRadek &TModelLevelu::radekLevelu(int radek) const {
   const int c = cislo(radek);
   if (const TRadek *ulozeny = radky_.object(c))
     return *ulozeny;
-  const TVysledek<TMapa> level = TUlozisteLevelu::Cti(c);
-  QString druh = TUlozisteLevelu::JeHrace(c)
+  const TVysledek<TMapa> level = levely_.Cti(c);
+  QString druh = levely_.JeHrace(c)
                      ? QCoreApplication::translate("TVyberLevelu", "vlastní")
                      : QCoreApplication::translate("TVyberLevelu", "dodaný");
   // Shown as an empty grid, which keeps the rows' texts aligned.

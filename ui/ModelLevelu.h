@@ -8,6 +8,8 @@
 
 #include <vector>
 
+class TUlozisteLevelu;
+
 // The levels there are, one row each, for the list to choose among: "Level N
 // (dodaný)" or "(vlastní)", with ", nelze přečíst" for one that cannot be
 // read, and a small picture of its grid. Only the numbers are looked up when
@@ -19,7 +21,8 @@ class TModelLevelu : public QAbstractListModel {
 public:
   static constexpr int NejvicRadku = 256;
 
-  explicit TModelLevelu(QObject *rodic) : QAbstractListModel(rodic) {}
+  TModelLevelu(const TUlozisteLevelu &levely, QObject *rodic)
+      : QAbstractListModel(rodic), levely_(levely) {}
 
   // The levels as they are now; rows read before are read again.
   void Napln();
@@ -40,6 +43,7 @@ private:
   };
   const TRadek &radekLevelu(int radek) const;
 
+  const TUlozisteLevelu &levely_;
   std::vector<int> cisla_; // ascending
   mutable QCache<int, TRadek> radky_{NejvicRadku};
   mutable long nakreslenych_ = 0;

@@ -10,10 +10,14 @@
 QString NeulozeneSoubory(TPrvniChyba &chybaNastaveni) {
   QString proc;
   QStringList neulozi;
-  if (Cesty::SlozkaHrace(&proc).isEmpty())
+  if (const TVysledek<QString> hrace = Cesty::SlozkaHrace(); !hrace) {
     neulozi << QCoreApplication::translate("THlavniOkno", "nejlepší skóre");
-  if (Cesty::SouborNastaveni(&proc).isEmpty()) {
+    proc = hrace.chyba().text;
+  }
+  if (const TVysledek<QString> nastaveni = Cesty::SouborNastaveni();
+      !nastaveni) {
     neulozi << QCoreApplication::translate("THlavniOkno", "nastavení");
+    proc = nastaveni.chyba().text;
     chybaNastaveni.Ohlasena();
   }
   if (neulozi.isEmpty())

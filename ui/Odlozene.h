@@ -12,13 +12,17 @@ class QWidget;
 template <class T> class TOdlozene {
 public:
   explicit TOdlozene(QWidget *rodic, std::function<void(T &)> pripravit = {})
-      : rodic_(rodic), pripravit_(std::move(pripravit)) {}
+      : TOdlozene([rodic] { return new T(rodic); }, std::move(pripravit)) {}
+  // Built by `postav`, for a window that needs more than its parent.
+  explicit TOdlozene(std::function<T *()> postav,
+                     std::function<void(T &)> pripravit = {})
+      : postav_(std::move(postav)), pripravit_(std::move(pripravit)) {}
   TOdlozene(const TOdlozene &) = delete;
   TOdlozene &operator=(const TOdlozene &) = delete;
 
   T *get() const {
     if (!okno_) {
-      okno_ = new T(rodic_);
+      okno_ = postav_();
       if (pripravit_)
         pripravit_(*okno_);
     }
@@ -29,7 +33,7 @@ public:
   bool postaveno() const { return okno_ != nullptr; }
 
 private:
-  QWidget *rodic_;
+  std::function<T *()> postav_;
   std::function<void(T &)> pripravit_;
   mutable T *okno_ = nullptr;
 };

@@ -8,9 +8,10 @@
 #include <QMenu>
 
 TOvladaniZvuku::TOvladaniZvuku(
-    QMenu *menu, QAction *pred, TNastaveni &nastaveni,
+    QMenu *menu, QAction *pred, TNastaveni &nastaveni, const QString &slozkaDat,
     std::function<void(const TVysledek<void> &)> ohlas)
-    : QObject(menu), nastaveni_(nastaveni), ohlas_(std::move(ohlas)) {
+    : QObject(menu), nastaveni_(nastaveni), ohlas_(std::move(ohlas)),
+      zvuky_(slozkaDat) {
   akceZvuk =
       new QAction(QCoreApplication::translate("TOvladaniZvuku", "Zv&uk"), menu);
   menu->insertAction(pred, akceZvuk);

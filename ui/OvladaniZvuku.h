@@ -19,8 +19,9 @@ class TNastaveni;
 class TOvladaniZvuku : public QObject {
 public:
   // Puts the commands into `menu` before `pred`; a save that fails is told
-  // to `ohlas`.
+  // to `ohlas`. The effects are read from the data folder.
   TOvladaniZvuku(QMenu *menu, QAction *pred, TNastaveni &nastaveni,
+                 const QString &slozkaDat,
                  std::function<void(const TVysledek<void> &)> ohlas);
 
   // Just after the window's first frame: the audio output may open now.

@@ -8,9 +8,11 @@
 
 #include <QFileInfo>
 
-void UklidOpusteneZapisy(const TUlozisteZaznamu &zaznamy) {
+void UklidOpusteneZapisy(const TUlozisteZaznamu &zaznamy,
+                         const TUlozisteLevelu &levely) {
+  const TVysledek<QString> nastaveni = Cesty::SouborNastaveni();
   for (const QString &soubor :
-       {Cesty::SouborNastaveni(), Cesty::SouborNejlepsich()}) {
+       {nastaveni ? *nastaveni : QString(), Cesty::SouborNejlepsich()}) {
     if (soubor.isEmpty())
       continue;
     const QFileInfo info(soubor);
@@ -19,5 +21,5 @@ void UklidOpusteneZapisy(const TUlozisteZaznamu &zaznamy) {
         [nazev = info.fileName()](const QString &cil) { return cil == nazev; });
   }
   zaznamy.UklidOpustene();
-  TUlozisteLevelu::UklidOpustene();
+  levely.UklidOpustene();
 }

@@ -12,9 +12,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TVyberLevelu::TVyberLevelu(QWidget *rodic) : QDialog(rodic) {
+TVyberLevelu::TVyberLevelu(const TUlozisteLevelu &levely, QWidget *rodic)
+    : QDialog(rodic) {
   setWindowTitle(QCoreApplication::translate("TVyberLevelu", "Hrát level"));
-  levely_ = new TModelLevelu(this);
+  levely_ = new TModelLevelu(levely, this);
   seznam_ = new QListView(this);
   seznam_->setObjectName(QStringLiteral("seznamLevelu"));
   seznam_->setModel(levely_);

@@ -9,6 +9,7 @@
 class QListView;
 class QPushButton;
 class TModelLevelu;
+class TUlozisteLevelu;
 
 // Chooses the level a new game begins at among every level there is, each
 // with its number, a small picture of its grid and whether it is shipped or
@@ -19,7 +20,7 @@ class TModelLevelu;
 // "seznamLevelu" (a list view over the levels), "btnHrat", "btnZrusit".
 class TVyberLevelu : public QDialog {
 public:
-  explicit TVyberLevelu(QWidget *rodic);
+  TVyberLevelu(const TUlozisteLevelu &levely, QWidget *rodic);
 
   // Lists the levels as they are now, `navrh` selected where it is among
   // them (else the first), and lets the player choose: the level chosen, or

@@ -67,13 +67,13 @@ TEST_F(EditorPrepis, AShippedLevelBecomesThePlayersOwnCopyWhichTheGamePlays) {
   ASSERT_EQ(otazky.size(), 1u);
   EXPECT_TRUE(otazky[0].contains(QStringLiteral("vlastní kopii")))
       << otazky[0].toStdString();
-  EXPECT_TRUE(otazky[0].contains(
-      QDir::toNativeSeparators(TUlozisteLevelu::SouborHrace(2))));
+  EXPECT_TRUE(
+      otazky[0].contains(QDir::toNativeSeparators(levely.SouborHrace(2))));
   EXPECT_TRUE(zpravy.empty());
-  EXPECT_EQ(precti(TUlozisteLevelu::SouborHrace(2)), dataMrizky());
+  EXPECT_EQ(precti(levely.SouborHrace(2)), dataMrizky());
   EXPECT_EQ(precti(vMapach("level_2.map")), LevelSoubor::Zapis(Dodany))
       << "the shipped level is left alone";
-  EXPECT_EQ(TUlozisteLevelu::Soubor(2), TUlozisteLevelu::SouborHrace(2));
+  EXPECT_EQ(levely.Soubor(2), levely.SouborHrace(2));
   EXPECT_EQ(kody(), upraveny);
   EXPECT_FALSE(editor.NeulozeneZmeny());
   EXPECT_EQ(editor.OtevrenyLevel(), 2);
@@ -89,12 +89,12 @@ TEST_F(EditorPrepis, ThePlayersOwnCopyIsReplacedWholeAfterAsking) {
   ASSERT_EQ(otazky.size(), 1u);
   EXPECT_TRUE(otazky[0].startsWith(QStringLiteral("Přepsat level 2?")))
       << otazky[0].toStdString();
-  EXPECT_EQ(precti(TUlozisteLevelu::SouborHrace(2)), dataMrizky())
+  EXPECT_EQ(precti(levely.SouborHrace(2)), dataMrizky())
       << "no byte of the old, longer file is left";
   auto potom = soubory();
-  potom.remove(TUlozisteLevelu::SouborHrace(2));
+  potom.remove(levely.SouborHrace(2));
   auto ostatni = predtim;
-  ostatni.remove(TUlozisteLevelu::SouborHrace(2));
+  ostatni.remove(levely.SouborHrace(2));
   EXPECT_EQ(potom, ostatni) << "no temporary file is left behind";
 }
 
@@ -163,8 +163,8 @@ TEST_P(PrepisSelhava, KeepsTheOldFileAndTheGridAndNamesTheFile) {
 
   ASSERT_EQ(zpravy.size(), 1u);
   EXPECT_EQ(zpravy[0].druh, Zpravy::Druh::Chyba);
-  EXPECT_TRUE(zpravy[0].text.contains(
-      QDir::toNativeSeparators(TUlozisteLevelu::SouborHrace(2))))
+  EXPECT_TRUE(
+      zpravy[0].text.contains(QDir::toNativeSeparators(levely.SouborHrace(2))))
       << zpravy[0].text.toStdString();
   EXPECT_EQ(soubory(), predtim);
   EXPECT_EQ(kody(), upraveny);

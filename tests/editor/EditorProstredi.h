@@ -39,8 +39,6 @@ public:
 
   void SetUp() override {
     ASSERT_TRUE(slozka.isValid());
-    puvodniKoren_ = Cesty::Koren();
-    Cesty::NastavKoren(slozka.path());
     ASSERT_TRUE(QDir(slozka.path()).mkdir(QStringLiteral("maps")));
     Zpravy::Zachytavej([this](Zpravy::Druh druh, const QString &text) {
       zpravy.push_back({druh, text});
@@ -65,7 +63,6 @@ public:
     Zpravy::OdpovidejCislem({});
     Zpravy::Potvrzuj({});
     Zpravy::NakladejSeZmenami({});
-    Cesty::NastavKoren(puvodniKoren_);
   }
 
   // A click, press and release, on the editor's field, as from the window.
@@ -153,15 +150,17 @@ public:
   }
 
   void zapisLevelHrace(int cislo, const QByteArray &data) const {
-    ASSERT_TRUE(QDir().mkpath(TUlozisteLevelu::SlozkaHrace()));
-    QFile soubor(TUlozisteLevelu::SouborHrace(cislo));
+    ASSERT_TRUE(QDir().mkpath(levely.SlozkaHrace()));
+    QFile soubor(levely.SouborHrace(cislo));
     ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
     ASSERT_EQ(soubor.write(data), data.size());
   }
 
   TDomovHrace domov;
   QTemporaryDir slozka;
-  TEditorLevelu editor{nullptr};
+  // The levels of the data folder and of the player's.
+  const TUlozisteLevelu levely{slozka.path(), Cesty::SlozkaHrace()};
+  TEditorLevelu editor{levely, nullptr};
   std::vector<TZprava> zpravy;
   std::optional<int> cislo; // the answer to a number question
   std::vector<int> navrhy;  // the numbers offered
@@ -170,7 +169,4 @@ public:
   // otherwise cancel.
   std::optional<Zpravy::Naloz> naZmeny;
   std::vector<QString> otazky;
-
-private:
-  QString puvodniKoren_;
 };

@@ -157,7 +157,7 @@ TEST_F(EditorUkladani, ALevelSavedInTheEditorLoadsInTheGameWithTheSameCodes) {
 
   tlacitko("btnUloz").click();
 
-  const TVysledek<TMapa> level = TUlozisteLevelu::Cti(1);
+  const TVysledek<TMapa> level = levely.Cti(1);
   ASSERT_TRUE(level) << TextChyby(level);
   EXPECT_EQ(std::vector<int>(level->begin(), level->end()), namalovane);
 }
@@ -187,7 +187,7 @@ TEST_P(EditorUkladaniSelhava, KeepsTheGridAndTheFilesAndNamesThePath) {
   const auto chyby = texty(Zpravy::Druh::Chyba);
   ASSERT_EQ(chyby.size(), 1u);
   EXPECT_TRUE(chyby[0].contains(QDir::toNativeSeparators(
-      QDir(TUlozisteLevelu::SlozkaHrace()).filePath("level_1.map"))))
+      QDir(levely.SlozkaHrace()).filePath("level_1.map"))))
       << chyby[0].toStdString();
   EXPECT_EQ(kody(), namalovane);
   EXPECT_EQ(bunka(snimek(), 1, 1), obrazek);
@@ -248,7 +248,7 @@ protected:
 TEST_P(KamSeUklada, TheFirstNumberFreeInBothFolders) {
   const TCil &p = GetParam();
   QDir dodane(vMapach(QString()));
-  const QDir vlastni(TUlozisteLevelu::SlozkaHrace());
+  const QDir vlastni(levely.SlozkaHrace());
   const uint ja = ::geteuid();
   switch (p.kde) {
   case TDodane::Vlastni:

@@ -110,11 +110,11 @@ protected:
 TEST_F(PoleEditoru, PaintsAGridAsTheGameViewPaintsIt) {
   ASSERT_TRUE(QDir(slozka.path()).mkdir(QStringLiteral("images")));
   for (int kod = 1; kod <= KodMax; ++kod)
-    ASSERT_TRUE(
-        ObrazkyPalety::Cihla(kod).save(Cesty::ObrazekCihly(kod), "BMP"));
+    ASSERT_TRUE(ObrazkyPalety::Cihla(kod).save(
+        Cesty::ObrazekCihly(slozka.path(), kod), "BMP"));
   const TMapa mapa = Mapa({"12345", ".5.4.3.2.1", "", "", "", "", "", "", "",
                            "", "", "", "", "", "", "3", "4..............5"});
-  TObrazkyHry obrazky;
+  TObrazkyHry obrazky(slozka.path());
   const TVysledek<void> nacteno = obrazky.NactiCihly(mapa);
   ASSERT_TRUE(nacteno) << nacteno.chyba().text.toStdString();
   TPole pole(10, 10, 100, 20);

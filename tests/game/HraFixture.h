@@ -17,7 +17,7 @@ struct THraSObrazky {
       : data(kulicka, plosina) {
     data.zapisLevel(1, Mapa({"1"}));
     QString chyba;
-    hra = THra::Vytvor(okno, chyba);
+    hra = THra::Vytvor(okno, data.levely(), chyba);
     okno.hra = hra.get();
     if (hra)
       hra->NovaHra();
@@ -43,7 +43,7 @@ protected:
 
   void vytvorHru() {
     QString chyba;
-    hra = THra::Vytvor(okno, chyba);
+    hra = THra::Vytvor(okno, data.levely(), chyba);
     ASSERT_TRUE(hra) << chyba.toStdString();
     okno.hra = hra.get();
     hra->setHodiny([this] { return ted; });

@@ -22,10 +22,10 @@ namespace {
 
 // Starts a game and, if asked, clears level 1's one brick with a ball step
 // from below; then tells what the player was shown.
-std::string hraj(bool dalsiLevel) {
+std::string hraj(const TUlozisteLevelu &levely, bool dalsiLevel) {
   TOknoNaZkousku okno;
   QString chyba;
-  const std::unique_ptr<THra> hra = THra::Vytvor(okno, chyba);
+  const std::unique_ptr<THra> hra = THra::Vytvor(okno, levely, chyba);
   if (!hra)
     return "start: " + chyba.toStdString();
   okno.hra = hra.get();
@@ -59,7 +59,8 @@ TEST_P(NepratelskaDataHry, AreRefusedInBoundedTimeAndMemoryNamingWhatIsWrong) {
   data.zapisLevel(1, Mapa({"", "..1"}));
   p.priprav(data);
 
-  const TPotomek potomek = VOmezenemPotomku([&] { return hraj(p.dalsiLevel); });
+  const TPotomek potomek =
+      VOmezenemPotomku([&] { return hraj(data.levely(), p.dalsiLevel); });
 
   ASSERT_TRUE(potomek.dobehl) << potomek.proc;
   for (const char *cast : p.ukazano)

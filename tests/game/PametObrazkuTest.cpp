@@ -69,13 +69,13 @@ QByteArray obrovskaCihla(int bitu) {
 // Starts a game of level 1 in a bounded child. Reports the peak's rise in kB,
 // then per brick of row 1's first five its picture's size and whether every
 // pixel is the picture's colour 1 (red).
-TPotomek startVPotomkovi() {
+TPotomek startVPotomkovi(const TUlozisteLevelu &levely) {
   return VOmezenemPotomku(
-      [] {
+      [&levely] {
         const long predtim = spickaKB();
         TOknoNaZkousku okno;
         QString chyba;
-        const std::unique_ptr<THra> hra = THra::Vytvor(okno, chyba);
+        const std::unique_ptr<THra> hra = THra::Vytvor(okno, levely, chyba);
         if (!hra)
           return "start: " + chyba.toStdString();
         hra->NovaHra();
@@ -99,7 +99,7 @@ TPotomek startVPotomkovi() {
 TEST(PametObrazku, FiveHugeBrickPicturesKeepOnlyTheirBricksWorth) {
   TDataHry data;
   data.zapisLevel(1, Mapa({"12345"}));
-  const TPotomek bezne = startVPotomkovi();
+  const TPotomek bezne = startVPotomkovi(data.levely());
   ASSERT_TRUE(bezne.dobehl) << bezne.proc;
   long bezneKB = -1;
   ASSERT_TRUE(std::istringstream(bezne.vystup) >> bezneKB) << bezne.vystup;
@@ -109,7 +109,7 @@ TEST(PametObrazku, FiveHugeBrickPicturesKeepOnlyTheirBricksWorth) {
     data.zapisSoubor(QStringLiteral("images/Block_%1.bmp").arg(kod), cihla);
   }
 
-  const TPotomek potomek = startVPotomkovi();
+  const TPotomek potomek = startVPotomkovi(data.levely());
 
   ASSERT_TRUE(potomek.dobehl) << potomek.proc;
   std::istringstream vystup(potomek.vystup);
@@ -199,11 +199,12 @@ TEST_P(VelkyObrazekHry, IsRefusedByItsHeaderWithoutDecoding) {
       QFile::resize(data.cesta(soubor), 54 + qint64{Obrovsky} * Obrovsky * 3));
 
   const TPotomek potomek = VOmezenemPotomku(
-      [] {
+      [&data] {
         const long predtim = spickaKB();
         TOknoNaZkousku okno;
         QString chyba;
-        const bool vytvorena = THra::Vytvor(okno, chyba) != nullptr;
+        const bool vytvorena =
+            THra::Vytvor(okno, data.levely(), chyba) != nullptr;
         return std::to_string(spickaKB() - predtim) + " " +
                (vytvorena ? "loaded" : chyba.toStdString());
       },

@@ -49,7 +49,7 @@ TEST(ChybejiciObrazek, PaddleOrBallPictureThatCannotBeLoadedIsNamed) {
     data.smaz(soubor);
     TOknoNaZkousku okno;
     QString chyba;
-    EXPECT_FALSE(THra::Vytvor(okno, chyba));
+    EXPECT_FALSE(THra::Vytvor(okno, data.levely(), chyba));
     EXPECT_TRUE(chyba.contains(soubor)) << chyba.toStdString();
     EXPECT_EQ(okno.zmen, 0) << "no game to show";
   }

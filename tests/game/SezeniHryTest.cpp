@@ -43,7 +43,7 @@ TEST(SezeniHry, TheSoundHearsEveryEventOfTheGamePlayedAndOfARecordWatched) {
   TSouboryHrace soubory;
   QString chyba;
   const std::unique_ptr<TSezeniHry> sezeni =
-      TSezeniHry::Vytvor(okno, otazky, {soubory, usi}, chyba);
+      TSezeniHry::Vytvor(okno, otazky, {data.levely(), soubory, usi}, chyba);
   ASSERT_TRUE(sezeni) << chyba.toStdString();
   okno.hra = &sezeni->hra();
   std::chrono::nanoseconds ted{0};

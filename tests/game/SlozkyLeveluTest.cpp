@@ -30,8 +30,8 @@ TEST_P(OdkudLevel, IsReadFromThePlayersFolderFirst) {
 
   hra->NovaHra();
 
-  EXPECT_EQ(TUlozisteLevelu::Existuje(1), p.hrace || p.dodany);
-  EXPECT_EQ(TUlozisteLevelu::JeHrace(1), p.hrace);
+  EXPECT_EQ(data.levely().Existuje(1), p.hrace || p.dodany);
+  EXPECT_EQ(data.levely().JeHrace(1), p.hrace);
   if (p.kod == 0) {
     ASSERT_EQ(okno.zpravy.size(), 1);
     EXPECT_TRUE(okno.zpravy[0].startsWith("Soubor se nepodarilo otevrit\n"))
@@ -40,10 +40,8 @@ TEST_P(OdkudLevel, IsReadFromThePlayersFolderFirst) {
     return;
   }
   EXPECT_EQ(pole().bunka(1, 1).kod, p.kod);
-  EXPECT_EQ(hra->souborLevelu(),
-            p.hrace
-                ? QDir(TUlozisteLevelu::SlozkaHrace()).filePath("level_1.map")
-                : data.cesta("maps/level_1.map"));
+  EXPECT_EQ(hra->souborLevelu(), p.hrace ? data.levely().SouborHrace(1)
+                                         : data.cesta("maps/level_1.map"));
 }
 
 INSTANTIATE_TEST_SUITE_P(

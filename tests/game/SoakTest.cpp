@@ -183,16 +183,17 @@ private:
 
 TEST(Vytrvalost,
      AMillionStepsOverEveryShippedLevelKeepScoreBricksAndBallInBounds) {
+  const TUlozisteLevelu levely = LevelyProgramu();
   const int pocet = static_cast<int>(
-      QDir(TUlozisteLevelu::SlozkaDodanych())
+      QDir(levely.SlozkaDodanych())
           .entryList({QStringLiteral("level_*.map")}, QDir::Files)
           .size());
   ASSERT_GE(pocet, 1) << "shipped levels in "
-                      << TUlozisteLevelu::SlozkaDodanych().toStdString();
+                      << levely.SlozkaDodanych().toStdString();
 
   TOknoNaZkousku okno;
   QString chyba;
-  auto hra = THra::Vytvor(okno, chyba);
+  auto hra = THra::Vytvor(okno, levely, chyba);
   ASSERT_TRUE(hra) << chyba.toStdString();
   okno.hra = hra.get();
   const TPartie &partie = hra->partie();

@@ -41,9 +41,10 @@ void otiskni(TOtiskKroku &otisk, const THra &hra) {
     otisk.pridej(v);
 }
 
-std::unique_ptr<THra> naLevelu(TOknoNaZkousku &okno, int level) {
+std::unique_ptr<THra> naLevelu(TOknoNaZkousku &okno,
+                               const TUlozisteLevelu &levely, int level) {
   QString chyba;
-  auto hra = THra::Vytvor(okno, chyba);
+  auto hra = THra::Vytvor(okno, levely, chyba);
   if (!hra)
     return nullptr;
   okno.hra = hra.get();
@@ -80,10 +81,10 @@ std::vector<TMapa> levelyStopy() {
 // Plays one level for its steps, the pointer moving before each step as
 // `pohyby` says (or as the autopilot and the stray moves decide, recording
 // them); the trace's points, one every KrokuNaBod steps and at the end.
-std::vector<std::uint64_t> hraj(int level, std::vector<TPohybStopy> &pohyby,
-                                bool zapis) {
+std::vector<std::uint64_t> hraj(const TUlozisteLevelu &levely, int level,
+                                std::vector<TPohybStopy> &pohyby, bool zapis) {
   TOknoNaZkousku okno;
-  auto hra = naLevelu(okno, level);
+  auto hra = naLevelu(okno, levely, level);
   if (!hra || !hra->partie().levelVeHre())
     return {};
   const TPartie &partie = hra->partie();
@@ -172,7 +173,7 @@ TEST(StopaKroku, RecordedPointerMovesReplayToTheRecordedTraceOnEveryLevel) {
     ASSERT_TRUE(stopa.open(QIODevice::WriteOnly | QIODevice::Text));
     QTextStream text(&stopa);
     for (int level = 1; level <= levelu; ++level)
-      for (const std::uint64_t bod : hraj(level, pohyby, true))
+      for (const std::uint64_t bod : hraj(data.levely(), level, pohyby, true))
         text << level << ' ' << Qt::hex << bod << Qt::dec << '\n';
     QFile soubor(cestaPohybu(slozkaZapisu));
     ASSERT_TRUE(soubor.open(QIODevice::WriteOnly | QIODevice::Text));
@@ -194,7 +195,8 @@ TEST(StopaKroku, RecordedPointerMovesReplayToTheRecordedTraceOnEveryLevel) {
   ASSERT_EQ(static_cast<int>(ocekavane.size()), levelu);
 
   for (int level = 1; level <= levelu; ++level) {
-    const std::vector<std::uint64_t> body = hraj(level, pohyby, false);
+    const std::vector<std::uint64_t> body =
+        hraj(data.levely(), level, pohyby, false);
     const std::vector<QString> &cekane = ocekavane[level];
     ASSERT_EQ(body.size(), cekane.size()) << "level " << level;
     for (std::size_t i = 0; i < body.size(); ++i)

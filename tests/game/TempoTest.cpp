@@ -245,8 +245,8 @@ TEST(TempoZaznam, PaddlePositionsGiveTheSameTraceAsOneKrokPerStep) {
   data.zapisLevel(2, Mapa({"4444", "", "", "5..5", "", "1111111111"}));
   TOknoNaZkousku oknoTiky, oknoKroky;
   QString chyba;
-  auto tiky = THra::Vytvor(oknoTiky, chyba);
-  auto kroky = THra::Vytvor(oknoKroky, chyba);
+  auto tiky = THra::Vytvor(oknoTiky, data.levely(), chyba);
+  auto kroky = THra::Vytvor(oknoKroky, data.levely(), chyba);
   ASSERT_TRUE(tiky && kroky) << chyba.toStdString();
   std::chrono::nanoseconds ted = 0s;
   tiky->setHodiny([&] { return ted; });

@@ -24,19 +24,19 @@ namespace {
 constexpr long MezKroku = 250'000;
 
 TEST(DodaneUrovne, EveryShippedLevelIsClearedByAutoplay) {
+  const TUlozisteLevelu levely = LevelyProgramu();
   const QStringList soubory =
-      QDir(TUlozisteLevelu::SlozkaDodanych())
+      QDir(levely.SlozkaDodanych())
           .entryList({QStringLiteral("level_*.map")}, QDir::Files);
   ASSERT_GE(soubory.size(), 50)
-      << "shipped levels in "
-      << TUlozisteLevelu::SlozkaDodanych().toStdString();
+      << "shipped levels in " << levely.SlozkaDodanych().toStdString();
   long celkem = 0;
   for (int level = 1; level <= soubory.size(); ++level) {
-    ASSERT_TRUE(QFile::exists(TUlozisteLevelu::Soubor(level)))
+    ASSERT_TRUE(QFile::exists(levely.Soubor(level)))
         << "levels are numbered without gaps; missing " << level;
     TOknoNaZkousku okno;
     QString chyba;
-    auto hra = THra::Vytvor(okno, chyba);
+    auto hra = THra::Vytvor(okno, levely, chyba);
     ASSERT_TRUE(hra) << chyba.toStdString();
     okno.hra = hra.get();
     hra->NovaHra(level);

@@ -24,6 +24,7 @@
 #include <chrono>
 #include <map>
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -31,7 +32,7 @@ const QString SlozkaStopy = QStringLiteral(CIHLOBIJ_SLOZKA_STOPY);
 
 int pocetLevelu() {
   return static_cast<int>(
-      QDir(TUlozisteLevelu::SlozkaDodanych())
+      QDir(LevelyProgramu().SlozkaDodanych())
           .entryList({QStringLiteral("level_*.map")}, QDir::Files)
           .size());
 }
@@ -80,12 +81,15 @@ void ocekavejStejnouHru(const THra &hra, const TZaznam &zaznam) {
 }
 
 struct THraSeZaznamem {
+  TUlozisteLevelu levely;
   TOknoNaZkousku okno;
   std::unique_ptr<THra> hra;
 
-  explicit THraSeZaznamem(int level) {
+  // Over the program's levels unless given others.
+  explicit THraSeZaznamem(int level, TUlozisteLevelu ulozene = LevelyProgramu())
+      : levely(std::move(ulozene)) {
     QString chyba;
-    hra = THra::Vytvor(okno, chyba);
+    hra = THra::Vytvor(okno, levely, chyba);
     EXPECT_TRUE(hra) << chyba.toStdString();
     okno.hra = hra.get();
     hra->NovaHra(level);
@@ -429,7 +433,7 @@ TEST(ZaznamHry, ClearingTheHighestLevelWinsWithALevelAfterItInTheFolder) {
   TDataHry data;
   data.zapisLevel(Cihlobij::NejvyssiCisloLevelu, Mapa(radky));
   data.zapisLevel(Cihlobij::NejvyssiCisloLevelu + 1, Mapa(radky));
-  THraSeZaznamem h(Cihlobij::NejvyssiCisloLevelu);
+  THraSeZaznamem h(Cihlobij::NejvyssiCisloLevelu, data.levely());
   TKrokovac krokovac(*h.hra);
   h.hra->Rozjed();
   for (int k = 0; k < 100 && h.hra->partie().levelVeHre(); ++k)

@@ -188,12 +188,17 @@ TEST(SlozkyHrace, FollowXdgThenHomeThenTheUserDatabaseElseAreUnknown) {
         ::setenv(promenna, hodnota, 1);
       if (p.neznamy && ::setresuid(*cizi, *cizi, *cizi) != 0)
         return std::string("setresuid failed");
-      QString procDat, procNastaveni;
-      const QString data = Cesty::SlozkaHrace(&procDat);
-      const QString nastaveni = Cesty::SouborNastaveni(&procNastaveni);
-      return (data + '\n' + nastaveni + '\n' + procDat + '\n' + procNastaveni +
-              '\n' + Cesty::SouborNejlepsich() + '\n' +
-              TUlozisteLevelu::SouborHrace(1))
+      const TVysledek<QString> data = Cesty::SlozkaHrace();
+      const TVysledek<QString> nastaveni = Cesty::SouborNastaveni();
+      const auto cesta = [](const TVysledek<QString> &v) {
+        return v ? *v : QString();
+      };
+      const auto proc = [](const TVysledek<QString> &v) {
+        return v ? QString() : v.chyba().text;
+      };
+      return (cesta(data) + '\n' + cesta(nastaveni) + '\n' + proc(data) + '\n' +
+              proc(nastaveni) + '\n' + Cesty::SouborNejlepsich() + '\n' +
+              TUlozisteLevelu(QString(), data).SouborHrace(1))
           .toStdString();
     });
     ASSERT_TRUE(potomek.dobehl) << potomek.proc;

@@ -37,13 +37,14 @@ struct TNahrazeny {
 class PrepisNaMiste : public ::testing::TestWithParam<TNahrazeny> {
 protected:
   TDomovHrace domov;
+  const TUlozisteLevelu levely = LevelyProgramu();
   QTemporaryDir jinde;
 };
 
 // Saving runs in a bounded child: a save that opened a FIFO would hang.
 TEST_P(PrepisNaMiste, ReplacesALinkNotItsTargetAndRefusesWhatIsNoFile) {
-  ASSERT_TRUE(QDir().mkpath(TUlozisteLevelu::SlozkaHrace()));
-  const QString cesta = TUlozisteLevelu::SouborHrace(2);
+  ASSERT_TRUE(QDir().mkpath(levely.SlozkaHrace()));
+  const QString cesta = levely.SouborHrace(2);
   if (!GetParam().vytvor(cesta, jinde.path()))
     GTEST_SKIP() << "cannot make one here: " << std::strerror(errno);
   const struct stat predtim = ZaznamNazvu(cesta);
@@ -52,8 +53,8 @@ TEST_P(PrepisNaMiste, ReplacesALinkNotItsTargetAndRefusesWhatIsNoFile) {
   const QByteArray cilObsah =
       S_ISREG(cilPredtim.st_mode) ? ObsahSouboru(cil) : QByteArray();
 
-  const TPotomek potomek = VOmezenemPotomku([] {
-    const TVysledek<TUlozenyLevel> prepsany = TUlozisteLevelu::Prepis(2, Novy);
+  const TPotomek potomek = VOmezenemPotomku([this] {
+    const TVysledek<TUlozenyLevel> prepsany = levely.Prepis(2, Novy);
     return prepsany ? std::string() : prepsany.chyba().text.toStdString();
   });
 
@@ -77,7 +78,7 @@ TEST_P(PrepisNaMiste, ReplacesALinkNotItsTargetAndRefusesWhatIsNoFile) {
     EXPECT_EQ(ZaznamNazvu(cesta).st_mode, predtim.st_mode);
     EXPECT_EQ(ZaznamNazvu(cesta).st_ino, predtim.st_ino);
   }
-  EXPECT_EQ(QDir(TUlozisteLevelu::SlozkaHrace())
+  EXPECT_EQ(QDir(levely.SlozkaHrace())
                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
                            QDir::NoDotAndDotDot),
             QStringList{"level_2.map"})

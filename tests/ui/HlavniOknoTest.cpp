@@ -105,7 +105,7 @@ protected:
   }
 
   void otevri() {
-    okno = std::make_unique<THlavniOkno>();
+    okno = std::make_unique<THlavniOkno>(data.slozka());
     okno->show();
     okno->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
@@ -853,7 +853,7 @@ TEST_F(HlavniOkno, CtrlEOpensTheEditorOverTheRunningGame) {
 // Building the dialogs would only delay the window's first frame: each is
 // built when first asked for, or else just after that frame, and only once.
 TEST_F(HlavniOkno, DialogsComeWhenFirstAskedForOrJustAfterTheFirstFrame) {
-  okno = std::make_unique<THlavniOkno>();
+  okno = std::make_unique<THlavniOkno>(data.slozka());
   const auto dialogy = [&] { return okno->findChildren<QDialog *>().size(); };
   EXPECT_EQ(dialogy(), 0);
 
@@ -973,7 +973,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_F(HlavniOkno, AnEditorNeverBuiltIsNotBuiltToQuit) {
-  okno = std::make_unique<THlavniOkno>();
+  okno = std::make_unique<THlavniOkno>(data.slozka());
   int otazek = 0;
   Zpravy::NakladejSeZmenami([&](const QString &) {
     ++otazek;
@@ -1310,7 +1310,7 @@ TEST_F(HlavniOkno, AGoodScoreAtTheEndAsksForANameAndShowsItInTheTable) {
 }
 
 TEST_F(HlavniOkno, ATableFileThatCannotBeReadIsToldOnceAndKeptAside) {
-  ASSERT_TRUE(QDir().mkpath(Cesty::SlozkaHrace()));
+  ASSERT_TRUE(QDir().mkpath(*Cesty::SlozkaHrace()));
   QFile soubor(Cesty::SouborNejlepsich());
   ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
   soubor.write("{ broken");
@@ -1323,7 +1323,7 @@ TEST_F(HlavniOkno, ATableFileThatCannotBeReadIsToldOnceAndKeptAside) {
 
   ASSERT_EQ(chyby.size(), 1);
   EXPECT_TRUE(chyby[0].contains("poskozeny")) << chyby[0].toStdString();
-  EXPECT_EQ(QDir(Cesty::SlozkaHrace())
+  EXPECT_EQ(QDir(*Cesty::SlozkaHrace())
                 .entryList({"nejlepsi.json.poskozeny-*"}, QDir::Files)
                 .size(),
             1);
@@ -1358,8 +1358,8 @@ QStringList ukazanaTabulka(const std::function<void()> &akce) {
 
 TEST_F(HlavniOkno, AFailedSaveIsToldOnceAndTheGamesStayInTheTableShown) {
   // The player's folder cannot be made: a file has its name.
-  ASSERT_TRUE(QDir().mkpath(QFileInfo(Cesty::SlozkaHrace()).path()));
-  QFile prekazka(Cesty::SlozkaHrace());
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(*Cesty::SlozkaHrace()).path()));
+  QFile prekazka(*Cesty::SlozkaHrace());
   ASSERT_TRUE(prekazka.open(QIODevice::WriteOnly));
   otevri();
   Zpravy::Odpovidej(
@@ -1400,7 +1400,7 @@ TEST_F(HlavniOkno, TheTableIsReadAgainWhenShownWithGamesOfAnotherCopy) {
                QDateTime::currentDateTime(),
                Rychlosti::Nejrychlejsi,
                {}});
-  ASSERT_TRUE(QDir().mkpath(Cesty::SlozkaHrace()));
+  ASSERT_TRUE(QDir().mkpath(*Cesty::SlozkaHrace()));
   QFile soubor(Cesty::SouborNejlepsich());
   ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
   soubor.write(jina.DoJson());

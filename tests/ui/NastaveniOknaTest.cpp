@@ -39,7 +39,7 @@ class NastaveniOkna : public ::testing::Test {
 protected:
   void SetUp() override {
     data.zapisLevel(1, Mapa({"1...5", ".2", "..3", "...4"}));
-    QFile::remove(Cesty::SouborNastaveni());
+    QFile::remove(*Cesty::SouborNastaveni());
     Zpravy::Zachytavej(
         [this](Zpravy::Druh, const QString &text) { zpravy << text; });
     // A game left halted by one window is not taken up by the next.
@@ -53,10 +53,10 @@ protected:
   // The window with these settings stored, if any.
   void otevri(const QByteArray &nastaveni = {}) {
     if (!nastaveni.isEmpty()) {
-      ASSERT_TRUE(QDir().mkpath(QFileInfo(Cesty::SouborNastaveni()).path()));
-      ZapisSoubor(Cesty::SouborNastaveni(), nastaveni);
+      ASSERT_TRUE(QDir().mkpath(QFileInfo(*Cesty::SouborNastaveni()).path()));
+      ZapisSoubor(*Cesty::SouborNastaveni(), nastaveni);
     }
-    okno = std::make_unique<THlavniOkno>();
+    okno = std::make_unique<THlavniOkno>(data.slozka());
     okno->show();
     aktivuj(okno.get());
     ASSERT_TRUE(okno->Hra());
@@ -176,7 +176,7 @@ TEST_F(NastaveniOkna,
   EXPECT_EQ(hra().rychlost(), Rychlosti::Bezna);
   EXPECT_EQ(hra().ovladani(), TOvladaniPlosiny::Klasicke);
   EXPECT_TRUE(akce("akceRychlostBezna")->isChecked());
-  EXPECT_FALSE(QFile::exists(Cesty::SouborNastaveni())) << "nothing saved";
+  EXPECT_FALSE(QFile::exists(*Cesty::SouborNastaveni())) << "nothing saved";
 
   vNastaveni([&](TDialogNastaveni &d) {
     EXPECT_TRUE(zaskrtnuto(d, "rbRychlostBezna")) << "the cancelled are gone";
@@ -189,7 +189,7 @@ TEST_F(NastaveniOkna,
   EXPECT_EQ(hra().rychlost(), Rychlosti::Zrychlujici);
   EXPECT_EQ(hra().IntervalKroku(), TRychlost::Normalni);
   EXPECT_EQ(hra().ovladani(), TOvladaniPlosiny::Plynule);
-  const TNastaveni ulozene(Cesty::SouborNastaveni());
+  const TNastaveni ulozene(*Cesty::SouborNastaveni());
   EXPECT_EQ(ulozene.Rychlost(), Rychlosti::Zrychlujici);
   EXPECT_EQ(ulozene.OvladaniPlosiny(), TOvladaniPlosiny::Plynule);
   EXPECT_TRUE(ulozene.DrzetUkazatel());

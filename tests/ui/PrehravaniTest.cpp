@@ -81,7 +81,7 @@ protected:
   }
   // A window of its own, shown, its game on the test's clock.
   void otevri() {
-    okno = std::make_unique<THlavniOkno>();
+    okno = std::make_unique<THlavniOkno>(data.slozka());
     okno->show();
     okno->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
@@ -395,7 +395,7 @@ TEST_F(Prehravani, TheTablesOpenAtOnceAndMarkEachRecordOnceItIsVerified) {
   TUlozisteZaznamu uloziste = zaznamy();
   const TDlouheZaznamy d = dlouheZaznamy(uloziste, 4, 8'000'000);
   ASSERT_GT(d.zaznam.hlavicka().skore, 0);
-  ASSERT_TRUE(QDir().mkpath(Cesty::SlozkaHrace()));
+  ASSERT_TRUE(QDir().mkpath(*Cesty::SlozkaHrace()));
   ZapisSoubor(Cesty::SouborNejlepsich(), d.tabulka.DoJson());
   const struct {
     const char *nazev;
@@ -786,8 +786,8 @@ TEST_F(Prohlizec, WatchingChangesNothingOfThePlayersData) {
   for (int k = 0; k < 20; ++k)
     tik(kroky(1));
   btn("btnPauza")->click();
-  const QString slozkaHrace = Cesty::SlozkaHrace();
-  const QString nastaveni = QFileInfo(Cesty::SouborNastaveni()).path();
+  const QString slozkaHrace = *Cesty::SlozkaHrace();
+  const QString nastaveni = QFileInfo(*Cesty::SouborNastaveni()).path();
   const auto predtim = obsahSlozky(slozkaHrace);
   const auto nastaveniPredtim = obsahSlozky(nastaveni);
   ASSERT_GE(predtim.size(), 3u) << "records and the table";

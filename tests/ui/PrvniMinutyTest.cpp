@@ -37,8 +37,8 @@ protected:
     data.zapisLevel(1, Mapa({"1...5", ".2"}));
     Zpravy::Zachytavej([](Zpravy::Druh, const QString &) {});
     // Each test meets the game as a newcomer does, with nothing chosen.
-    QFile::remove(Cesty::SouborNastaveni());
-    okno = std::make_unique<THlavniOkno>();
+    QFile::remove(*Cesty::SouborNastaveni());
+    okno = std::make_unique<THlavniOkno>(data.slozka());
     okno->show();
     ASSERT_TRUE(okno->Hra());
     hra().setHodiny([this] { return ted; });
@@ -46,7 +46,7 @@ protected:
   // Nor is anything chosen here left for the tests after.
   void TearDown() override {
     okno.reset();
-    QFile::remove(Cesty::SouborNastaveni());
+    QFile::remove(*Cesty::SouborNastaveni());
     Zpravy::Zachytavej({});
   }
 
@@ -107,7 +107,7 @@ TEST_F(PrvniMinuty, RAndOChangeTheSpeedAndThePaddleControlBeforeAGame) {
   EXPECT_EQ(hra().ovladani(), TOvladaniPlosiny::Plynule);
   EXPECT_TRUE(okno->findChild<QAction *>(QStringLiteral("akceRychlostRychla"))
                   ->isChecked());
-  const TNastaveni ulozene(Cesty::SouborNastaveni());
+  const TNastaveni ulozene(*Cesty::SouborNastaveni());
   EXPECT_EQ(ulozene.Rychlost(), Rychlosti::Rychla);
   EXPECT_EQ(ulozene.OvladaniPlosiny(), TOvladaniPlosiny::Plynule);
 

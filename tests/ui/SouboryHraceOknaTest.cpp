@@ -48,7 +48,7 @@ protected:
 
   // Opened and shown; what comes just after its first frame has come.
   void otevri() {
-    okno = std::make_unique<THlavniOkno>();
+    okno = std::make_unique<THlavniOkno>(data.slozka());
     okno->show();
     ASSERT_TRUE(okno->Hra());
     ASSERT_TRUE(QTest::qWaitFor([this] {
@@ -115,11 +115,11 @@ struct TDocasny {
 // window is up; one as young as a write going on in another copy stays, and
 // so does anything named otherwise.
 TEST_F(SouboryHraceOkna, OldTemporaryFilesOfKilledWritesAreRemovedAtStart) {
-  const QString nastaveni = QFileInfo(Cesty::SouborNastaveni()).path();
-  const QString hrace = Cesty::SlozkaHrace();
+  const QString nastaveni = QFileInfo(*Cesty::SouborNastaveni()).path();
+  const QString hrace = *Cesty::SlozkaHrace();
   const QString zaznamy = TUlozisteZaznamu::VychoziSlozka();
-  const QString levely = TUlozisteLevelu::SlozkaHrace();
-  const QString dodane = TUlozisteLevelu::SlozkaDodanych();
+  const QString levely = data.levely().SlozkaHrace();
+  const QString dodane = data.levely().SlozkaDodanych();
   const std::vector<TDocasny> stare = {
       {nastaveni, ".cihlobij.conf.Ab3xYz"},
       {hrace, ".nejlepsi.json.Ab3xYz"},

@@ -102,7 +102,7 @@ public:
   void klavesa(Qt::Key klavesa) { QTest::keyClick(&seznam(), klavesa); }
 
   TDataHry data;
-  TVyberLevelu dialog{nullptr};
+  TVyberLevelu dialog{data.levely(), nullptr};
   bool otevreny = false;
   struct TRadek {
     QString text;
@@ -129,7 +129,7 @@ TEST_F(VyberLevelu, ListsEveryLevelWithItsNumberKindAndPicture) {
   data.zapisLevel(3, treti);
   data.zapisLevelHrace(4, Mapa({"1"}));
   // Too short to read.
-  ZapisSoubor(TUlozisteLevelu::SouborHrace(4), QByteArray(100, '\0'));
+  ZapisSoubor(data.levely().SouborHrace(4), QByteArray(100, '\0'));
   data.zapisLevel(6, sesta);
   data.zapisLevelHrace(8, osma);
   for (const char *jmeno :
@@ -138,8 +138,7 @@ TEST_F(VyberLevelu, ListsEveryLevelWithItsNumberKindAndPicture) {
     data.zapisSoubor(QStringLiteral("maps/") + QLatin1String(jmeno),
                      LevelSoubor::Zapis(prvni));
   // Anything by a level's name takes its number, as for the game.
-  ASSERT_TRUE(
-      QFile::link(data.cesta("nikam"), TUlozisteLevelu::SouborHrace(10)));
+  ASSERT_TRUE(QFile::link(data.cesta("nikam"), data.levely().SouborHrace(10)));
 
   vyber(1);
 

@@ -43,7 +43,7 @@ protected:
         modalni->close();
     });
     zavirac.start(0);
-    okno = std::make_unique<THlavniOkno>();
+    okno = std::make_unique<THlavniOkno>(data.slozka());
     okno->show();
     ASSERT_TRUE(okno->Hra());
     hra().setHodiny([this] { return ted; });
@@ -172,7 +172,7 @@ TEST_F(ZaznamyOkna, TheNextStartOffersTheGameLeftGoingOn) {
       otazky << otazka;
       return prijmout;
     });
-    okno = std::make_unique<THlavniOkno>();
+    okno = std::make_unique<THlavniOkno>(data.slozka());
     okno->show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !otazky.isEmpty(); }, 2000));
     Zpravy::Potvrzuj({});
@@ -226,7 +226,7 @@ TEST_F(ZaznamyOkna, TheOfferOfALongGameComesOnceItIsReplayedTheWindowTurning) {
   QObject::connect(&hlidac, &QTimer::timeout, [&] { ++tiku; });
   hlidac.start(1);
 
-  okno = std::make_unique<THlavniOkno>();
+  okno = std::make_unique<THlavniOkno>(data.slozka());
   okno->show();
   ASSERT_TRUE(Dokud([&] { return !otazky.isEmpty(); }));
 
@@ -260,7 +260,7 @@ TEST_F(ZaznamyOkna, AGameBegunBeforeTheOfferCallsItOffAndKeepsTheOldOneAsLeft) {
     otazky << otazka;
     return true;
   });
-  okno = std::make_unique<THlavniOkno>();
+  okno = std::make_unique<THlavniOkno>(data.slozka());
   okno->show();
   // The dialogs are built just before the offer is made, on the window's
   // first frame. (They have no meta-object of their own: findChild could

@@ -112,7 +112,7 @@ protected:
   }
 
   TDataHry data_;
-  TObrazkyHry obrazky_;
+  TObrazkyHry obrazky_{data_.slozka()};
   const TMapa mapa_ = Mapa({"12.5", "", "", "", ".......3"});
   TPole pole_{10, 10, 100, 20};
 };
