@@ -179,28 +179,26 @@ void THra::zapisVysledek() {
 // The game takes over the replayed one's state: its pictures must be of the
 // sizes the record was played with, or the game would go on by other rules
 // than its record's.
-bool THra::PokracujZeZaznamu(TPrehranyZaznam &prehrany, QString &chyba) {
+TVysledek<void> THra::PokracujZeZaznamu(TPrehranyZaznam &prehrany) {
   const TOvereniZaznamu &overeni = prehrany.overeni();
-  if (!overeni.souhlasi || overeni.konec != TKonecHry::Rozehrana) {
-    chyba =
-        overeni.duvod
-            ? TextDuvodu(*overeni.duvod)
-            : QCoreApplication::translate("THra", "hra v záznamu už skončila");
-    return false;
-  }
+  if (!overeni.souhlasi || overeni.konec != TKonecHry::Rozehrana)
+    return TChyba{TDruhChyby::Nevhodny,
+                  {},
+                  overeni.duvod ? TextDuvodu(*overeni.duvod)
+                                : QCoreApplication::translate(
+                                      "THra", "hra v záznamu už skončila")};
   const THlavickaZaznamu &h = prehrany.zaznam().hlavicka();
   if (QSize(h.sirkaMicku, h.vyskaMicku) != obrazky_.micek().size() ||
-      QSize(h.sirkaPlosiny, h.vyskaPlosiny) != obrazky_.plosina().size()) {
-    chyba = QCoreApplication::translate(
-        "THra", "míček nebo plošina mají jinou velikost, než se s nimi hrálo");
-    return false;
-  }
+      QSize(h.sirkaPlosiny, h.vyskaPlosiny) != obrazky_.plosina().size())
+    return TChyba{TDruhChyby::Nevhodny,
+                  {},
+                  QCoreApplication::translate("THra",
+                                              "míček nebo plošina mají jinou "
+                                              "velikost, než se s nimi hrálo")};
   if (prehrany.mapa())
     if (const TVysledek<void> obrazky = levely_.pripravMapu(*prehrany.mapa());
-        !obrazky) {
-      chyba = obrazky.chyba().text;
-      return false;
-    }
+        !obrazky)
+      return obrazky;
   partie_.PokracujJako(prehrany.partie());
   partie_.Pozastav();
   zaznam_.emplace(prehrany.vezmiZaznam());
@@ -210,7 +208,7 @@ bool THra::PokracujZeZaznamu(TPrehranyZaznam &prehrany, QString &chyba) {
   TUdalosti udalosti;
   udalosti.pridej({TDruhUdalosti::NovyLevel});
   hotovo(udalosti);
-  return true;
+  return {};
 }
 
 void THra::setRychlost(TRychlost rychlost) {

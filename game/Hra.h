@@ -82,10 +82,10 @@ public:
 
   // A game left going on, played on from its record, replayed to its last
   // step beforehand: it stands exactly as it did, halted, and its record goes
-  // on. False, with the reason, when the record does not replay to a game
-  // going on, or was played with a ball or paddle of other sizes. The record
-  // is taken only when the game goes on.
-  bool PokracujZeZaznamu(TPrehranyZaznam &prehrany, QString &chyba);
+  // on. Refused (TDruhChyby::Nevhodny), with the reason, when the record does
+  // not replay to a game going on, or was played with a ball or paddle of
+  // other sizes. The record is taken only when the game goes on.
+  TVysledek<void> PokracujZeZaznamu(TPrehranyZaznam &prehrany);
 
   const TObrazkyHry &obrazky() const { return obrazky_; }
   // The file the current level was read from; empty in a practice game.

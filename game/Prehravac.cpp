@@ -10,20 +10,19 @@ TPrehravac::TPrehravac(TPosluchacHry &posluchac, TObrazkyHry obrazky)
   QObject::connect(&casovac_, &QTimer::timeout, [this] { Tik(); });
 }
 
-bool TPrehravac::Prehraj(TZaznam zaznam, QString &chyba) {
+TVysledek<void> TPrehravac::Prehraj(TZaznam zaznam) {
   Ukonci();
   zaznam_.emplace(std::move(zaznam));
   prehrani_ = std::make_unique<TPrehraniZaznamu>(*zaznam_);
   const TUdalosti udalosti = prehrani_->Zacni();
   if (const TVysledek<void> nacteno = nactiCihly(); !nacteno) {
-    chyba = nacteno.chyba().text;
     Ukonci();
-    return false;
+    return nacteno;
   }
   if (!udalosti.empty())
     posluchac_.udalosti(udalosti);
   PrehravejDal(true);
-  return true;
+  return {};
 }
 
 void TPrehravac::Ukonci() {

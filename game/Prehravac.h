@@ -27,9 +27,9 @@ public:
   TPrehravac(const TPrehravac &) = delete;
   TPrehravac &operator=(const TPrehravac &) = delete;
 
-  // Starts watching, from the record's first step. False, with the reason,
-  // when its first level cannot be shown.
-  bool Prehraj(TZaznam zaznam, QString &chyba);
+  // Starts watching, from the record's first step; why not, when its first
+  // level cannot be shown.
+  TVysledek<void> Prehraj(TZaznam zaznam);
   void Ukonci();
   bool prehrava() const { return prehrani_ != nullptr; }
   // Goes on or halts.

@@ -83,19 +83,17 @@ void TSezeniHry::PrepniPauzu() {
 
 // The game played halts while the record is watched, as its ball does when
 // the window loses the player.
-bool TSezeniHry::Prehraj(TZaznam zaznam, QString &chyba) {
+TVysledek<void> TSezeniHry::Prehraj(TZaznam zaznam) {
   if (hra_.partie().bezi())
     hra_.Pozastav();
-  return prehravac_.Prehraj(std::move(zaznam), chyba);
+  return prehravac_.Prehraj(std::move(zaznam));
 }
 
-QString TSezeniHry::PrehrajSoubor(const QString &soubor) {
+TVysledek<void> TSezeniHry::PrehrajSoubor(const QString &soubor) {
   TNactenyZaznam nacteny = TUlozisteZaznamu::Nacti(soubor);
   if (!nacteny.zaznam)
-    return nacteny.zaznam.chyba().text;
-  QString chyba;
-  Prehraj(std::move(*nacteny.zaznam), chyba);
-  return chyba;
+    return nacteny.zaznam.chyba();
+  return Prehraj(std::move(*nacteny.zaznam));
 }
 
 void TSezeniHry::UkonciPrehravani() { prehravac_.Ukonci(); }

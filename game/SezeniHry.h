@@ -63,10 +63,10 @@ public:
   void Pozastav();
   void PrepniPauzu();
   // Watching a record, from its first step; the game played waits.
-  bool Prehraj(TZaznam zaznam, QString &chyba);
-  // The same, read from its file: why it cannot be watched, or empty when it
-  // is. A file that cannot be read leaves the record watched, if any, going.
-  QString PrehrajSoubor(const QString &soubor);
+  TVysledek<void> Prehraj(TZaznam zaznam);
+  // The same, read from its file. A file that cannot be read leaves the
+  // record watched, if any, going.
+  TVysledek<void> PrehrajSoubor(const QString &soubor);
   void UkonciPrehravani();
   void setRychlost(TRychlost rychlost);
   // The program ends: a game going on is kept to be resumed; the reason when

@@ -67,13 +67,13 @@ QString TUkladaniZaznamu::OdlozNabizenou(TZaznam zaznam) {
 // halt writes it there.
 QString TUkladaniZaznamu::Pokracuj(THra &hra, TPrehranyZaznam &prehrany) {
   uloziste_.PrevezmiNabizenou();
-  QString proc;
-  if (hra.PokracujZeZaznamu(prehrany, proc))
+  const TVysledek<void> pokracuje = hra.PokracujZeZaznamu(prehrany);
+  if (pokracuje)
     return {};
   const QString nelze =
       QCoreApplication::translate("TUkladaniZaznamu",
                                   "Rozehranou hru nelze obnovit: %1")
-          .arg(proc);
+          .arg(pokracuje.chyba().text);
   const TVysledek<QString> ulozeno = ulozOpustenou(prehrany.vezmiZaznam());
   if (ulozeno)
     uloziste_.SmazRozehranou();

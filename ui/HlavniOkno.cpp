@@ -283,10 +283,10 @@ void THlavniOkno::closeEvent(QCloseEvent *udalost) {
 void THlavniOkno::PrehrajSoubor(const QString &soubor) {
   if (!sezeni_)
     return;
-  if (const QString proc = sezeni_->PrehrajSoubor(soubor); !proc.isEmpty())
+  if (const TVysledek<void> hraje = sezeni_->PrehrajSoubor(soubor); !hraje)
     chyba(QCoreApplication::translate("THlavniOkno",
                                       "Záznam %1 nelze přehrát: %2")
-              .arg(soubor, proc));
+              .arg(soubor, hraje.chyba().text));
 }
 
 void THlavniOkno::ukazOProgramu() { oProgramu_->exec(); }

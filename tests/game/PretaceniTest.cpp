@@ -25,8 +25,8 @@ protected:
     novaHraS(Mapa({"1"}));
     prehravac.emplace(okno, hra->obrazky());
     prehravac->setHodiny([this] { return ted; });
-    QString chyba;
-    ASSERT_TRUE(prehravac->Prehraj(dlouha, chyba)) << chyba.toStdString();
+    const TVysledek<void> hraje = prehravac->Prehraj(dlouha);
+    ASSERT_TRUE(hraje) << hraje.chyba().text.toStdString();
     ASSERT_TRUE(prehravac->bezi());
     okno.vsechnyUdalosti.clear();
   }
@@ -63,8 +63,7 @@ protected:
 TEST_F(Pretaceni, ToTheEndGoesALotATickWhetherGoingOnOrHalted) {
   for (const bool bezelo : {true, false}) {
     SCOPED_TRACE(bezelo ? "going on" : "halted");
-    QString chyba;
-    ASSERT_TRUE(prehravac->Prehraj(dlouha, chyba));
+    ASSERT_TRUE(prehravac->Prehraj(dlouha));
     prehravac->PrehravejDal(bezelo);
     okno.vsechnyUdalosti.clear();
 

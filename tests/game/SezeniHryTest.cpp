@@ -63,8 +63,8 @@ TEST(SezeniHry, TheSoundHearsEveryEventOfTheGamePlayedAndOfARecordWatched) {
   EXPECT_GT(zHry, 1u) << "the game played hit something";
   ASSERT_NE(sezeni->hra().zaznam(), nullptr);
 
-  ASSERT_TRUE(sezeni->Prehraj(*sezeni->hra().zaznam(), chyba))
-      << chyba.toStdString();
+  const TVysledek<void> hraje = sezeni->Prehraj(*sezeni->hra().zaznam());
+  ASSERT_TRUE(hraje) << hraje.chyba().text.toStdString();
   hraj([&] { sezeni->prehravac().Tik(); });
   EXPECT_GT(okno.vsechnyUdalosti.size(), zHry)
       << "the record watched plays its game again, events and all";

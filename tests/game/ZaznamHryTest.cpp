@@ -279,10 +279,9 @@ TEST(ZaznamHry, AGamePlayedOnFromItsRecordGoesOnAsItWouldHave) {
   ASSERT_TRUE(puvodni.hra->partie().levelVeHre());
   puvodni.hra->Pozastav();
 
-  QString chyba;
   TPrehranyZaznam prehrany(pres(*puvodni.hra->zaznam()));
-  ASSERT_TRUE(obnovena.hra->PokracujZeZaznamu(prehrany, chyba))
-      << chyba.toStdString();
+  const TVysledek<void> pokracuje = obnovena.hra->PokracujZeZaznamu(prehrany);
+  ASSERT_TRUE(pokracuje) << pokracuje.chyba().text.toStdString();
   EXPECT_EQ(stav(obnovena.hra->partie()), stav(puvodni.hra->partie()));
   EXPECT_FALSE(obnovena.hra->casovacBezi());
 
@@ -324,9 +323,10 @@ TEST(ZaznamHry, AFinishedOrFalseRecordOrOneOfOtherSizesIsNotPlayedOn) {
     SCOPED_TRACE(nazev);
     THraSeZaznamem jina(2);
     TPrehranyZaznam prehrany(zaznam);
-    QString chyba;
-    EXPECT_FALSE(jina.hra->PokracujZeZaznamu(prehrany, chyba));
-    EXPECT_FALSE(chyba.isEmpty());
+    const TVysledek<void> pokracuje = jina.hra->PokracujZeZaznamu(prehrany);
+    ASSERT_FALSE(pokracuje);
+    EXPECT_EQ(pokracuje.chyba().druh, TDruhChyby::Nevhodny);
+    EXPECT_FALSE(pokracuje.chyba().text.isEmpty());
     EXPECT_EQ(jina.hra->partie().level(), 2) << "the game going on stays";
     EXPECT_EQ(prehrany.zaznam().pocetKroku(), zaznam.pocetKroku())
         << "the record is not taken";
@@ -384,9 +384,8 @@ TEST(ZaznamHry, AGameWhoseRecordIsFullIsLeftAtItsLastStepRecorded) {
     TZaznam zaznam = zacatek;
     zaznam.setMeze(pripad.meze);
     TPrehranyZaznam obnoveny(std::move(zaznam));
-    QString chyba;
-    ASSERT_TRUE(h.hra->PokracujZeZaznamu(obnoveny, chyba))
-        << chyba.toStdString();
+    const TVysledek<void> pokracuje = h.hra->PokracujZeZaznamu(obnoveny);
+    ASSERT_TRUE(pokracuje) << pokracuje.chyba().text.toStdString();
     TKrokovac dalsi(*h.hra);
     TAutopilot pilot(*h.hra, 9);
     long kroku = 0;
