@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Pripravky.h"
 
-#include "data/TextLevelu.h"
 #include "storage/Cesty.h"
 #include "storage/UlozisteLevelu.h"
 
@@ -26,20 +25,24 @@
 #include <string>
 
 TMapa Mapa(const std::vector<std::string_view> &radky) {
-  // Short and missing rows are filled with empty cells; anything else reaches
-  // the level text reader as written, so a bad fixture fails like a bad level.
-  std::string text;
-  for (std::size_t r = 0;
-       r < std::max<std::size_t>(radky.size(), Cihlobij::Radku); ++r) {
-    const std::string_view radek = r < radky.size() ? radky[r] : "";
-    text += radek;
-    if (radek.size() < Cihlobij::Sloupcu)
-      text.append(Cihlobij::Sloupcu - radek.size(), '.');
-    text += '\n';
+  // Short and missing rows are empty cells; a cell is '.' or a code, and
+  // anything else, or a grid too large, fails the test that wrote it.
+  EXPECT_LE(radky.size(), std::size_t{Cihlobij::Radku}) << "too many rows";
+  TMapa mapa{};
+  for (std::size_t r = 0; r < radky.size() && r < Cihlobij::Radku; ++r) {
+    EXPECT_LE(radky[r].size(), std::size_t{Cihlobij::Sloupcu})
+        << "row " << r + 1 << " too long";
+    for (std::size_t s = 0; s < radky[r].size() && s < Cihlobij::Sloupcu; ++s) {
+      const char znak = radky[r][s];
+      const bool kod = znak >= '1' && znak <= '0' + Cihlobij::KodMax;
+      EXPECT_TRUE(kod || znak == '.')
+          << "row " << r + 1 << ", column " << s + 1 << ": '" << znak << "'";
+      mapa[Cihlobij::IndexBunky(static_cast<int>(s) + 1,
+                                static_cast<int>(r) + 1)] =
+          kod ? znak - '0' : 0;
+    }
   }
-  const TNactenaMrizka mrizka = TextLevelu::Cti(text, QStringLiteral("Mapa()"));
-  EXPECT_EQ(mrizka.chyba, TChybaMrizky::Zadna) << mrizka.popis.toStdString();
-  return mrizka.kody;
+  return mapa;
 }
 
 TDomovHrace::TDomovHrace() : puvodni_(qgetenv("XDG_DATA_HOME")) {
