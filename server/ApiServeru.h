@@ -44,8 +44,10 @@ public:
 
   // Binds the address; port 0 takes any free one. The port bound, or -1.
   int Navaz(const std::string &adresa, int port);
-  // Serves until Zastav(), from any thread.
+  // Serves until Zastav(), from any thread. A stop asked for before the
+  // serving has begun (bezi()) is not seen.
   bool Obsluhuj();
+  bool bezi() const { return server_.is_running(); }
   void Zastav();
 
 private:

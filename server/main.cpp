@@ -118,6 +118,9 @@ int main(int argc, char *argv[]) {
     std::thread([&api, signaly] {
       int signal = 0;
       sigwait(&signaly, &signal);
+      // A stop before the serving begins would not be seen.
+      while (!api.bezi())
+        std::this_thread::yield();
       api.Zastav();
     }).detach();
     return api.Obsluhuj() ? 0 : 1;
