@@ -20,9 +20,10 @@ class TZaznam;
 struct TNastaveniServeru {
   // A record file larger than this is refused unread (413).
   std::size_t nejvetsiZaznam = 4u << 20; // bytes
-  // A record of more steps is refused before it is replayed (413): replay
-  // work stays bounded whatever the file claims.
-  std::uint32_t nejvicKroku = 2'000'000; // steps, some 2 h 47 min of play
+  // A record of more steps is refused before it is replayed (413), so the
+  // replay work stays bounded whatever the file claims: some 28 hours of
+  // play, replayed in about half a second (2 million steps took 40 ms).
+  std::uint32_t nejvicKroku = 20'000'000; // steps
   // Requests each client address may make: a burst, then so many a minute.
   double pozadavkuZaMinutu = 120;
   double davkaPozadavku = 60;
