@@ -231,7 +231,8 @@ void TApiServeru::cesty() {
   });
 }
 
-std::string TApiServeru::podepsany(const Request &req, Response &res) {
+std::optional<TApiServeru::TPodpis> TApiServeru::podepsany(const Request &req,
+                                                           Response &res) {
   const std::string jmeno = req.get_header_value("X-Cihlobij-Name");
   const auto klic =
       Kryptografie::ZBase64(req.get_header_value("X-Cihlobij-Key"));
@@ -243,23 +244,33 @@ std::string TApiServeru::podepsany(const Request &req, Response &res) {
                          "UTF-8, without control characters or spaces at "
                          "its ends")
               .arg(NejdelsiJmeno));
-    return {};
+    return std::nullopt;
   }
   if (!klic || !podpis ||
       !Kryptografie::PodpisSouhlasi(req.body + jmeno, *podpis, *klic)) {
     chyba(res, 401,
           QStringLiteral("the upload is not signed by X-Cihlobij-Key "
                          "(X-Cihlobij-Signature over the body and the name)"));
-    return {};
+    return std::nullopt;
   }
-  if (!uloziste_.ZaberJmeno(jmeno, Kryptografie::Base64(*klic),
-                            nastaveni_.hodiny())) {
+  TPodpis kdo{jmeno, Kryptografie::Base64(*klic)};
+  const auto drzitel = uloziste_.Klic(jmeno);
+  if (drzitel && *drzitel != kdo.klic) {
     chyba(
         res, 403,
         QStringLiteral("the name %1 belongs to another key").arg(text(jmeno)));
-    return {};
+    return std::nullopt;
   }
-  return jmeno;
+  return kdo;
+}
+
+bool TApiServeru::zaber(const TPodpis &podpis, Response &res) {
+  if (uloziste_.ZaberJmeno(podpis.jmeno, podpis.klic, nastaveni_.hodiny()))
+    return true;
+  chyba(res, 403,
+        QStringLiteral("the name %1 belongs to another key")
+            .arg(text(podpis.jmeno)));
+  return false;
 }
 
 void TApiServeru::pridejLevel(const Request &req, Response &res) {
@@ -267,8 +278,8 @@ void TApiServeru::pridejLevel(const Request &req, Response &res) {
     return chyba(res, req.body.size() > Cihlobij::VelikostLevelu ? 413 : 400,
                  QStringLiteral("a level file is exactly %1 bytes")
                      .arg(Cihlobij::VelikostLevelu));
-  const std::string autor = podepsany(req, res);
-  if (autor.empty())
+  const auto podpis = podepsany(req, res);
+  if (!podpis)
     return;
   const auto mapa = LevelSoubor::CtiZDat(
       QByteArrayView(req.body.data(), static_cast<qsizetype>(req.body.size())),
@@ -279,7 +290,9 @@ void TApiServeru::pridejLevel(const Request &req, Response &res) {
     return chyba(res, 422,
                  QStringLiteral("the level has no brick to break, so it "
                                 "could never be cleared"));
-  const TLevelServeru level{Kryptografie::Sha256(req.body), autor,
+  if (!zaber(*podpis, res))
+    return;
+  const TLevelServeru level{Kryptografie::Sha256(req.body), podpis->jmeno,
                             nastaveni_.hodiny()};
   const bool novy = uloziste_.PridejLevel(level, req.body);
   posli(res, novy ? 201 : 200, jsonLevelu(*uloziste_.Level(level.otisk)));
@@ -335,9 +348,10 @@ TApiServeru::tabuleZaznamu(const TZaznam &zaznam) const {
 }
 
 void TApiServeru::pridejZaznam(const Request &req, Response &res) {
-  const std::string hrac = podepsany(req, res);
-  if (hrac.empty())
+  const auto podpis = podepsany(req, res);
+  if (!podpis)
     return;
+  const std::string &hrac = podpis->jmeno;
   const auto precteno = FormatZaznamu::Precti(
       reinterpret_cast<const std::uint8_t *>(req.body.data()), req.body.size());
   if (!precteno.zaznam)
@@ -375,6 +389,8 @@ void TApiServeru::pridejZaznam(const Request &req, Response &res) {
         overeni.duvod.value_or(TDuvodZaznamu{TKodDuvodu::OvereniPreruseno, {}});
     return chyba(res, 422, TextDuvodu(duvod), jsonDuvodu(duvod));
   }
+  if (!zaber(*podpis, res))
+    return;
   TZapisTabule zapis{0,
                      hrac,
                      *tabule,

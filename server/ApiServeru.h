@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <semaphore>
 #include <string>
 #include <vector>
@@ -56,9 +57,17 @@ private:
   void pridejLevel(const httplib::Request &req, httplib::Response &res);
   void levely(const httplib::Request &req, httplib::Response &res);
   void pridejZaznam(const httplib::Request &req, httplib::Response &res);
-  // The name the upload is signed by, or empty when `res` already says why
-  // not.
-  std::string podepsany(const httplib::Request &req, httplib::Response &res);
+  // Who signed the upload: a name and its key, base64. Nothing when `res`
+  // already says why not: no valid signature, or a name another key holds.
+  struct TPodpis {
+    std::string jmeno;
+    std::string klic;
+  };
+  std::optional<TPodpis> podepsany(const httplib::Request &req,
+                                   httplib::Response &res);
+  // Ties the name to its key once the upload is found good, so that a
+  // refused upload takes no name; whether it could.
+  bool zaber(const TPodpis &podpis, httplib::Response &res);
   // The board a record's levels put it on, if any.
   std::optional<std::string> tabuleZaznamu(const TZaznam &zaznam) const;
 

@@ -319,6 +319,19 @@ TEST_F(ApiServeru, ANameTakenByAnotherKeyIsRefused) {
   EXPECT_EQ(nahraj("/api/levels", soubor, eva)->status, 200);
 }
 
+TEST_F(ApiServeru, ARefusedUploadTakesNoName) {
+  const THrac adam("adam");
+  ASSERT_EQ(nahraj("/api/levels", bajty(LevelSoubor::Zapis(Mapa({"5"}))), adam)
+                ->status,
+            422);
+  ASSERT_EQ(nahrajZaznam(hraNaLevelu("adam"), adam)->status, 422);
+  EXPECT_EQ(dej("/api/players/adam")->status, 404);
+  EXPECT_EQ(nahraj("/api/levels", bajty(LevelSoubor::Zapis(Mapa({"1"}))),
+                   THrac("adam"))
+                ->status,
+            201);
+}
+
 TEST_F(ApiServeru, AnUploadNotSignedByItsKeyIsRefused) {
   const std::string soubor = bajty(LevelSoubor::Zapis(Mapa({"1"})));
   const httplib::Headers podpis = eva.Podpis(soubor);
