@@ -4,6 +4,9 @@
 # the bare reference program one after the other under one Xvfb of our own,
 # ROUNDS times (5) after a warm-up round, then prints the medians side by side.
 # PLAY_S (10) and REST_S (5) set the seconds of play and of rest per run.
+# BEFORE=DIR runs that folder's cihlobij_game_under_load (another build of the
+# game, say the one before a change) in the same rounds, in a column of its
+# own.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -50,6 +53,9 @@ run() {
 # later rounds alternate which program goes first.
 game() { run "$work/game.$1" "$bin/cihlobij_game_under_load"; }
 reference() { run "$work/reference.$1" "$bin/cihlobij_reference" "$size"; }
+before() {
+  [ -z "${BEFORE:-}" ] || run "$work/before.$1" "$BEFORE/cihlobij_game_under_load"
+}
 echo "round 0 of $rounds (warm-up)" >&2
 game 0
 size=$(awk '$1 == "okno" { print $2 }' "$work/game.0")
@@ -58,9 +64,11 @@ for round in $(seq 1 "$rounds"); do
   echo "round $round of $rounds" >&2
   if ((round % 2)); then
     reference "$round"
+    before "$round"
     game "$round"
   else
     game "$round"
+    before "$round"
     reference "$round"
   fi
 done
@@ -87,7 +95,9 @@ def read(name):
         runs.append(d)
     return runs
 
+import os
 game, ref = read("game"), read("reference")
+before = read("before") if os.path.exists(f"{work}/before.1") else None
 
 def med(runs, key, scale=1.0):
     vals = [r[key] * scale for r in runs if key in r]
@@ -102,7 +112,8 @@ def row(what, key, digits, target, check, scale=1.0, ref_too=True):
     r = med(ref, key, scale) if ref_too else None
     ratio = g / r if g is not None and r else None
     ok = check(g, r, ratio)
-    rows.append((what, fmt(g, digits), fmt(r, digits),
+    b = [fmt(med(before, key, scale), digits)] if before else []
+    rows.append((what, fmt(g, digits), *b, fmt(r, digits),
                  fmt(ratio, 2) if ratio is not None else "-", target,
                  "" if ok is None else ("ok" if ok else "MISSED")))
 
@@ -140,9 +151,10 @@ row("level load, a new game on level 11 (ms)", "level_ms", 2, "< 16 ms",
 row("  level load and its repaint (ms)", "level_kresleni_ms", 2, "",
     info, ref_too=False)
 
-heads = ("figure (median of %d runs)" % rounds, "game", "reference", "ratio",
-         "target", "")
-widths = [max(len(str(x[i])) for x in rows + [heads]) for i in range(6)]
+heads = ("figure (median of %d runs)" % rounds, "game",
+         *(["before"] if before else []), "reference", "ratio", "target", "")
+widths = [max(len(str(x[i])) for x in rows + [heads])
+          for i in range(len(heads))]
 for i, line in enumerate([heads] + rows):
     print("  ".join(str(c).ljust(w) if j == 0 else str(c).rjust(w)
                     for j, (c, w) in enumerate(zip(line, widths))).rstrip())
