@@ -12,7 +12,7 @@ packages=(
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   zlib1g-dev
   fonts-dejavu-core python3
-  libcpp-httplib-dev libsodium-dev libsqlite3-dev libpq-dev
+  libcpp-httplib-dev libsodium-dev libsqlite3-dev
 )
 if [ "${1:-}" = --tests ]; then
   packages+=(
@@ -21,7 +21,6 @@ if [ "${1:-}" = --tests ]; then
     xvfb xdotool x11-utils imagemagick e2fsprogs python3-xlib
     pulseaudio pulseaudio-utils
     dpkg-dev lintian desktop-file-utils appstream
-    postgresql-15
   )
 elif [ $# -gt 0 ]; then
   echo "usage: $0 [--tests]" >&2
