@@ -43,13 +43,13 @@ QString cas(std::int64_t sekundy) {
   return QDateTime::fromSecsSinceEpoch(sekundy, Qt::UTC).toString(Qt::ISODate);
 }
 
-QString text(const std::string &utf8) { return QString::fromStdString(utf8); }
+QString zUtf8(const std::string &utf8) { return QString::fromStdString(utf8); }
 
 QJsonObject jsonLevelu(const TLevelServeru &level) {
-  return {{"hash", text(level.otisk)},
-          {"author", text(level.autor)},
+  return {{"hash", zUtf8(level.otisk)},
+          {"author", zUtf8(level.autor)},
           {"shared", cas(level.sdilen)},
-          {"file", text("/api/levels/" + level.otisk + "/file")}};
+          {"file", zUtf8("/api/levels/" + level.otisk + "/file")}};
 }
 
 QString konec(int bajt) {
@@ -67,8 +67,8 @@ QString konec(int bajt) {
 
 QJsonObject jsonZapisu(const TZapisTabule &z) {
   return {{"id", static_cast<qint64>(z.id)},
-          {"player", text(z.hrac)},
-          {"board", text(z.tabule)},
+          {"player", zUtf8(z.hrac)},
+          {"board", zUtf8(z.tabule)},
           {"score", z.skore},
           {"level", z.level},
           {"ending", konec(z.konec)},
@@ -76,7 +76,7 @@ QJsonObject jsonZapisu(const TZapisTabule &z) {
           {"played", cas(z.hrano)},
           {"uploaded", cas(z.nahrano)},
           {"verified", true},
-          {"record", text("/api/records/" + std::to_string(z.id) + "/file")}};
+          {"record", zUtf8("/api/records/" + std::to_string(z.id) + "/file")}};
 }
 
 QJsonArray jsonTabule(const std::vector<TZapisTabule> &zapisy) {
@@ -208,7 +208,7 @@ void TApiServeru::cesty() {
                 if (tabule != TabuleDodanych && !uloziste_.Level(tabule))
                   return chyba(res, 404, QStringLiteral("no such level"));
                 posli(res, 200,
-                      {{"board", text(tabule)},
+                      {{"board", zUtf8(tabule)},
                        {"entries",
                         jsonTabule(uloziste_.Tabule(tabule, NejvicPolozek))}});
               });
@@ -218,7 +218,7 @@ void TApiServeru::cesty() {
                 if (!uloziste_.Klic(jmeno))
                   return chyba(res, 404, QStringLiteral("no such player"));
                 posli(res, 200,
-                      {{"player", text(jmeno)},
+                      {{"player", zUtf8(jmeno)},
                        {"best", jsonTabule(uloziste_.Hrace(jmeno))}});
               });
   server_.Get(R"(/api/records/([0-9]{1,18})/file)", [this](const Request &req,
@@ -258,7 +258,7 @@ std::optional<TApiServeru::TPodpis> TApiServeru::podepsany(const Request &req,
   if (drzitel && *drzitel != kdo.klic) {
     chyba(
         res, 403,
-        QStringLiteral("the name %1 belongs to another key").arg(text(jmeno)));
+        QStringLiteral("the name %1 belongs to another key").arg(zUtf8(jmeno)));
     return std::nullopt;
   }
   return kdo;
@@ -269,7 +269,7 @@ bool TApiServeru::zaber(const TPodpis &podpis, Response &res) {
     return true;
   chyba(res, 403,
         QStringLiteral("the name %1 belongs to another key")
-            .arg(text(podpis.jmeno)));
+            .arg(zUtf8(podpis.jmeno)));
   return false;
 }
 
@@ -303,7 +303,7 @@ void TApiServeru::levely(const Request &req, Response &res) {
   if (req.has_param("author"))
     filtr.autor = req.get_param_value("author");
   if (req.has_param("since")) {
-    const QString od = text(req.get_param_value("since"));
+    const QString od = zUtf8(req.get_param_value("since"));
     QDateTime kdy = QDateTime::fromString(od, Qt::ISODate);
     if (!kdy.isValid())
       kdy = QDateTime(QDate::fromString(od, Qt::ISODate), QTime(0, 0), Qt::UTC);
@@ -368,7 +368,7 @@ void TApiServeru::pridejZaznam(const Request &req, Response &res) {
   if (h.jmeno != hrac)
     return chyba(res, 422,
                  QStringLiteral("the record is of a game played as %1, not %2")
-                     .arg(text(h.jmeno), text(hrac)));
+                     .arg(zUtf8(h.jmeno), zUtf8(hrac)));
   if (h.konec == TKonecHry::Rozehrana)
     return chyba(res, 422, QStringLiteral("the game is not over"));
   const auto tabule = tabuleZaznamu(zaznam);
