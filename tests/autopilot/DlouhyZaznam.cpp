@@ -33,6 +33,14 @@ private:
   TMapa mapa_{};
 };
 
+class TLevelKratkeHry : public TZdrojLevelu {
+public:
+  bool Existuje(int level) const override { return level == 1; }
+  std::optional<TMapa> Nacti(int level) override {
+    return level == 1 ? std::optional(LevelKratkeHry()) : std::nullopt;
+  }
+};
+
 } // namespace
 
 TZaznam DlouhyZaznam(std::uint32_t kroku, QSize micek, QSize plosina,
@@ -67,6 +75,42 @@ TZaznam DlouhyZaznam(std::uint32_t kroku, QSize micek, QSize plosina,
     const TObdelnik &m = partie.pole().micek();
     krok(m.x + m.w / 2 < SirkaPole / 2 ? vpravo : vlevo);
   }
+  zaznam.setVysledek(KonecPartie(partie), partie.skore(), partie.level(),
+                     partie.zivoty());
+  return zaznam;
+}
+
+TMapa LevelKratkeHry() {
+  TMapa mapa{};
+  for (int radek = 1; radek <= 2; ++radek)
+    for (int sloupec = 1; sloupec <= Sloupcu; ++sloupec)
+      mapa[IndexBunky(sloupec, radek)] = 1;
+  return mapa;
+}
+
+TZaznam KratkaHra(std::int64_t datum, int kroku, bool dohrat) {
+  THlavickaZaznamu h;
+  h.datum = datum;
+  h.sirkaMicku = 10;
+  h.vyskaMicku = 10;
+  h.sirkaPlosiny = 80;
+  h.vyskaPlosiny = 10;
+  TZaznam zaznam(h);
+  TLevelKratkeHry levely;
+  TPartie partie(10, 10, 80, 10);
+  partie.NovaHra(1);
+  DodejLevely(partie, levely);
+  zaznam.PridejLevel(levely.Nacti(1));
+  for (int krok = 0; partie.levelVeHre() && (dohrat || krok < kroku); ++krok) {
+    if (!partie.bezi())
+      partie.Rozjed();
+    const int x =
+        krok < kroku ? std::clamp(partie.pole().micek().x - 35, 1, 709) : 1;
+    partie.KrokSPlosinou(x);
+    zaznam.PridejKrok(x);
+    DodejLevely(partie, levely);
+  }
+  partie.Pozastav();
   zaznam.setVysledek(KonecPartie(partie), partie.skore(), partie.level(),
                      partie.zivoty());
   return zaznam;

@@ -10,6 +10,7 @@
 #include "player/OverovaniZaznamu.h"
 #include "player/PrehraniZaznamu.h"
 #include "player/UlozisteZaznamu.h"
+#include "tests/autopilot/DlouhyZaznam.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,44 +32,10 @@
 
 namespace {
 
-class TJedenLevel : public TZdrojLevelu {
-public:
-  bool Existuje(int level) const override { return level == 1; }
-  std::optional<TMapa> Nacti(int level) override {
-    return level == 1
-               ? std::optional(Mapa({"1111111111111111", "1111111111111111"}))
-               : std::nullopt;
-  }
-};
-
 // A game by the rules, `kroku` steps of the paddle following the ball, left
 // going on (or played to its end if `dohrat`).
 TZaznam hra(std::int64_t datum, int kroku, bool dohrat = false) {
-  THlavickaZaznamu h;
-  h.datum = datum;
-  h.sirkaMicku = 10;
-  h.vyskaMicku = 10;
-  h.sirkaPlosiny = 80;
-  h.vyskaPlosiny = 10;
-  TZaznam zaznam(h);
-  TJedenLevel levely;
-  TPartie partie(10, 10, 80, 10);
-  partie.NovaHra(1);
-  DodejLevely(partie, levely);
-  zaznam.PridejLevel(levely.Nacti(1));
-  for (int krok = 0; partie.levelVeHre() && (dohrat || krok < kroku); ++krok) {
-    if (!partie.bezi())
-      partie.Rozjed();
-    const int x =
-        krok < kroku ? std::clamp(partie.pole().micek().x - 35, 1, 709) : 1;
-    partie.KrokSPlosinou(x);
-    zaznam.PridejKrok(x);
-    DodejLevely(partie, levely);
-  }
-  partie.Pozastav();
-  zaznam.setVysledek(KonecPartie(partie), partie.skore(), partie.level(),
-                     partie.zivoty());
-  return zaznam;
+  return KratkaHra(datum, kroku, dohrat);
 }
 
 QByteArray bajty(const TZaznam &zaznam) {

@@ -9,6 +9,7 @@
 #include "player/FormatZaznamu.h"
 #include "player/PrehraniZaznamu.h"
 #include "player/UlozisteZaznamu.h"
+#include "tests/autopilot/DlouhyZaznam.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,45 +24,9 @@
 
 namespace {
 
-// One level of two rows of bricks, and nothing after it.
-class TJedenLevel : public TZdrojLevelu {
-public:
-  bool Existuje(int level) const override { return level == 1; }
-  std::optional<TMapa> Nacti(int level) override {
-    return level == 1
-               ? std::optional(Mapa({"1111111111111111", "1111111111111111"}))
-               : std::nullopt;
-  }
-};
-
 // A short game played by the rules: the paddle follows the ball for a while,
 // then stays at the left wall until the game is lost (or won).
-TZaznam prohranaHra(std::int64_t datum) {
-  THlavickaZaznamu h;
-  h.datum = datum;
-  h.sirkaMicku = 10;
-  h.vyskaMicku = 10;
-  h.sirkaPlosiny = 80;
-  h.vyskaPlosiny = 10;
-  TZaznam zaznam(h);
-  TJedenLevel levely;
-  TPartie partie(10, 10, 80, 10);
-  partie.NovaHra(1);
-  DodejLevely(partie, levely);
-  zaznam.PridejLevel(levely.Nacti(1));
-  for (int krok = 0; partie.levelVeHre(); ++krok) {
-    if (!partie.bezi())
-      partie.Rozjed();
-    const int x =
-        krok < 4000 ? std::clamp(partie.pole().micek().x - 35, 1, 709) : 1;
-    partie.KrokSPlosinou(x);
-    zaznam.PridejKrok(x);
-    DodejLevely(partie, levely);
-  }
-  zaznam.setVysledek(KonecPartie(partie), partie.skore(), partie.level(),
-                     partie.zivoty());
-  return zaznam;
-}
+TZaznam prohranaHra(std::int64_t datum) { return KratkaHra(datum, 4000, true); }
 
 class UlozisteZaznamu : public ::testing::Test {
 protected:

@@ -68,47 +68,11 @@ std::string bajty(const std::vector<std::uint8_t> &data) {
   return std::string(data.begin(), data.end());
 }
 
-// The shipped levels the server is given: one level of two rows of bricks.
-const TMapa &DodanyLevel() {
-  static const TMapa mapa = Mapa({"1111111111111111", "1111111111111111"});
-  return mapa;
-}
-
-class TJenDodany : public TZdrojLevelu {
-public:
-  bool Existuje(int level) const override { return level == 1; }
-  std::optional<TMapa> Nacti(int level) override {
-    return level == 1 ? std::optional(DodanyLevel()) : std::nullopt;
-  }
-};
-
-// A game of the shipped levels played by the rules to its loss: the paddle
-// follows the ball a while, then keeps to the left wall.
+// A game of the shipped levels (the one level of a short game) played by
+// the rules to its loss.
 TZaznam hraDodanych(const std::string &jmeno) {
-  THlavickaZaznamu h;
-  h.datum = 1'765'000'000;
-  h.sirkaMicku = 10;
-  h.vyskaMicku = 10;
-  h.sirkaPlosiny = 80;
-  h.vyskaPlosiny = 10;
-  h.jmeno = jmeno;
-  TZaznam zaznam(h);
-  TJenDodany levely;
-  TPartie partie(10, 10, 80, 10);
-  partie.NovaHra(1);
-  DodejLevely(partie, levely);
-  zaznam.PridejLevel(levely.Nacti(1));
-  for (int krok = 0; partie.levelVeHre(); ++krok) {
-    if (!partie.bezi())
-      partie.Rozjed();
-    const int x =
-        krok < 4000 ? std::clamp(partie.pole().micek().x - 35, 1, 709) : 1;
-    partie.KrokSPlosinou(x);
-    zaznam.PridejKrok(x);
-    DodejLevely(partie, levely);
-  }
-  zaznam.setVysledek(KonecPartie(partie), partie.skore(), partie.level(),
-                     partie.zivoty());
+  TZaznam zaznam = KratkaHra(1'765'000'000, 4000, true);
+  zaznam.setJmeno(jmeno);
   return zaznam;
 }
 
@@ -137,7 +101,7 @@ protected:
     zastav();
     nastaveni.hodiny = [this] { return ted; };
     api = std::make_unique<TApiServeru>(
-        *uloziste, std::vector<TMapa>{DodanyLevel()}, std::move(nastaveni));
+        *uloziste, std::vector<TMapa>{LevelKratkeHry()}, std::move(nastaveni));
     port = api->Navaz("127.0.0.1", 0);
     ASSERT_GT(port, 0);
     vlakno = std::thread([this] { api->Obsluhuj(); });
