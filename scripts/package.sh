@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 cmake -S . -B build-pkg -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCIHLOBIJ_TESTS=OFF -DCMAKE_INSTALL_PREFIX=/usr \
+  -DCIHLOBIJ_TESTS=OFF -DCIHLOBIJ_SERVER=OFF -DCMAKE_INSTALL_PREFIX=/usr \
   -DCMAKE_INSTALL_BINDIR=games \
   -DCIHLOBIJ_INSTALL_DATADIR=share/games/cihlobij \
   -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
