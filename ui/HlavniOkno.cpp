@@ -32,6 +32,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -350,10 +351,14 @@ void THlavniOkno::zmena() {
   pohled->setKurzor(
       TZobrazeniHry::Kurzor(partie, prehrava, sezeni_->hra().ovladani()));
   volby_->zmena();
-  if (prehrava)
+  if (prehrava) {
+    sledovano_ = true;
     return;
-  // Each record watched is shown from its start, as if none had been before.
-  zobrazeniZaznamu_ = {};
+  }
+  // Each record watched is shown from its start, as if none had been before:
+  // its view is cleared once watching ends, not on every tick of play.
+  if (std::exchange(sledovano_, false))
+    zobrazeniZaznamu_ = {};
   if (reakce.gratulace)
     zprava(*reakce.gratulace);
   if (reakce.dohrano && partie.zkouska())

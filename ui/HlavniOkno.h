@@ -117,6 +117,7 @@ private:
   // The record watched is shown apart, so that its ending never shows over
   // the game played, nor asks for a name.
   TZobrazeniHry zobrazeniZaznamu_;
+  bool sledovano_ = false; // a record was watched since its view was cleared
   // The state the buttons and menu were last set for.
   std::optional<std::tuple<TStavHry, bool, TPrehravani>> ovladaniPro_;
   QTimer *otazkaNaJmeno_;
